@@ -1,0 +1,42 @@
+# Shared compile settings for every target of the project.
+#
+# norek_defaults(<target>) turns on the warning set (kept clean: warnings are
+# errors) and, in a sanitizer build, AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+
+if(NOREK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(norek_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# norek_layer(<name> DEPS <libs...>) declares the static library of one layer
+# from every .cpp file in the calling folder, with the folder on its include
+# path.
+function(norek_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  norek_defaults(${name})
+endfunction()
+
+# norek_tests(<name> DEPS <libs...>) builds one GoogleTest program from every
+# .cpp file in the tests/ folder beside the caller and registers its tests.
+function(norek_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  norek_defaults(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
