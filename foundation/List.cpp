@@ -1,0 +1,6 @@
+#include "List.h"
+
+std::ostream*& listCopyNotice() {
+  static std::ostream* notice = &std::cout;
+  return notice;
+}
