@@ -1,0 +1,69 @@
+// Groups: named sets of tokens that stand in a pair as one value.
+//
+// A Group is a member list (shared copy-on-write with its copies) plus a
+// name: a group token, or the empty word for an unnamed group. Groups is the
+// list of groups a temporary relation refers to. In the ternary base a group
+// is stored as the tuples (groupMark, group name, member), one per member.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "List.h"
+#include "Token.h"
+
+// The relation name of stored group members and the prefix ("_G") of every
+// group name.
+extern const token groupMark;
+
+// Number of the next group name to hand out; only grows during a run.
+extern int groupCounter;
+
+// True when the decoded text of `t` begins with "_G" (case sensitive).
+bool IsGroupToken(const token& t);
+
+// A fresh group name "_G<n>". Names already used by the ternary base (for
+// example read from a file written in an earlier run) are skipped, so a new
+// group never takes the name of a stored one. May throw DBError 1 when the
+// vocabulary is full.
+token NewGroupToken();
+
+class Group : public List<token> {
+ public:
+  token name{};  // group token, or the empty word when unnamed
+
+  Group() = default;
+  explicit Group(const token& groupName) : name(groupName) {}
+};
+
+// "\t... group <name>: <member> <member> ...\n", every token decoded.
+std::ostream& operator<<(std::ostream& os, const Group& g);
+
+class Groups : public List<Group> {
+ public:
+  // The first group in list order named `t` (raw comparison), or null.
+  const Group* Find(const token& t) const;
+};
+
+// Read-only walk over the members of one group in list order. It holds its
+// own copy of the members, so it stays valid whatever happens to the group
+// afterwards. A default-made cursor is empty: a group without members.
+class MemberCursor {
+ public:
+  MemberCursor() = default;
+  explicit MemberCursor(const List<token>& members);
+
+  bool Valid() const { return pos_ < members_.size(); }
+  token Current() const { return members_[pos_]; }
+  void Next() { ++pos_; }
+  int Size() const { return static_cast<int>(members_.size()); }
+
+ private:
+  std::vector<token> members_;
+  std::size_t pos_ = 0;
+};
+
+// The members of group `g` as `groups` defines it. When `g` is a group token
+// that `groups` does not hold, writes "Referenced group item <g> not found in
+// operand" to the log; `found` (when given) tells whether the group exists.
+MemberCursor FindGroupIn(const Groups& groups, const token& g, bool* found = nullptr);

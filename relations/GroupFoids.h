@@ -1,0 +1,38 @@
+// Functors that carry group definitions while a relation is filled from
+// another: copyFoidT reads stored groups into a temporary relation,
+// copyFoidC writes the groups of a temporary relation into the ternary base.
+// Each is called with a group token met in a pair being copied; neither owns
+// the relation it points to.
+#pragma once
+
+#include <vector>
+
+#include "GFoid.h"
+#include "Token.h"
+
+class Tempo;
+
+class copyFoidT : public GFoid {
+ public:
+  explicit copyFoidT(Tempo* target) : tempo(target) {}
+  // Prepends a group named `t` to tempo->groups holding the stored members
+  // of `t` in stored order (empty when none are stored).
+  void Visit(const token& t, bool leftSide) override;
+
+  Tempo* tempo;
+};
+
+class copyFoidC : public GFoid {
+ public:
+  // `source` may be null: then nothing is written. Tuples go to `out` in the
+  // order they are to be appended to the base.
+  copyFoidC(const Tempo* source, std::vector<tuple>* out) : tempo(source), out_(out) {}
+  // Adds (groupMark, t, member) for every member of tempo's group `t`, in
+  // list order; nothing when tempo does not define `t`.
+  void Visit(const token& t, bool leftSide) override;
+
+  const Tempo* tempo;
+
+ private:
+  std::vector<tuple>* out_;
+};

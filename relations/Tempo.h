@@ -1,0 +1,44 @@
+// Tempo: a temporary relation, a list of pairs held in memory together with
+// the groups its pairs name. Every operator result is one.
+//
+// Owns `pairs` and `groups`; clones share both lists copy-on-write until one
+// side changes them. Pairs are held newest first until the relation is
+// sorted; an unsorted relation may hold a pair more than once.
+#pragma once
+
+#include "Exec.h"
+#include "Group.h"
+
+class Tempo : public Exec {
+ public:
+  List<tpair> pairs;
+  Groups groups;
+
+  // Takes the next temporary name ("0" to "9" in a cycle).
+  Tempo();
+
+  int Kind() const override { return kindTemporary; }
+  int Count() const override;
+  std::unique_ptr<IterN> NewIter() const override;
+  std::unique_ptr<Exec> Clone() const override;
+  // From a Tempo: shares its lists and takes its `inverted` flag. From a
+  // Concrete: loads its pairs (reverse stored order) and the stored groups
+  // they name. Any other kind leaves this relation unchanged.
+  void Assign(const Exec& source) override;
+
+  // Inserts `p` at the front; pairs with nullToken on a side are ignored.
+  void AddPair(const tpair& p);
+  // Adds the group collected for `left`: a named group becomes one pair and
+  // a group definition, an unnamed one a pair per member. Empties `g`'s
+  // members (its name stays). Does nothing when `left` is nullToken.
+  void AddGroupResult(const token& left, Group& g);
+  // Orders the pairs with the visible side `side` (1 or 2) leading,
+  // ascending unless `descending`, and drops duplicate pairs.
+  void Sort(int side, bool descending);
+  // One pair per distinct visible left value whose right side names a new
+  // group of that value's right values. Nothing when groups exist already.
+  void MakeGroups();
+
+ private:
+  Tempo(const Tempo&) = default;
+};
