@@ -1,0 +1,95 @@
+// tarr<T>: fixed-capacity array with read, write and print hooks.
+//
+// Storage for `capacity` elements is allocated once (zeroed) and replaced
+// only by SetCapacity. Elements 0..count-1 are in use; 0 <= count <=
+// capacity. `full` records that an append met a full array; emptying the
+// array (count = 0) and SetCapacity clear it. Appending to a full array
+// throws DBError 1 and keeps the elements. Derived arrays give the section
+// name and the element format of a database file by overriding the hooks.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "DBError.h"
+
+template <class T>
+class tarr {
+ public:
+  int capacity;
+  int count = 0;
+  std::unique_ptr<T[]> items;
+  bool full = false;
+
+  explicit tarr(int capacity) : capacity(capacity), items(new T[capacity]()) {}
+  tarr(const tarr&) = delete;
+  tarr& operator=(const tarr&) = delete;
+  virtual ~tarr() = default;
+
+  // Name of the section this array reads and writes; empty here.
+  virtual const char* Name() const { return ""; }
+  // Reads one element into a shared static element and returns it; the
+  // stream's state tells whether it was read. Reads nothing here and returns
+  // a zero element.
+  virtual T* ReadElem(std::istream& is) {
+    (void)is;
+    static T element{};
+    element = T{};
+    return &element;
+  }
+  // Writes one element in the file format; nothing here.
+  virtual void WriteElem(std::ostream& os, const T& e) {
+    (void)os;
+    (void)e;
+  }
+  // Writes one element readably; nothing here.
+  virtual void PrintElem(std::ostream& os, const T& e) {
+    (void)os;
+    (void)e;
+  }
+
+  // Stores `e` after the last element and returns true; when the array is
+  // full sets `full` and throws DBError 1.
+  bool Append(const T& e) {
+    if (count >= capacity) {
+      full = true;
+      throw DBError{1};
+    }
+    items[count++] = e;
+    return true;
+  }
+
+  // Element `i` when 0 <= i < count, else a zero element.
+  T At(int i) const { return i >= 0 && i < count ? items[i] : T{}; }
+
+  // Reads one section: a white-space-delimited word that must equal Name()
+  // (false and nothing more read otherwise), then elements until one cannot
+  // be read, each appended (DBError 1 when full). An element read up to the
+  // very end of the stream (no line end after it) still counts. The stream's
+  // error state is cleared afterwards so the next section can be read.
+  bool Read(std::istream& is) {
+    std::string word;
+    is >> word;
+    if (word != Name()) return false;
+    while (is.good()) {
+      T* e = ReadElem(is);
+      if (is.fail()) break;
+      Append(*e);
+    }
+    is.clear();
+    return true;
+  }
+
+  // Moves the elements into new zeroed storage of `n` slots and clears
+  // `full`; nothing changes when `n` < count.
+  void SetCapacity(int n) {
+    if (n < count) return;
+    std::unique_ptr<T[]> fresh(new T[n]());
+    for (int i = 0; i < count; ++i) fresh[i] = items[i];
+    items = std::move(fresh);
+    capacity = n;
+    full = false;
+  }
+};
