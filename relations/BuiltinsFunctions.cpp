@@ -1,0 +1,81 @@
+#include "BuiltinsFunctions.h"
+
+#include <cmath>
+
+#include "BuiltinsText.h"
+#include "Exec.h"
+
+Sum::Sum() : Abstract(kFunction, "sum") {}
+
+int Sum::Cardinality() const { return 1; }
+
+bool Sum::Aggregate() const { return true; }
+
+token Sum::Apply(const token* left, int) {
+  if (*left == nullToken) {
+    const String text(total);
+    total = 0;
+    return WordToken(text);
+  }
+  total += TokenText(*left).ToInt();
+  return nullToken;
+}
+
+Sqrt::Sqrt() : Abstract(kFunction, "sqrt") {}
+
+int Sqrt::Cardinality() const { return 2; }
+
+token Sqrt::Apply(const token* left, int index) {
+  if (*left == token()) return nullToken;
+  const String text = TokenText(*left);
+  const char lead = text[0];
+  if (lead < '0' || lead > '9') return nullToken;
+  const double v = text.ToDouble();
+  if (v == 0 && index != 0) return nullToken;
+  const double root = std::sqrt(v);
+  return WordToken(String(index == 0 ? -root : root));
+}
+
+token Sqrt::ApplyInverse(const token* right, int) {
+  if (*right == token()) return nullToken;
+  const double v = TokenText(*right).ToDouble();
+  return WordToken(String(v * v));
+}
+
+vocab::vocab() : Abstract(kFunction, "vocab") {}
+
+int vocab::Cardinality() const { return 1; }
+
+token vocab::Apply(const token*, int) { return token(); }
+
+expand::expand() : Abstract(kFunction, "expand") {}
+
+int expand::Cardinality() const { return 1; }
+
+bool expand::Aggregate() const { return true; }
+
+token expand::Apply(const token* left, int) { return *left; }
+
+Equal::Equal() : Abstract(kFunction, "equal") {}
+
+int Equal::Cardinality() const { return 1; }
+
+token Equal::Apply(const token* left, int) { return *left; }
+
+token Equal::ApplyInverse(const token* right, int) { return *right; }
+
+card::card() : Abstract(kFunction, "card") {}
+
+int card::Cardinality() const { return 1; }
+
+bool card::Aggregate() const { return true; }
+
+token card::Apply(const token* left, int) {
+  if (*left == nullToken) {
+    const String text(count);
+    count = 0;
+    return WordToken(text);
+  }
+  ++count;
+  return nullToken;
+}

@@ -1,0 +1,58 @@
+// The relational operators.
+//
+// Each reads its operands only through their iterators, never changes or
+// deletes them, and returns a new relation that the caller owns. Results are
+// temporary relations unless stated otherwise; a result whose pairs name
+// groups carries the definitions of those groups. Every iterator and every
+// intermediate relation an operator makes is gone when it returns, also when
+// it throws.
+//
+// Failures: an operand without the needed capability is reported by a line
+// "Error: ..." on the log stream and DBError 2 to 5; DBError 1 (a capacity
+// reached) and 0 (a word that cannot be packed) pass through unchanged.
+// Iterating the interactive built-ins opens their dialogs, and the aggregate
+// built-ins keep their running values.
+#pragma once
+
+#include <memory>
+
+#include "Exec.h"
+
+// The pairs (x, z) with (x, y) in `left` and (y, z) in `right`, sorted. A
+// composite left operand applies its test between its generator and the
+// right operand; a function composed with a generator is computed through
+// their inversions; a test as right operand gives a composite relation.
+// DBError 2 when the left operand cannot generate pairs.
+std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right);
+
+// OpCompose(OpCompose(left, middle), right), the intermediate result freed.
+std::unique_ptr<Exec> OpDoubleCompose(const Exec& left, const Exec& middle, const Exec& right);
+
+// Every pair of both operands, sorted, without duplicates. DBError 3 unless
+// both generate pairs.
+std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right);
+
+// The pairs of the generating operand that the other one contains, in the
+// reverse of the order found, once per containing position of the other
+// operand. DBError 4 when neither generates pairs.
+std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right);
+
+// The pairs of `left` that `right` does not contain, in the reverse of the
+// order found. DBError 5 when `left` cannot generate pairs.
+std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right);
+
+// The pairs (v, v) for every left value (side 1) or right value (any other
+// side) of `relation`, sorted.
+std::unique_ptr<Exec> OpProject(const Exec& relation, int side);
+
+// `relation` read with its sides exchanged; same class and name.
+std::unique_ptr<Exec> OpInvert(const Exec& relation);
+
+// One pair per left value naming a new group of its right values. A relation
+// that already has groups comes back unchanged; a built-in or composite one
+// gives an empty result.
+std::unique_ptr<Exec> OpGroup(const Exec& relation);
+
+// The stored relation named by the left value of the first pair of
+// `relation`; an empty temporary relation when there is no pair.
+std::unique_ptr<Exec> OpXtract(const Exec& relation);

@@ -1,0 +1,27 @@
+// copyFoid: carries the definition of a group named in an operator's result
+// pair from the operand the pair came from into the result's groups.
+//
+// Holds references only: the operand (never changed) and the groups of the
+// result being built. Both must outlive the functor.
+#pragma once
+
+#include "Exec.h"
+#include "GFoid.h"
+#include "Group.h"
+
+class copyFoid : public GFoid {
+ public:
+  copyFoid(const Exec& source, Groups* result) : operand(source), target(result) {}
+
+  // Unless `target` already holds a group named `t`, prepends one holding
+  // the members of `t` as the operand defines them, in reverse order: a
+  // temporary operand's own group (logged when missing), a stored relation's
+  // stored members, nothing for any other operand.
+  void Visit(const token& t, bool leftSide) override;
+
+  // Visits `left` and then `right`, each when it is a group token.
+  void VisitPair(const token& left, const token& right);
+
+  const Exec& operand;
+  Groups* target;
+};
