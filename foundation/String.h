@@ -16,7 +16,8 @@ class String {
  public:
   String();
   String(const char* s);  // NOLINT: implicit on purpose, literals pass as Strings
-  // Exactly `n` characters: `s` up to its first NUL or up to `n`, then blanks.
+  // Exactly `n` characters (none for a negative `n`): `s` up to its first
+  // NUL or up to `n`, then blanks.
   String(const char* s, int n);
   String(const String& s);
   // Concatenation: the characters of `a`, then those of `b`.
@@ -70,11 +71,12 @@ String operator+=(String& a, const char* b);
 // Writes the characters (not the length-prefixed form).
 std::ostream& operator<<(std::ostream& os, const String& s);
 
-// Reads the form written by String::Write: a decimal length (0 when it cannot
-// be read), one separator character, then that many characters taken as they
-// are, blanks included. A length outside 0..999 gives the empty string and
-// consumes nothing after the separator. When the input ends early, the
-// characters read up to there are returned.
+// Reads the form written by String::Write: a decimal length, one separator
+// character, then that many characters taken as they are, blanks included.
+// A length that cannot be read gives the empty string and leaves the stream
+// failed. A length outside 0..999 gives the empty string and consumes
+// nothing after the separator. When the input ends early, the characters
+// read up to there are returned (and the stream is failed).
 String ReadString(std::istream& is);
 
 // Cursor that cuts a text into fields at one separator character.
