@@ -1,0 +1,51 @@
+// Ternary: the ternary base, every stored fact as a tuple of tokens.
+//
+// A tuple whose three tokens are 0 is an empty slot. Invariant: every token
+// that is a reference names an entry of `vocab` in use, as long as only
+// Encode results are stored (emptying the vocabulary empties the base too).
+// The base does not own `vocab`.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "Array.h"
+#include "Token.h"
+#include "Vocab.h"
+
+class Ternary : public tarr<tuple> {
+ public:
+  Ternary(int capacity, Vocab* vocab);
+
+  const char* Name() const override { return "Ternary"; }
+  // Reads `rel`, `left` and `right` as unsigned decimal numbers. Sets the
+  // stream's failbit at the end of the section and also, recording the
+  // position in unsoundAt, at a tuple that is cut short, holds a number
+  // above 32 bits or a reference beyond the vocabulary.
+  tuple* ReadElem(std::istream& is) override;
+  // `rel`, `left`, `right` (unsigned decimal, blank separated), line end.
+  void WriteElem(std::ostream& os, const tuple& t) override;
+  // "'rel';  'left';  'right';" with the decoded words, line end.
+  void PrintElem(std::ostream& os, const tuple& t) override;
+
+  // Reads the ternary section, the last of a database file. True when it
+  // was found and read completely up to the end of the input; otherwise the
+  // tuples read before the fault stay and the position is logged. DBError 1
+  // propagates when the array fills up.
+  bool Import(std::istream& is);
+  // Appends one tuple per line of `is`: up to three `sep`-separated words,
+  // missing ones empty. Lines may end in LF or CR LF; the last line needs no
+  // line end. False when a vocabulary or base `full` flag stops it; DBError
+  // propagates from Encode and Append.
+  bool ImportLiteral(std::istream& is, char sep);
+  // One line per tuple: the decoded words separated by tabs.
+  void ExportLiteral(std::ostream& os) const;
+
+  Vocab* vocab;  // not owned
+
+  // Index at which the last section read stopped at an unsound tuple, or -1.
+  int unsoundAt = -1;
+
+ private:
+  tuple readElement_{};  // element handed out by ReadElem
+};
