@@ -34,6 +34,9 @@ class Group : public List<token> {
 
   Group() = default;
   explicit Group(const token& groupName) : name(groupName) {}
+
+  // Makes the member list private and puts `member` in front.
+  void InsertFront(const token& member);
 };
 
 // "\t... group <name>: <member> <member> ...\n", every token decoded.

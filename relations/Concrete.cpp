@@ -1,0 +1,51 @@
+#include "Concrete.h"
+
+#include <vector>
+
+#include "Environment.h"
+#include "GroupFoids.h"
+#include "IterC.h"
+#include "Tempo.h"
+
+Concrete::Concrete(const char* relationName) { name = env.vocab->Encode(relationName); }
+
+int Concrete::Count() const {
+  const Ternary& base = *env.ternary;
+  int n = 0;
+  for (int i = 0; i < base.count; ++i) {
+    if (base.items[i].rel == name) ++n;
+  }
+  return n;
+}
+
+std::unique_ptr<IterN> Concrete::NewIter() const { return std::make_unique<IterC>(*this); }
+
+std::unique_ptr<Exec> Concrete::Clone() const { return std::unique_ptr<Exec>(new Concrete(*this)); }
+
+void Concrete::Assign(const Exec& source) {
+  // Everything to be stored is read first: the source may be this relation
+  // (or read the same tuples), and the old tuples must survive a store that
+  // does not fit.
+  std::vector<tuple> fresh;
+  const Tempo* tempo =
+      source.Kind() == kindTemporary ? static_cast<const Tempo*>(&source) : nullptr;
+  copyFoidC groupWriter(tempo, &fresh);
+  for (std::unique_ptr<IterN> it = source.NewIter(); it->Valid(); it->Next()) {
+    const token l = it->left;
+    const token r = it->right;
+    fresh.push_back(tuple{name, l, r});
+    if (tempo == nullptr) continue;
+    if (IsGroupToken(l)) groupWriter.Visit(l, true);
+    if (IsGroupToken(r)) groupWriter.Visit(r, false);
+  }
+
+  Ternary& base = *env.ternary;
+  if (fresh.size() > static_cast<std::size_t>(base.capacity - base.count)) {
+    base.full = true;
+    throw DBError{1};
+  }
+  for (int i = 0; i < base.count; ++i) {
+    if (base.items[i].rel == name) base.items[i] = tuple{};
+  }
+  for (const tuple& t : fresh) base.Append(t);
+}

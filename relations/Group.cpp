@@ -1,0 +1,82 @@
+#include "Group.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "Environment.h"
+#include "Log.h"
+
+const token groupMark("_G");
+
+int groupCounter = 0;
+
+bool IsGroupToken(const token& t) { return String(env.vocab->Decode(t), 2) == "_G"; }
+
+namespace {
+
+// The number n of a text "_G<n>" written exactly as NewGroupToken writes it,
+// or -1 for any other text.
+int GroupNumberOf(const String& text) {
+  const char* digits = static_cast<const char*>(text) + 2;
+  if (*digits < '0' || *digits > '9') return -1;
+  errno = 0;
+  char* end = nullptr;
+  long n = std::strtol(digits, &end, 10);
+  if (*end != '\0' || errno != 0 || n >= INT_MAX) return -1;
+  if (!(String(static_cast<int>(n)) == digits)) return -1;
+  return static_cast<int>(n);
+}
+
+// Raises groupCounter above every group number the ternary base uses, so
+// that names stored by an earlier run (or typed by the user) are not handed
+// out again.
+void SkipStoredGroupNumbers() {
+  const Ternary& base = *env.ternary;
+  for (int i = 0; i < base.count; ++i) {
+    const tuple& t = base.items[i];
+    for (const token* part : {&t.rel, &t.left, &t.right}) {
+      if (*part == token() || !IsGroupToken(*part)) continue;
+      int n = GroupNumberOf(env.vocab->Decode(*part));
+      if (n >= groupCounter) groupCounter = n + 1;
+    }
+  }
+}
+
+}  // namespace
+
+token NewGroupToken() {
+  SkipStoredGroupNumbers();
+  String text = String("_G") + String(groupCounter);
+  ++groupCounter;
+  return env.vocab->Encode(text);
+}
+
+void Group::InsertFront(const token& member) {
+  Detach();
+  Iter front(*this);
+  front.InsertBefore(member);
+}
+
+const Group* Groups::Find(const token& t) const {
+  for (Iter it(*this); !it.AtEnd(); it.Next()) {
+    if (it.Get().name == t) return &it.Get();
+  }
+  return nullptr;
+}
+
+MemberCursor::MemberCursor(const List<token>& members) {
+  for (List<token>::Iter it(members); !it.AtEnd(); it.Next()) members_.push_back(it.Get());
+}
+
+MemberCursor FindGroupIn(const Groups& groups, const token& g, bool* found) {
+  if (found != nullptr) *found = false;
+  if (!IsGroupToken(g)) return MemberCursor();
+  const Group* group = groups.Find(g);
+  if (group == nullptr) {
+    logStream() << "Referenced group item " << env.vocab->Decode(g) << " not found in operand\n";
+    return MemberCursor();
+  }
+  if (found != nullptr) *found = true;
+  return MemberCursor(*group);
+}

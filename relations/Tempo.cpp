@@ -1,0 +1,102 @@
+#include "Tempo.h"
+
+#include "Concrete.h"
+#include "Environment.h"
+#include "GroupFoids.h"
+#include "IterT.h"
+#include "Tree.h"
+
+Tempo::Tempo() { name = NextTempToken(); }
+
+int Tempo::Count() const {
+  int n = 0;
+  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) ++n;
+  return n;
+}
+
+std::unique_ptr<IterN> Tempo::NewIter() const {
+  if (groups.IsEmpty()) return std::make_unique<IterT>(*this);
+  return std::make_unique<IterTGroup>(*this);
+}
+
+std::unique_ptr<Exec> Tempo::Clone() const { return std::unique_ptr<Exec>(new Tempo(*this)); }
+
+void Tempo::Assign(const Exec& source) {
+  switch (source.Kind()) {
+    case kindTemporary: {
+      const auto& other = static_cast<const Tempo&>(source);
+      pairs = other.pairs;
+      groups = other.groups;
+      inverted = other.inverted;
+      break;
+    }
+    case kindConcrete: {
+      pairs = List<tpair>();
+      groups = Groups();
+      copyFoidT loader(this);
+      for (std::unique_ptr<IterN> it = source.NewIter(); it->Valid(); it->Next()) {
+        const token l = it->left;
+        const token r = it->right;
+        AddPair(tpair{l, r});
+        if (IsGroupToken(l)) loader.Visit(l, true);
+        if (IsGroupToken(r)) loader.Visit(r, false);
+      }
+      inverted = false;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Tempo::AddPair(const tpair& p) {
+  if (p.first == nullToken || p.second == nullToken) return;
+  pairs.Detach();
+  List<tpair>::Iter front(pairs);
+  front.InsertBefore(p);
+}
+
+void Tempo::AddGroupResult(const token& left, Group& g) {
+  if (left == nullToken) return;
+  if (g.name == token()) {
+    for (List<token>::Iter it(g); !it.AtEnd(); it.Next()) AddPair(tpair{left, it.Get()});
+  } else {
+    groups.Prepend(new Group(g));
+    AddPair(tpair{left, g.name});
+  }
+  static_cast<List<token>&>(g) = List<token>();
+}
+
+void Tempo::Sort(int side, bool descending) {
+  env.pairOrder = inverted == (side == 2) ? 1 : 2;
+  // The tree points at the pairs of `kept`, which stays alive until the
+  // sorted copies have been made.
+  const List<tpair> kept = pairs;
+  Tree<tpair> tree;
+  AddFoid<tpair> add(&tree);
+  for (List<tpair>::Iter it(kept); !it.AtEnd(); it.Next()) add.Find(&it.Get(), tree.root);
+  pairs = List<tpair>();
+  ListFoid<tpair> collect(&pairs);
+  collect.Walk(tree.root, descending ? 1 : 2, 0);
+}
+
+void Tempo::MakeGroups() {
+  if (!groups.IsEmpty()) return;
+  Sort(1, true);
+  const List<tpair> kept = pairs;
+  pairs = List<tpair>();
+  token previous = nullToken;
+  Group* current = nullptr;
+  for (List<tpair>::Iter it(kept); !it.AtEnd(); it.Next()) {
+    const tpair& p = it.Get();
+    const token key = inverted ? p.second : p.first;
+    const token value = inverted ? p.first : p.second;
+    if (current == nullptr || !(key == previous)) {
+      current = groups.Prepend(new Group(NewGroupToken()));
+      AddPair(tpair{key, current->name});
+      previous = key;
+    }
+    current->InsertFront(value);
+  }
+  inverted = false;
+}
