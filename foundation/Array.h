@@ -23,7 +23,8 @@ class tarr {
   std::unique_ptr<T[]> items;
   bool full = false;
 
-  explicit tarr(int capacity) : capacity(capacity), items(new T[capacity]()) {}
+  // A negative capacity counts as 0.
+  explicit tarr(int n) : capacity(n < 0 ? 0 : n), items(new T[capacity]()) {}
   tarr(const tarr&) = delete;
   tarr& operator=(const tarr&) = delete;
   virtual ~tarr() = default;

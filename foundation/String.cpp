@@ -20,7 +20,10 @@ char* NewBuffer(const char* s, std::size_t n) {
   return buf;
 }
 
-char* NewBuffer(const char* s) { return NewBuffer(s, std::strlen(s)); }
+// A null text counts as the empty text.
+const char* OrEmpty(const char* s) { return s != nullptr ? s : ""; }
+
+char* NewBuffer(const char* s) { return NewBuffer(OrEmpty(s), std::strlen(OrEmpty(s))); }
 
 }  // namespace
 
@@ -30,6 +33,7 @@ String::String(const char* s) : buf_(NewBuffer(s)) {}
 
 String::String(const char* s, int n) {
   if (n < 0) n = 0;
+  s = OrEmpty(s);
   buf_ = new char[n + 1];
   bool ended = false;
   for (int i = 0; i < n; ++i) {
@@ -42,6 +46,8 @@ String::String(const char* s, int n) {
 String::String(const String& s) : buf_(NewBuffer(s.buf_)) {}
 
 String::String(const char* a, const char* b) {
+  a = OrEmpty(a);
+  b = OrEmpty(b);
   std::size_t la = std::strlen(a);
   std::size_t lb = std::strlen(b);
   buf_ = new char[la + lb + 1];
@@ -121,7 +127,7 @@ std::ostream& String::Write(std::ostream& os) const { return os << Length() << '
 
 bool operator==(const String& a, const char* b) {
   const char* text = a;
-  return text == b || std::strcmp(text, b) == 0;
+  return text == b || std::strcmp(text, OrEmpty(b)) == 0;
 }
 
 bool operator!=(const String& a, const char* b) { return !(a == b); }

@@ -6,7 +6,8 @@
 // NUL byte); every String owns its own buffer (no sharing, copies copy); the
 // length is not stored but counted up to the first NUL, so a String never
 // holds a NUL character. Characters are plain bytes: no character set or case
-// rules apply.
+// rules apply. Wherever a text is passed as a pointer, null counts as the
+// empty text.
 #pragma once
 
 #include <istream>

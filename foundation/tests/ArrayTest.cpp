@@ -54,7 +54,8 @@ TEST(Array, AppendUntilFullThenThrowsCodeOne) {
 }
 
 TEST(Array, CapacityZeroThrowsAtOnce) {
-  tarr<int> a(0);
+  tarr<int> a(-3);
+  EXPECT_EQ(a.capacity, 0);
   EXPECT_EQ(CodeOfAppend(a, 1), 1);
   EXPECT_TRUE(a.full);
   EXPECT_EQ(a.count, 0);

@@ -27,6 +27,17 @@ TEST(String, ConstructorsMakeTheExpectedText) {
   for (const Case& c : cases) EXPECT_EQ(Text(c.made), c.expected);
 }
 
+TEST(String, NullTextCountsAsEmpty) {
+  const char* none = nullptr;
+  EXPECT_EQ(Text(String(none)), "");
+  EXPECT_EQ(Text(String(none, 2)), "  ");
+  EXPECT_EQ(Text(String(none, "b")), "b");
+  String s("x");
+  s = none;
+  EXPECT_EQ(Text(s), "");
+  EXPECT_TRUE(s == none);
+}
+
 TEST(String, BlankFilledLengthIsExact) {
   EXPECT_EQ(String("ab", 4).Length(), 4);
   EXPECT_EQ(String("abcdef", 3).Length(), 3);
