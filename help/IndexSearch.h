@@ -1,0 +1,12 @@
+// Which topics the index lists for a search text.
+#pragma once
+
+#include <vector>
+
+#include "HelpMgr.h"
+#include "String.h"
+
+// Topic numbers in order: every topic when `search` is blank, else those in
+// whose text the lower-cased `search` starts a word, letters compared
+// without case (HelpMgr::Search).
+std::vector<int> IndexRows(const HelpMgr& mgr, const String& search);

@@ -1,0 +1,154 @@
+// Helpers shared by the help library tests: temporary files, the captured
+// log, a recording prompter and recording help windows.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HelpMgr.h"
+#include "HelpWindows.h"
+#include "Logfile.h"
+#include "Prompter.h"
+
+namespace helptest {
+
+// A file in a directory of its own, removed with the object.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes = std::string(), const char* name = "file.txt") {
+    static int serial = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("manulet_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / name).string();
+    Write(bytes);
+  }
+  ~TempFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  void Write(const std::string& bytes) const {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  const std::string& Path() const { return path_; }
+  String Name() const { return String(path_.c_str()); }
+  // A path in the same directory that does not exist.
+  String Missing() const { return String((dir_ / "missing.hlp").string().c_str()); }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+// The bytes of `text` in the stored help file form.
+inline std::string Scrambled(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) c = static_cast<char>(256 - static_cast<unsigned char>(c));
+  return out;
+}
+
+// What the library logged since the fixture began.
+inline std::ostringstream& CapturedLog() {
+  static std::ostringstream log;
+  return log;
+}
+
+// Counts the occurrences of `part` in `text`.
+inline int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Records every message box instead of showing it.
+class RecordingPrompter : public Prompter {
+ public:
+  struct Shown {
+    std::string text;
+    Icon icon;
+  };
+  Reply Message(const String& text, Icon icon, Buttons) override {
+    shown.push_back({static_cast<const char*>(text), icon});
+    return Reply::Ok;
+  }
+  bool ChooseFile(const FileChoice&, String&) override { return false; }
+
+  std::vector<Shown> shown;
+};
+
+// Help windows that only note what is done to them, one line per call, in
+// the shared `events`.
+class RecordingWindows : public HelpWindowFactory {
+ public:
+  std::unique_ptr<TopicWindow> NewTopicWindow(HelpMgr&) override {
+    events.push_back("topic new");
+    return std::make_unique<Topic>(events);
+  }
+  std::unique_ptr<IndexWindow> NewIndexWindow(HelpMgr&) override {
+    events.push_back("index new");
+    return std::make_unique<Index>(events);
+  }
+
+  std::vector<std::string> events;
+
+ private:
+  class Topic : public TopicWindow {
+   public:
+    explicit Topic(std::vector<std::string>& e) : events(e) {}
+    ~Topic() override { events.push_back("topic closed"); }
+    void Restore() override { events.push_back("topic restore"); }
+    void ShowTopic(int i) override {
+      currentTopic = i;
+      events.push_back("topic show " + std::to_string(i));
+    }
+    void EnableIndexButton(bool enable) override {
+      events.push_back(enable ? "topic index on" : "topic index off");
+    }
+
+   private:
+    std::vector<std::string>& events;
+  };
+
+  class Index : public IndexWindow {
+   public:
+    explicit Index(std::vector<std::string>& e) : events(e) {}
+    ~Index() override { events.push_back("index closed"); }
+    void Restore() override { events.push_back("index restore"); }
+    void SelectTopic(int i) override { events.push_back("index select " + std::to_string(i)); }
+
+   private:
+    std::vector<std::string>& events;
+  };
+};
+
+// Captures the log and the message boxes, and starts every test at topic 0
+// with no windows installed.
+class HelpFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CapturedLog().str("");
+    SetLog(CapturedLog());
+    SetPrompter(&prompts);
+    HelpMgr::SetWindows(nullptr);
+    currentTopic = 0;
+  }
+  void TearDown() override {
+    HelpMgr::SetWindows(nullptr);
+    SetPrompter(nullptr);
+  }
+  static std::string Log() { return CapturedLog().str(); }
+
+  RecordingPrompter prompts;
+};
+
+}  // namespace helptest
