@@ -142,14 +142,15 @@ bool Vocab::Equal(const token& a, const token& b) const {
 
 bool Vocab::Less(const token& a, const token& b, int depth) const {
   // A side's four characters at this level, and what it continues with: a
-  // reference moves on along its chain, a packed token stays itself.
+  // reference moves on along its chain, a packed token has ended and goes
+  // on as the empty word (so a word orders before its extensions).
   auto head = [this](token t) {
     if (!t.IsRef()) return t;
     const tpair* e = EntryOf(t);
     return e ? e->first : token();
   };
   auto rest = [this](token t) {
-    if (!t.IsRef()) return t;
+    if (!t.IsRef()) return token();
     const tpair* e = EntryOf(t);
     return e ? e->second : token();
   };

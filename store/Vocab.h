@@ -56,8 +56,10 @@ class Vocab : public tarr<tpair> {
   // Word identity, one level deep: two references are equal when their
   // entries are; a reference never equals a packed token.
   bool Equal(const token& a, const token& b) const;
-  // Word order, four characters at a time; false beyond depth 20. A
-  // reference beyond `count` orders like the empty word.
+  // Word order (byte by byte, a word before its extensions), four
+  // characters at a time; false beyond depth 20, so words agreeing in their
+  // first 84 characters are not ordered. A reference beyond `count` orders
+  // like the empty word.
   bool Less(const token& a, const token& b, int depth) const;
 
   // Makes a new tree over entries 0..count-1, balances it, logs "Tree

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "DBErrorCodes.h"
+#include "StoreFixture.h"
+#include "Vocab.h"
+
+namespace {
+
+tpair Entry(const Vocab& v, int i) { return v.items[i]; }
+
+TEST_F(StoreTest, ShortWordsNeedNoEntries) {
+  Vocab& v = *env.vocab;
+  EXPECT_EQ(v.Encode(""), token());
+  EXPECT_EQ(v.Decode(token()), "");
+  EXPECT_EQ(v.Encode("abcd"), token("abcd"));
+  EXPECT_EQ(v.count, 0);
+}
+
+TEST_F(StoreTest, LongWordsBecomeChainsOfEntries) {
+  Vocab& v = *env.vocab;
+  const token five = v.Encode("abcde");
+  EXPECT_EQ(v.count, 1);
+  EXPECT_EQ(five, token::OfEntry(0));
+  EXPECT_TRUE((Entry(v, 0) == tpair{token("abcd"), token("e")}));
+  EXPECT_EQ(v.Encode("abcde"), five);
+  EXPECT_EQ(v.count, 1);
+
+  const token nine = v.Encode("abcdefghi");
+  ASSERT_EQ(v.count, 3);
+  EXPECT_TRUE((Entry(v, 1) == tpair{token("efgh"), token("i")}));
+  EXPECT_TRUE((Entry(v, 2) == tpair{token("abcd"), token::OfEntry(1)}));
+  EXPECT_EQ(nine, token::OfEntry(2));
+  EXPECT_EQ(v.Decode(nine), "abcdefghi");
+  EXPECT_EQ(v.Brief(nine), "abcd...");
+  EXPECT_EQ(v.Brief(v.Encode("abcdefgh")), "abcdefgh");
+  EXPECT_EQ(v.Brief(token("xy")), "xy");
+}
+
+// Every word must come back from Decode, and encoding it again must add
+// nothing, with the tree on and off.
+TEST_F(StoreTest, EncodeDecodeRoundTripWithAndWithoutTree) {
+  const std::vector<std::string> words = {"",
+                                          "a",
+                                          "abcd",
+                                          "abcde",
+                                          "abcdefgh",
+                                          "abcdefghi",
+                                          "abcdefghij",
+                                          "hello world",
+                                          "  blanks  ",
+                                          "Case",
+                                          "case",
+                                          "\xe4\xf6\xfc-bytes",
+                                          std::string(40, 'x'),
+                                          std::string(41, 'x')};
+  for (bool withTree : {true, false}) {
+    SCOPED_TRACE(withTree ? "tree" : "no tree");
+    Vocab v(250, withTree);
+    std::vector<token> tokens;
+    for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+    const int count = v.count;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      EXPECT_EQ(std::string(v.Decode(tokens[i])), words[i]);
+      EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]) << words[i];
+    }
+    EXPECT_EQ(v.count, count);
+  }
+}
+
+TEST_F(StoreTest, FullVocabularyWithTreeRefusesEvenKnownWords) {
+  Vocab withTree(1, true);
+  const token known = withTree.Encode("abcdefg");
+  try {
+    withTree.Encode("abcdefg");
+    ADD_FAILURE() << "no DBError";
+  } catch (const DBError& e) {
+    EXPECT_EQ(e.code, dberror::kCapacity);
+  }
+  EXPECT_TRUE(withTree.full);
+  EXPECT_EQ(withTree.count, 1);
+  EXPECT_EQ(withTree.Decode(known), "abcdefg");
+
+  Vocab withoutTree(1, false);
+  const token again = withoutTree.Encode("abcdefg");
+  EXPECT_EQ(withoutTree.Encode("abcdefg"), again);
+  EXPECT_FALSE(withoutTree.full);
+  EXPECT_THROW(withoutTree.Encode("other word"), DBError);
+  EXPECT_TRUE(withoutTree.full);
+}
+
+TEST_F(StoreTest, LongWordFillingTheVocabularyKeepsItsRestEntries) {
+  Vocab v(2, true);
+  EXPECT_THROW(v.Encode("abcdefghijklm"), DBError);  // needs three entries
+  EXPECT_EQ(v.count, 2);
+  EXPECT_TRUE(v.full);
+}
+
+TEST_F(StoreTest, UnpackablePieceStoresNothing) {
+  Vocab& v = *env.vocab;
+  EXPECT_THROW(v.Encode("abcdefgh\x01"), DBError);
+  EXPECT_EQ(v.count, 0);
+  EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
+}
+
+TEST_F(StoreTest, DecodeStopsAtOneThousandCharacters) {
+  Vocab& v = *env.vocab;
+  const std::string thousand(1000, 'w');
+  const std::string longer = std::string(1000, 'v') + "!";
+  EXPECT_EQ(std::string(v.Decode(v.Encode(thousand.c_str()))), thousand);
+  env.Empty();
+  EXPECT_EQ(v.Decode(v.Encode(longer.c_str())), "");
+  EXPECT_EQ(v.count, 250);
+}
+
+TEST_F(StoreTest, EqualIsWordIdentityOneLevelDeep) {
+  Vocab& v = *env.vocab;
+  const token ref = v.Encode("abcde");
+  EXPECT_FALSE(v.Equal(ref, token("abcd")));
+  EXPECT_FALSE(v.Equal(token("abcd"), ref));
+  EXPECT_TRUE(v.Equal(ref, ref));
+  EXPECT_TRUE(v.Equal(token("ab"), token("ab")));
+  EXPECT_FALSE(v.Equal(token("ab"), token("abc")));
+  // An entry appended by hand with the same content is the same word.
+  v.Append(Entry(v, 0));
+  EXPECT_TRUE(v.Equal(ref, token::OfEntry(1)));
+}
+
+TEST_F(StoreTest, LessOrdersWordsLikeTheirTexts) {
+  Vocab& v = *env.vocab;
+  std::vector<std::string> words = {"pear",       "apple",        "apples",      "applesauce",
+                                    "b",          "banana",       "ban",         "",
+                                    "bananarama", "zz",           "applesaucer", "Apple",
+                                    "apple pie",  "abcdabcdabcd", "abcdabcd",    "abcdabcdabce",
+                                    "abcd",       "abcda",        "abcdefgh",    "abcdefghabcd",
+                                    "abcdefghi"};
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), words[i] < words[j])
+          << words[i] << " / " << words[j];
+    }
+  }
+}
+
+TEST_F(StoreTest, LessGivesUpAfterEightyFourCommonCharacters) {
+  Vocab& v = *env.vocab;
+  const std::string prefix(84, 'p');
+  const token a = v.Encode((prefix + "a").c_str());
+  const token b = v.Encode((prefix + "b").c_str());
+  EXPECT_FALSE(v.Less(a, b, 0));
+  EXPECT_FALSE(v.Less(b, a, 0));
+  EXPECT_FALSE(v.Equal(a, b));
+  EXPECT_FALSE(v.Less(token("a"), token("b"), 21));
+}
+
+// Tokens held elsewhere may outlive the entries they name (the store was
+// emptied): they read as the empty word and never reach past `count`.
+TEST_F(StoreTest, ReferencesBeyondCountReadAsEmpty) {
+  Vocab& v = *env.vocab;
+  const token held = v.Encode("abcdefghijkl");
+  env.Empty();
+  const token beyond(16843008u);
+  for (token t : {held, beyond}) {
+    EXPECT_EQ(v.Decode(t), "");
+    EXPECT_EQ(v.Brief(t), "");
+    EXPECT_FALSE(v.Less(t, token(), 0));
+    EXPECT_TRUE(v.Less(t, token("a"), 0));
+    EXPECT_FALSE(v.Equal(t, token()));
+  }
+  EXPECT_TRUE(v.Equal(held, held));
+}
+
+TEST_F(StoreTest, RebuildTreeBalancesAndLogsTheLevels) {
+  Vocab& v = *env.vocab;
+  EXPECT_EQ(v.RebuildTree(), 0);
+  EXPECT_EQ(TakeLog(), "Tree balanced, now with 0 levels\n");
+  // Seven words encoded in order make a list-shaped tree of seven levels.
+  for (const char* w : {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee", "fffff", "ggggg"}) v.Encode(w);
+  EXPECT_EQ(v.TreeLevels(), 7);
+  EXPECT_EQ(v.RebuildTree(), 3);
+  EXPECT_EQ(TakeLog(), "Tree balanced, now with 3 levels\n");
+  EXPECT_EQ(v.tree->nodes, 7);
+  EXPECT_EQ(v.Encode("ddddd"), token::OfEntry(3));
+  EXPECT_EQ(v.count, 7);
+}
+
+TEST_F(StoreTest, RebuildTreeKeepsOneKeyPerWord) {
+  Vocab& v = *env.vocab;
+  v.Encode("abcdef");
+  v.Append(Entry(v, 0));  // a second entry with the same word
+  v.RebuildTree();
+  EXPECT_EQ(v.tree->nodes, 1);
+  EXPECT_EQ(v.Encode("abcdef"), token::OfEntry(0));
+  Vocab none(5, false);
+  EXPECT_EQ(none.RebuildTree(), 0);
+  EXPECT_EQ(none.TreeLevels(), 0);
+}
+
+TEST_F(StoreTest, TreePrintsKeysBriefly) {
+  Vocab& v = *env.vocab;
+  v.Encode("abcdefghijk");
+  std::ostringstream os;
+  v.tree->Print(os);
+  EXPECT_EQ(os.str(),
+            "\nBinary tree of 2 nodes, root is efghijk\n"
+            "Node abcd...: \tlinks: efghijk\t--\t--\n"
+            "Node efghijk: \tlinks: --\tabcd...\t--\n");
+}
+
+TEST_F(StoreTest, CapacityAtOrAboveThePackedRangeIsRefused) {
+  Vocab& v = *env.vocab;
+  EXPECT_FALSE(v.SetCapacity(16843009));
+  EXPECT_EQ(v.capacity, 250);
+  EXPECT_EQ(TakeLog(), "Vocabulary capacity 16843009 refused, the limit is 16843008\n");
+  EXPECT_FALSE(v.SetCapacity(2147483647));
+  EXPECT_THROW(Vocab(16843009, true), std::length_error);
+  EXPECT_THROW(Vocab(-1, true), std::length_error);
+  EXPECT_TRUE(v.SetCapacity(300));
+  EXPECT_EQ(v.capacity, 300);
+}
+
+TEST_F(StoreTest, LargestCapacityIsAccepted) {
+  Vocab& v = *env.vocab;
+  ASSERT_TRUE(v.SetCapacity(Vocab::kMaxCapacity));
+  EXPECT_EQ(v.capacity, 16843008);
+  EXPECT_TRUE(v.SetCapacity(250));
+}
+
+TEST_F(StoreTest, SetCapacityKeepsEntriesAndTree) {
+  Vocab& v = *env.vocab;
+  const token t = v.Encode("abcdefghi");
+  EXPECT_TRUE(v.SetCapacity(2));
+  EXPECT_EQ(v.capacity, 2);
+  EXPECT_TRUE(v.SetCapacity(1));  // below count: nothing changes
+  EXPECT_EQ(v.capacity, 2);
+  EXPECT_EQ(v.Decode(t), "abcdefghi");
+}
+
+TEST_F(StoreTest, VocabularyPrintHookUsesTheTokenPrinter) {
+  Vocab& v = *env.vocab;
+  v.Encode("abcdefghi");
+  std::ostringstream os;
+  v.PrintElem(os, Entry(v, 0));
+  v.PrintElem(os, Entry(v, 1));
+  EXPECT_EQ(os.str(), "'efgh';  'i'\n'abcd';  0\n");
+}
+
+}  // namespace
