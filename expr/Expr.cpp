@@ -1,0 +1,91 @@
+#include "Expr.h"
+
+#include "Tempo.h"
+
+Expr::Expr() {
+  for (auto& r : registers) r = std::make_unique<Tempo>();
+}
+
+bool Expr::Allows(char feature) { return feature == '9' || feature == '#'; }
+
+void Expr::BeginText() {
+  errorText = String();
+  current->lastCommand = 'U';
+}
+
+bool Expr::Accept(int tokenKind, const String& text) {
+  bool ok = false;
+  try {
+    switch (tokenKind) {
+      case deco::word:
+      case deco::number:
+        ok = current->OnWord(text);
+        break;
+      case deco::literal:
+        ok = current->OnLiteral(text);
+        break;
+      case deco::sign: {
+        char c = text[0];
+        ok = current->OnSign(c);
+        if (ok && c == '(') {
+          bool innerRefused = false;
+          ok = SubExpression(innerRefused);
+          if (!ok && innerRefused) {
+            current->Reset();
+            return false;
+          }
+        } else if (ok && c == ')') {
+          return false;
+        } else if (ok && c == ';') {
+          current->Reset();
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (...) {
+    // The statement cannot be finished: drop it and scan afresh next time.
+    current->Reset();
+    lexState = between;
+    throw;
+  }
+  if (ok) {
+    errorText = String();
+    return true;
+  }
+  current->Reset();
+  // An empty token shows as the empty word does, so that a refusal never
+  // reads as success.
+  errorText = text.Length() > 0 ? text : String("''");
+  return false;
+}
+
+bool Expr::SubExpression(bool& innerRefused) {
+  innerRefused = false;
+  if (nesting >= maxNesting) return false;
+  Statement inner(registers, 1);
+  Statement* outer = current;
+  // Restores the outer statement also when a DBError leaves the group.
+  struct Restore {
+    Expr& expr;
+    Statement* outer;
+    ~Restore() {
+      expr.current = outer;
+      --expr.nesting;
+    }
+  } restore{*this, outer};
+  ++nesting;
+  current = &inner;
+  errorText = String();
+  lexState = between;
+  ScanText(pos + 1);
+  current = outer;
+  if (errorText.Length() > 0) {
+    innerRefused = true;
+    return false;
+  }
+  outer->result = std::move(inner.result);
+  if (outer->state != 5) return true;
+  return outer->ApplyPrefixes() && outer->ApplyBinary();
+}

@@ -1,0 +1,49 @@
+// Expr: reads statements of the relation-expression language and evaluates
+// each while it reads it.
+//
+// Gives the decoder's tokens their meaning through the statement state
+// machine of Statement. Registers r0 to r9 and the value of the last
+// statement live as long as the Expr, so one Expr can read many texts (the
+// script dialog keeps one for its life; every macro run makes its own).
+//
+// After Scan: `errorText` is empty when the text was accepted, otherwise
+// the text of the refused token; `current->result` is the value of the last
+// statement; `current->changed`, `current->lastCommand` and
+// `current->fileName` tell about file commands and stores. `lastCommand` is
+// 'U' again at the start of every text, so it tells about the last text
+// only. A DBError (a capacity reached, an operator refusing its operands)
+// leaves Scan; the statement in progress is then abandoned and the Expr
+// stays usable.
+//
+// Ownership: the Expr owns its registers and its statements; `current`
+// points to `stmt` or, while a parenthesised group is read, to a statement
+// owned by that reading.
+#pragma once
+
+#include "Decoder.h"
+#include "Statement.h"
+
+class Expr : public deco::Decoder {
+ public:
+  Expr();
+
+  // Deepest nesting of parentheses read; a deeper '(' is refused.
+  static constexpr int maxNesting = 100;
+
+  Statement::Registers registers;
+  Statement stmt{registers, 0};
+  Statement* current = &stmt;
+  String errorText;  // text of the token that made decoding fail
+
+ protected:
+  bool Accept(int kind, const String& token) override;
+  bool Allows(char feature) override;
+  void BeginText() override;
+
+ private:
+  // Reads the group after an accepted '(' with a statement of its own.
+  // `innerRefused` tells whether a token inside the group was refused.
+  bool SubExpression(bool& innerRefused);
+
+  int nesting = 0;  // groups being read
+};

@@ -1,0 +1,119 @@
+#include "Macro.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "DBErrorCodes.h"
+#include "Expr.h"
+#include "Log.h"
+#include "Prompter.h"
+#include "memFile.h"
+
+namespace {
+
+// Marks a macro file as running for as long as the mark lives. Files are
+// told apart by device and inode, so every spelling of a path and every
+// link to the file counts as the same macro.
+class RunningMark {
+ public:
+  explicit RunningMark(const String& path) {
+    struct stat info {};
+    if (stat(path, &info) != 0) return;  // cannot be opened either
+    id_ = {info.st_dev, info.st_ino};
+    auto& all = Running();
+    alreadyRunning_ = std::find(all.begin(), all.end(), id_) != all.end();
+    if (!alreadyRunning_) {
+      all.push_back(id_);
+      marked_ = true;
+    }
+  }
+  RunningMark(const RunningMark&) = delete;
+  RunningMark& operator=(const RunningMark&) = delete;
+  ~RunningMark() {
+    if (marked_) Running().pop_back();
+  }
+
+  bool AlreadyRunning() const { return alreadyRunning_; }
+
+ private:
+  using Id = std::pair<dev_t, ino_t>;
+  static std::vector<Id>& Running() {
+    static std::vector<Id> running;
+    return running;
+  }
+
+  Id id_{};
+  bool alreadyRunning_ = false;
+  bool marked_ = false;
+};
+
+}  // namespace
+
+String RunMacroFile(memFile& file) {
+  Expr expr;
+  while (file.good()) {
+    const char* line = file.readLine();
+    if (!file.good() || line == nullptr) break;
+    expr.Scan(line);
+    if (expr.errorText.Length() > 0) return expr.errorText;
+  }
+  return String();
+}
+
+bool RunNestedMacro(const String& path) {
+  RunningMark mark(path);
+  if (mark.AlreadyRunning()) {
+    logStream() << "Macro '" << path << "' is already running, not run again\n";
+    return false;
+  }
+  memFile file(path);
+  if (!file.good()) return false;
+  return RunMacroFile(file).Length() == 0;
+}
+
+bool RunMacro(const String& path) {
+  RunningMark mark(path);
+  memFile file(path);
+  if (!file.good()) return false;
+  String errorText;
+  try {
+    errorText = RunMacroFile(file);
+  } catch (const DBError&) {
+    ReportCapacity("Run Macro");
+    return false;
+  }
+  String message = errorText.Length() > 0
+                       ? "Error decoding '" + errorText + "'"
+                       : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
+  logStream() << "\tresult: " << message << '\n';
+  prompter().Message(message, Prompter::Icon::Information);
+  return errorText.Length() == 0;
+}
+
+void ReportCapacity(const String& what) {
+  String message = "Database capacity has been reached. '" + what + "' interrupted.";
+  logStream() << message << '\n';
+  prompter().Message(message, Prompter::Icon::Error);
+}
+
+String EvaluateScript(Expr& expr, const String& text) {
+  String s = text + ";";
+  logStream() << "Decoding string '" << s << "'\n";
+  try {
+    expr.Scan(s);
+  } catch (const DBError& e) {
+    const char* shown = DBErrorText(e.code);
+    if (shown == nullptr) {
+      ReportCapacity("Script");
+      return "Database capacity has been reached. 'Script' interrupted.";
+    }
+    logStream() << shown << '\n';
+    prompter().Message(shown, Prompter::Icon::Error);
+    return shown;
+  }
+  if (expr.errorText.Length() == 0) return "OK";
+  return "Error decoding '" + expr.errorText + "'";
+}

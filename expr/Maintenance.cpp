@@ -1,0 +1,166 @@
+#include "Maintenance.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "Environment.h"
+#include "Group.h"
+#include "Log.h"
+#include "Prompter.h"
+
+namespace {
+
+// The number of a group word: the characters after "_G" under the atoi
+// rules. Only called for group words, which have at least two characters.
+int GroupNumber(const token& groupWord) {
+  String word = env.vocab->Decode(groupWord);
+  return String(static_cast<const char*>(word) + 2).ToInt();
+}
+
+bool IsEmptySlot(const tuple& t) {
+  return t.rel.value == 0 && t.left.value == 0 && t.right.value == 0;
+}
+
+}  // namespace
+
+int EliminateUnusedGroups() {
+  Ternary& base = *env.ternary;
+  // Flag per group number: set while no tuple outside the groups names it.
+  std::map<int, bool> unused;
+  std::vector<bool> groupRel(base.count);
+  for (int i = 0; i < base.count; ++i) {
+    const tuple& t = base.items[i];
+    groupRel[i] = IsGroupToken(t.rel);
+    if (groupRel[i] && IsGroupToken(t.left)) unused[GroupNumber(t.left)] = true;
+  }
+  for (int i = 0; i < base.count; ++i) {
+    if (groupRel[i]) continue;
+    for (const token& side : {base.items[i].left, base.items[i].right}) {
+      if (!IsGroupToken(side)) continue;
+      auto flag = unused.find(GroupNumber(side));
+      if (flag != unused.end()) flag->second = false;
+    }
+  }
+  for (int i = 0; i < base.count; ++i) {
+    tuple& t = base.items[i];
+    if (groupRel[i] && IsGroupToken(t.left) && unused.at(GroupNumber(t.left))) t = tuple{};
+  }
+  int eliminated = 0;
+  for (const auto& entry : unused) eliminated += entry.second ? 1 : 0;
+  logStream() << "Unused ternary groups eliminated: " << eliminated << '\n';
+  return eliminated;
+}
+
+int Degas(Ternary& ternary) {
+  int kept = 0;
+  for (int i = 0; i < ternary.count; ++i) {
+    if (!IsEmptySlot(ternary.items[i])) ternary.items[kept++] = ternary.items[i];
+  }
+  int removed = ternary.count - kept;
+  ternary.count = kept;
+  logStream() << "Ternary degassed by " << removed << " tuples\n";
+  return removed;
+}
+
+int CompressVocab(Vocab& vocab, Ternary& ternary) {
+  const int before = vocab.count;
+  // Per entry: 0 while unneeded, then its new reference. An entry needed
+  // makes the entry its `second` names needed too.
+  std::vector<std::uint32_t> renumber(before, 0);
+  std::vector<int> chain;
+  auto need = [&](const token& t) {
+    if (!vocab.Holds(t) || renumber[t.Entry()] != 0) return;
+    renumber[t.Entry()] = 1;
+    chain.push_back(t.Entry());
+  };
+  for (int i = 0; i < ternary.count; ++i) {
+    need(ternary.items[i].rel);
+    need(ternary.items[i].left);
+    need(ternary.items[i].right);
+    while (!chain.empty()) {
+      int entry = chain.back();
+      chain.pop_back();
+      need(vocab.items[entry].second);
+    }
+  }
+  int kept = 0;
+  for (int i = 0; i < before; ++i) {
+    if (renumber[i] == 0) continue;
+    vocab.items[kept] = vocab.items[i];
+    renumber[i] = token::OfEntry(kept).value;
+    ++kept;
+  }
+  logStream() << "Vocabulary compressed by " << before - kept << " tuples\n";
+  vocab.count = kept;
+  auto renumbered = [&](token& t) {
+    if (t.IsRef() && t.Entry() < before) t = token(renumber[t.Entry()]);
+  };
+  for (int i = 0; i < kept; ++i) renumbered(vocab.items[i].second);
+  vocab.RebuildTree();
+  for (int i = 0; i < ternary.count; ++i) {
+    renumbered(ternary.items[i].rel);
+    renumbered(ternary.items[i].left);
+    renumbered(ternary.items[i].right);
+  }
+  return before - kept;
+}
+
+int MarkDuplicates(Ternary& ternary) {
+  std::map<std::uint32_t, bool> isGroupName;
+  std::set<std::array<std::uint32_t, 3>> seen;
+  int marked = 0;
+  for (int i = 0; i < ternary.count; ++i) {
+    tuple& t = ternary.items[i];
+    if (t.rel.value == 0) continue;
+    auto known = isGroupName.find(t.rel.value);
+    if (known == isGroupName.end())
+      known = isGroupName.emplace(t.rel.value, IsGroupToken(t.rel)).first;
+    if (known->second) continue;
+    if (!seen.insert({t.rel.value, t.left.value, t.right.value}).second) {
+      t = tuple{};
+      ++marked;
+    }
+  }
+  return marked;
+}
+
+void PurgeCommand() {
+  const int vocabBefore = env.vocab->count;
+  const int ternaryBefore = env.ternary->count;
+  EliminateUnusedGroups();
+  Degas(*env.ternary);
+  CompressVocab(*env.vocab, *env.ternary);
+  const int vocabAfter = env.vocab->count;
+  const int ternaryAfter = env.ternary->count;
+  prompter().Message(
+      "The vocabulary and ternary database have been purged.\nVocabulary size before: " +
+          String(vocabBefore) + ", after " + String(vocabAfter) + "\nTernary base size before: " +
+          String(ternaryBefore) + ", after " + String(ternaryAfter),
+      Prompter::Icon::Information);
+  logStream() << "Vocabulary and ternary base purged, sizes now " << vocabAfter << " and "
+              << ternaryAfter << '\n';
+}
+
+void BalanceCommand() {
+  Vocab& vocab = *env.vocab;
+  if (!vocab.tree) return;
+  const int before = vocab.TreeLevels();
+  const int after = vocab.BalanceTree();
+  int minimum = 0;
+  for (int n = vocab.tree->nodes; n > 0; n /= 2) ++minimum;
+  prompter().Message("The vocabulary search tree has been balanced.\nLevels before " +
+                         String(before) + ", after " + String(after) + " (theoretical minimum " +
+                         String(minimum) + ").",
+                     Prompter::Icon::Information);
+  logStream() << "Vocabulary search tree balanced, now " << after << " levels\n";
+}
+
+void PurgeDuplicatesCommand() {
+  String text = "Ternary base has marked " + String(MarkDuplicates(*env.ternary)) +
+                " duplicate tuples for deletion.";
+  prompter().Message(text, Prompter::Icon::Information);
+  logStream() << text << '\n';
+}

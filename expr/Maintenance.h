@@ -1,0 +1,44 @@
+// Store maintenance: the "&Purge", "&Balance" and "Purge &duplicates"
+// commands of the Database menu and the steps they are made of.
+//
+// The store never deletes while it is used: erased tuples stay as empty
+// slots (all three tokens 0) and vocabulary entries stay when nothing refers
+// to them. These operations tidy the one environment `env` in place; each
+// command reports its result with the information icon and in the log.
+#pragma once
+
+class Ternary;
+class Vocab;
+
+// Empties the group tuples of every group that no tuple outside the groups
+// names. A group is known by its number, the value of the characters after
+// "_G" of its group word; groups of any number are handled alike, also
+// those stored by an earlier run. Group tuples whose `left` is no group
+// word name no group and stay as they are. Logs "Unused ternary groups
+// eliminated: <n>" and returns n, the number of groups eliminated.
+int EliminateUnusedGroups();
+
+// Moves every tuple that is not an empty slot down, in order, and drops the
+// rest. Logs "Ternary degassed by <n> tuples" and returns n, the number
+// removed.
+int Degas(Ternary& ternary);
+
+// Drops the entries that no token of `ternary` needs (directly or through a
+// chain of entries), keeps the others in their order and renumbers every
+// reference in the vocabulary and in `ternary`; then rebuilds the search
+// tree. Logs "Vocabulary compressed by <n> tuples" and returns n, the
+// number of entries dropped. Tokens held elsewhere are not renumbered.
+int CompressVocab(Vocab& vocab, Ternary& ternary);
+
+// Empties every tuple that repeats an earlier tuple of the same relation
+// (equal tokens, raw values); group tuples and empty slots are not
+// examined. Returns the number emptied. Adds nothing to the vocabulary.
+int MarkDuplicates(Ternary& ternary);
+
+// "&Purge": EliminateUnusedGroups, Degas, CompressVocab, then the report.
+void PurgeCommand();
+// "&Balance": relinks the vocabulary's search tree as a balanced one and
+// reports the levels before and after; nothing without a tree.
+void BalanceCommand();
+// "Purge &duplicates": MarkDuplicates and the report.
+void PurgeDuplicatesCommand();

@@ -1,0 +1,241 @@
+#include "Statement.h"
+
+#include <fstream>
+
+#include "Abstr.h"
+#include "Concrete.h"
+#include "Environment.h"
+#include "Log.h"
+#include "Macro.h"
+#include "Operators.h"
+#include "Tempo.h"
+
+namespace {
+
+// `slot` takes a copy of `value`, unless it already holds that very object.
+void CopyInto(std::unique_ptr<Exec>& slot, const Exec& value) {
+  if (slot.get() != &value) slot = value.Clone();
+}
+
+}  // namespace
+
+bool IsRegisterName(const String& n) {
+  return n.Length() == 2 && n[0] == 'r' && n[1] >= '0' && n[1] <= '9';
+}
+
+Statement::Statement(Registers& regs, int initial)
+    : startState(initial),
+      result(std::make_unique<Tempo>()),
+      left(std::make_unique<Tempo>()),
+      registers(&regs) {
+  Reset();
+}
+
+void Statement::Reset() {
+  for (char& p : prefixes) p = 0;
+  state = startState;
+  target = String();
+  left = std::make_unique<Tempo>();
+}
+
+bool Statement::OnWord(const String& w) {
+  switch (state) {
+    case 0:
+    case 1:
+      name = w;
+      result = std::make_unique<Tempo>();
+      state = state == 0 ? 2 : 3;
+      return true;
+    case 4: {
+      bool ok = op == ',' ? MakePair(w) : Resolve(w) && ApplyBinary();
+      state = 5;
+      return ok;
+    }
+    case 6:
+      name = w;
+      state = 7;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Statement::OnSign(char c) {
+  switch (state) {
+    case 0:
+      if (c == '>') {
+        state = 6;
+        return true;
+      }
+      if (c == ';') {
+        state = 1;
+        return true;
+      }
+      AddPrefix(c, 3);
+      if (c != '(') state = 1;
+      return true;
+    case 1:
+      if (c == ';') return false;
+      AddPrefix(c, 3);
+      return true;
+    case 2:
+    case 3:
+      if (c == '=') {
+        if (state == 3) return false;
+        op = '=';
+        target = name;
+        state = 4;
+        return true;
+      }
+      op = c;
+      if (c != ',') {
+        if (!Resolve(name)) return false;
+        CopyInto(left, *result);
+      }
+      state = 4;
+      return true;
+    case 4:
+      if (c == ';') return false;
+      AddPrefix(c, 5);
+      return true;
+    case 5:
+      if (c == ';') return EndStatement();
+      if (c == '(') return ApplyBinary();
+      op = c;
+      CopyInto(left, *result);
+      state = 4;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Statement::AddPrefix(char c, int next) {
+  if (c == '(') {
+    state = next;
+    name = String();
+    return;
+  }
+  for (char& p : prefixes) {
+    if (p == 0) {
+      p = c;
+      return;
+    }
+  }
+}
+
+bool Statement::Resolve(const String& n) {
+  if (n.Length() > 0) {
+    if (IsRegisterName(n)) {
+      CopyInto(result, *(*registers)[n[1] - '0']);
+    } else if (Abstract* builtIn = FindAbstract(n)) {
+      result = std::make_unique<Abstr>(builtIn);
+    } else {
+      result = std::make_unique<Concrete>(n);
+    }
+  }
+  return ApplyPrefixes();
+}
+
+bool Statement::ApplyPrefixes() {
+  for (int i = 3; i >= 0; --i) {
+    switch (prefixes[i]) {
+      case 0:
+        continue;
+      case '~':
+        result = OpInvert(*result);
+        break;
+      case '/':
+        result = OpGroup(*result);
+        break;
+      case '#':
+        result = OpXtract(*result);
+        break;
+      default:
+        return false;
+    }
+    prefixes[i] = 0;
+  }
+  return true;
+}
+
+bool Statement::ApplyBinary() {
+  switch (op) {
+    case '*':
+      result = OpCompose(*left, *result);
+      return true;
+    case '|':
+      result = OpUnion(*left, *result);
+      return true;
+    case '&':
+      result = OpIntersection(*left, *result);
+      return true;
+    case '-':
+      result = OpDifference(*left, *result);
+      return true;
+    case '%': {
+      int side = left->Name().ToInt();
+      if (side != 1 && side != 2) return false;
+      result = OpProject(*result, side);
+      return true;
+    }
+    case '=':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Statement::MakePair(const String& w) {
+  if (name.Length() == 0) return false;
+  auto pair = std::make_unique<Tempo>();
+  pair->AddPair(tpair{env.vocab->Encode(name), env.vocab->Encode(w)});
+  result = std::move(pair);
+  return true;
+}
+
+bool Statement::EndStatement() {
+  if (target.Length() == 0) return true;
+  if (IsRegisterName(target)) {
+    CopyInto((*registers)[target[1] - '0'], *result);
+    return true;
+  }
+  if (FindAbstract(target)) return false;
+  Concrete stored(target);
+  stored.Assign(*result);
+  changed = true;
+  return true;
+}
+
+bool Statement::OnLiteral(const String& text) {
+  if (state != 7) return false;
+  logStream() << "Macro: file command " << name << " with '" << text << "'\n";
+  state = 0;
+  if (!(name == "open") && !(name == "import") && !(name == "runmacro")) return false;
+  fileName = text;
+  return RunFileCommand(text);
+}
+
+bool Statement::RunFileCommand(const String& file) {
+  if (name == "runmacro") {
+    if (!RunNestedMacro(file)) return false;
+    changed = true;
+    lastCommand = 'r';
+    return true;
+  }
+  // A file that cannot be opened fails the command before the store is
+  // touched: opening would otherwise empty the store, importing would add
+  // nothing and still succeed.
+  std::ifstream in(static_cast<const char*>(file), std::ios::in | std::ios::binary);
+  if (!in.is_open()) return false;
+  if (name == "open") {
+    if (!env.Open(in)) return false;
+    changed = false;
+    lastCommand = 'o';
+    return true;
+  }
+  if (!env.ImportLiteral(in)) return false;
+  changed = true;
+  lastCommand = 'i';
+  return true;
+}
