@@ -1,0 +1,65 @@
+// DatabaseDocument: the commands of the file menu that act on the database
+// as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
+// Log database) and the question that guards unsaved changes.
+//
+// Works on the one environment `env`; every dialog and message goes through
+// prompter(). `dbPath` is the database file path without its extension,
+// empty while the database has no file; `dbChanged` tells that the store has
+// changes that are not saved. Whoever shows the document's title is told
+// through `titleChanged` (may be empty).
+#pragma once
+
+#include <functional>
+
+#include "String.h"
+
+// How a command that reads a file into the store ended.
+enum class LoadOutcome {
+  Loaded,      // the file was read completely
+  Unreadable,  // the file could not be opened or was not sound
+  Capacity,    // a capacity was reached; reported with ReportCapacity
+};
+
+class DatabaseDocument {
+ public:
+  String dbPath;
+  bool dbChanged = false;
+  std::function<void(const String& title)> titleChanged;
+
+  // The title: the file-name part of dbPath, or "Untitled".
+  String Title() const;
+
+  // Asks whether to save a changed database; false when the person
+  // cancelled. Yes saves (possibly through Save As), No drops the changes.
+  bool QuerySave();
+
+  void FileNew();
+  void FileOpen();
+  void OpenSample();
+  void FileSave();
+  void FileSaveAs();
+  void FileImport();
+  void FileExport();
+  void FileRunMacro();
+  void FileLogDatabase();
+
+  // Empties the store and reads the database file at `path`; logs the
+  // outcome and shows the relation count (not after a reached capacity).
+  LoadOutcome OpenDatabase(const String& path);
+  // Adds the literal file at `path` to the store and shows how many
+  // relations it added; sets dbChanged unless a capacity was reached.
+  LoadOutcome ImportText(const String& path);
+  // Writes the ternary base as literal text to `path`; false when the file
+  // cannot be written.
+  bool ExportText(const String& path);
+  // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
+  // ".ndb"; false when the file cannot be written.
+  bool SaveAs(const String& path);
+
+ private:
+  bool SaveToPath();
+  void SetTitle();
+};
+
+// The file name of the sample database, in the working directory.
+constexpr const char* sampleDatabaseName = "norek_sample.ndb";
