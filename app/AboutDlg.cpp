@@ -1,0 +1,34 @@
+#include "AboutDlg.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "HelpMgr.h"
+
+CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek") {
+  auto* text = new wxBoxSizer(wxVERTICAL);
+  text->Add(new wxStaticText(this, wxID_ANY, "NorekDB Version 1.0"), 0, wxBOTTOM, 6);
+  text->Add(new wxStaticText(this, wxID_ANY, "Marovista Consulting Database Software"));
+
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(new wxStaticBitmap(this, wxID_ANY,
+                               wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
+            0, wxALL, 10);
+  body->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  auto* ok = new wxButton(this, wxID_OK, "OK");
+  ok->SetDefault();
+  buttons->Add(ok, 0, wxBOTTOM | wxEXPAND, 6);
+  buttons->Add(new wxButton(this, wxID_HELP, "&Help"), 0, wxEXPAND);
+  body->Add(buttons, 0, wxALL, 10);
+
+  SetSizerAndFit(body);
+  CentreOnParent();
+  Bind(wxEVT_BUTTON, &CAboutDlg::OnHelp, this, wxID_HELP);
+}
+
+void CAboutDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help(""); }

@@ -1,0 +1,15 @@
+// CAboutDlg: the modal about box.
+//
+// Shows the program's name and version with an OK and a Help button; Help
+// opens the help topic window at the current topic and leaves the box open.
+#pragma once
+
+#include <wx/dialog.h>
+
+class CAboutDlg : public wxDialog {
+ public:
+  explicit CAboutDlg(wxWindow* parent);
+
+ private:
+  void OnHelp(wxCommandEvent& event);
+};

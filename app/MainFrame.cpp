@@ -1,0 +1,84 @@
+#include "MainFrame.h"
+
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "Commands.h"
+#include "LockKeys.h"
+#include "Menus.h"
+
+namespace {
+
+constexpr const char* kIdleText = "Ready";
+
+// Status-bar panes: the message pane, then Caps, Num and Scroll Lock.
+enum Pane { kMessage = 0, kCaps = 1, kNum = 2, kScroll = 3, kPanes = 4 };
+
+}  // namespace
+
+CMainFrame::CMainFrame(NorekDoc& doc, wxFileHistory& history)
+    : wxFrame(nullptr, wxID_ANY, "Norek", wxDefaultPosition, wxSize(900, 640)) {
+  SetMenuBar(BuildMenuBar(history));
+  CreateBars();
+  SetAcceleratorTable(ExtraAccelerators());
+  view_ = new NorekView(this, doc);
+  doc.SetFrame(this);
+  Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  Bind(wxEVT_MENU, &CMainFrame::OnToggleToolbar, this, Cmd::Toolbar);
+  Bind(wxEVT_MENU, &CMainFrame::OnToggleStatusBar, this, Cmd::StatusBar);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateToolbar, this, Cmd::Toolbar);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateStatusBar, this, Cmd::StatusBar);
+}
+
+void CMainFrame::CreateBars() {
+  wxStatusBar* status = CreateStatusBar(kPanes);
+  const int widths[kPanes] = {-1, 50, 50, 50};
+  status->SetStatusWidths(kPanes, widths);
+  status->SetStatusText(kIdleText, kMessage);
+  wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TOP);
+  FillToolBar(*toolbar);
+}
+
+bool CMainFrame::TryBefore(wxEvent& event) {
+  const bool command =
+      event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI;
+  if (command && view_ && !routing_) {
+    routing_ = true;
+    const bool handled = view_->GetEventHandler()->ProcessEventLocally(event);
+    routing_ = false;
+    if (handled) return true;
+  }
+  return wxFrame::TryBefore(event);
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  wxStatusBar* status = GetStatusBar();
+  if (!status) return;
+  const LockKeyState keys = CurrentLockKeys();
+  const auto show = [&](Pane pane, bool on, const char* text) {
+    const wxString want = on ? text : "";
+    if (status->GetStatusText(pane) != want) status->SetStatusText(want, pane);
+  };
+  show(kCaps, keys.caps, capsText);
+  show(kNum, keys.num, numText);
+  show(kScroll, keys.scroll, scrollText);
+}
+
+void CMainFrame::OnToggleToolbar(wxCommandEvent&) {
+  wxToolBar* toolbar = GetToolBar();
+  toolbar->Show(!toolbar->IsShown());
+  SendSizeEvent();
+}
+
+void CMainFrame::OnToggleStatusBar(wxCommandEvent&) {
+  wxStatusBar* status = GetStatusBar();
+  status->Show(!status->IsShown());
+  SendSizeEvent();
+}
+
+void CMainFrame::OnUpdateToolbar(wxUpdateUIEvent& event) { event.Check(GetToolBar()->IsShown()); }
+
+void CMainFrame::OnUpdateStatusBar(wxUpdateUIEvent& event) {
+  event.Check(GetStatusBar()->IsShown());
+}

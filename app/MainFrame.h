@@ -1,0 +1,44 @@
+// CMainFrame: the main window of the program.
+//
+// Holds, in this order, a status bar (message pane and the Caps Lock,
+// Num Lock and Scroll Lock indicators) and a toolbar, plus the view that
+// fills the client area. The frame owns its menu bar, bars and view as
+// child windows; it does not own the document or the recent-file list,
+// which the application keeps alive for the lifetime of the frame.
+//
+// Command routing: every menu, toolbar and update-UI event goes to the view
+// first; what the view does not handle goes to the frame and then to the
+// application.
+#pragma once
+
+#include <wx/filehistory.h>
+#include <wx/frame.h>
+
+#include "NorekDoc.h"
+#include "NorekView.h"
+
+class CMainFrame : public wxFrame {
+ public:
+  CMainFrame(NorekDoc& doc, wxFileHistory& history);
+
+  NorekView* View() const { return view_; }
+
+  // The texts the three lock-key panes show when their key is on.
+  static constexpr const char* capsText = "CAP";
+  static constexpr const char* numText = "NUM";
+  static constexpr const char* scrollText = "SCRL";
+
+ protected:
+  bool TryBefore(wxEvent& event) override;
+
+ private:
+  void CreateBars();
+  void OnIdle(wxIdleEvent& event);
+  void OnToggleToolbar(wxCommandEvent& event);
+  void OnToggleStatusBar(wxCommandEvent& event);
+  void OnUpdateToolbar(wxUpdateUIEvent& event);
+  void OnUpdateStatusBar(wxUpdateUIEvent& event);
+
+  NorekView* view_ = nullptr;
+  bool routing_ = false;  // an event is being offered to the view
+};

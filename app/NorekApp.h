@@ -1,0 +1,49 @@
+// NorekApp: the application object of NorekDB.
+//
+// Runs the start-up sequence (log line, settings store and recent-file
+// list, document, frame and view, the view's first update, showing the
+// window, handing the log and the help file name to the help library) and
+// handles the application commands About and Exit. Owns the document, the
+// recent-file list, the settings store and the installed prompter for the
+// whole run; the frame is a top-level window and owned by wxWidgets.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/filehistory.h>
+#include <wx/weakref.h>
+
+#include <memory>
+
+#include "MainFrame.h"
+#include "NorekDoc.h"
+#include "WxPrompter.h"
+
+class NorekApp : public wxApp {
+ public:
+  NorekApp();
+  ~NorekApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+
+  CMainFrame* Frame() const { return frame_; }
+  NorekDoc& Doc() { return doc_; }
+  wxFileHistory& RecentFiles() { return *history_; }
+
+ private:
+  void OnAbout(wxCommandEvent& event);
+  void OnExitCommand(wxCommandEvent& event);
+
+  NorekDoc doc_;
+  std::unique_ptr<wxConfigBase> config_;
+  std::unique_ptr<wxFileHistory> history_;
+  WxPrompter prompter_;
+  wxWeakRef<CMainFrame> frame_;  // null once the window is gone
+};
+
+// Makes the program's windows use X11 when it runs on a desktop that offers
+// both X11 and Wayland (the workbench places its dialogs by screen position,
+// which Wayland does not allow). Answers false when there is no display at
+// all.
+bool PrepareDisplay();

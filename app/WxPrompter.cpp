@@ -1,0 +1,82 @@
+#include "WxPrompter.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "WxText.h"
+
+namespace {
+
+constexpr const char* kCaption = "NorekDB";
+
+long IconStyle(Prompter::Icon icon) {
+  switch (icon) {
+    case Prompter::Icon::Information:
+      return wxICON_INFORMATION;
+    case Prompter::Icon::Error:
+      return wxICON_ERROR;
+    case Prompter::Icon::Warning:
+      return wxICON_WARNING;
+    case Prompter::Icon::Question:
+      return wxICON_QUESTION;
+  }
+  return wxICON_NONE;
+}
+
+long ButtonStyle(Prompter::Buttons buttons) {
+  switch (buttons) {
+    case Prompter::Buttons::Ok:
+      return wxOK;
+    case Prompter::Buttons::OkCancel:
+      return wxOK | wxCANCEL;
+    case Prompter::Buttons::YesNo:
+      return wxYES_NO;
+    case Prompter::Buttons::YesNoCancel:
+      return wxYES_NO | wxCANCEL;
+  }
+  return wxOK;
+}
+
+Prompter::Reply ReplyOf(int id) {
+  switch (id) {
+    case wxID_YES:
+      return Prompter::Reply::Yes;
+    case wxID_NO:
+      return Prompter::Reply::No;
+    case wxID_OK:
+      return Prompter::Reply::Ok;
+    default:
+      return Prompter::Reply::Cancel;
+  }
+}
+
+}  // namespace
+
+wxString WxFilter(const char* filter) {
+  wxString f = ToWxString(filter);
+  while (f.EndsWith("|")) f.RemoveLast();
+  return f;
+}
+
+wxString WithDefaultExt(const wxString& name, const char* defaultExt) {
+  if (!wxFileName(name).GetExt().empty() || *defaultExt == '\0') return name;
+  return name + ToWxString(defaultExt);
+}
+
+Prompter::Reply WxPrompter::Message(const String& text, Icon icon, Buttons buttons) {
+  wxMessageDialog box(parent_, ToWxString(text), kCaption, IconStyle(icon) | ButtonStyle(buttons));
+  return ReplyOf(box.ShowModal());
+}
+
+bool WxPrompter::ChooseFile(const FileChoice& choice, String& path) {
+  const long style = choice.forSaving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
+  const wxString title =
+      choice.title.IsBlank() ? wxString(wxFileSelectorPromptStr) : ToWxString(choice.title);
+  const wxFileName proposed(ToWxString(choice.fileName));
+  wxFileDialog dialog(parent_, title, proposed.GetPath(), proposed.GetFullName(),
+                      WxFilter(choice.filter), style);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  path = ToNorekString(WithDefaultExt(dialog.GetPath(), choice.defaultExt));
+  return true;
+}

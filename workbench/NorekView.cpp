@@ -1,0 +1,90 @@
+#include "NorekView.h"
+
+#include <wx/dcclient.h>
+
+#include "AbstractRegistry.h"
+#include "Canvas.h"
+#include "Commands.h"
+#include "HelpMgr.h"
+#include "Log.h"
+#include "Maintenance.h"
+
+namespace {
+
+// Commands routed to the view whose handlers are not part of the program
+// yet, and those that never have one (printing, the clipboard, undo): shown
+// disabled in every state.
+constexpr int kUnavailable[] = {Cmd::New,
+                                Cmd::Open,
+                                Cmd::Save,
+                                Cmd::SaveAs,
+                                Cmd::Sample,
+                                Cmd::Import,
+                                Cmd::Export,
+                                Cmd::ConvertTable,
+                                Cmd::RunMacro,
+                                Cmd::Print,
+                                Cmd::PrintPreview,
+                                Cmd::PrintSetup,
+                                Cmd::Undo,
+                                Cmd::Cut,
+                                Cmd::Copy,
+                                Cmd::Paste,
+                                Cmd::Settings,
+                                Cmd::NewOperandDialog,
+                                Cmd::OperatorDialog,
+                                Cmd::ScriptDialog,
+                                Cmd::RecentFile1,
+                                Cmd::RecentFile1 + 1,
+                                Cmd::RecentFile1 + 2,
+                                Cmd::RecentFile1 + 3};
+
+}  // namespace
+
+NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
+      doc_(doc) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &NorekView::OnPaint, this);
+  for (int id : kUnavailable) Bind(wxEVT_UPDATE_UI, &NorekView::OnUpdateCommand, this, id);
+  Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
+  Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
+  Bind(wxEVT_MENU, &NorekView::OnPurgeDuplicates, this, Cmd::PurgeDuplicates);
+  Bind(wxEVT_MENU, &NorekView::OnLogDatabase, this, Cmd::LogDatabase);
+  Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
+  Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
+}
+
+void NorekView::InitialUpdate() {
+  logStream() << "Norek dialog begins\n";
+  doc_.AttachView(this);
+  database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
+  RegisterAbstracts();
+  ReadSettings(settings);
+  PrintSettings(settings);
+  ApplySettings(settings);
+}
+
+void NorekView::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  Canvas canvas(dc, this);
+  canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+  if (firstPaint_) {
+    firstPaint_ = false;
+    RunStartupMacro(settings);
+  }
+}
+
+void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
+
+void NorekView::OnPurge(wxCommandEvent&) { PurgeCommand(); }
+
+void NorekView::OnBalance(wxCommandEvent&) { BalanceCommand(); }
+
+void NorekView::OnPurgeDuplicates(wxCommandEvent&) { PurgeDuplicatesCommand(); }
+
+void NorekView::OnLogDatabase(wxCommandEvent&) { database.FileLogDatabase(); }
+
+void NorekView::OnHelp(wxCommandEvent&) { HelpMgr::Help(""); }
+
+void NorekView::OnHelpIndex(wxCommandEvent&) { HelpMgr::Help("Index"); }

@@ -1,0 +1,32 @@
+// Starts wxWidgets once for the whole test program (a display is needed;
+// the test script provides one with Xvfb) and turns wxWidgets assertion
+// failures into test failures instead of message boxes.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+namespace {
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line)
+      << "wxWidgets assertion " << cond.utf8_str().data() << " in " << func.utf8_str().data()
+      << ": " << msg.utf8_str().data();
+}
+
+class WxEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "workbench_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display for the window tests";
+    wxSetAssertHandler(FailOnAssert);
+  }
+  void TearDown() override { wxEntryCleanup(); }
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+}  // namespace
