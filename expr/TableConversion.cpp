@@ -91,9 +91,10 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   return named;
 }
 
-int ConvertTableFile(const String& path) {
+LoadOutcome ConvertTableFile(const String& path, int& count) {
+  count = 0;
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
-  if (!in.is_open()) return -1;
+  if (!in.is_open()) return LoadOutcome::Unreadable;
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
   List<String> names = ReadTableHeader(in);
   bool includeFirstRow = false;
@@ -110,15 +111,14 @@ int ConvertTableFile(const String& path) {
     in.clear();
     in.seekg(0);
   }
-  int n = 0;
   try {
-    n = ConvertTable(in, names);
+    count = ConvertTable(in, names);
   } catch (const DBError&) {
     ReportCapacity("Convert");
-    return -1;
+    return LoadOutcome::Capacity;
   }
-  const String text = String(n) + " concrete relations imported from table.";
+  const String text = String(count) + " concrete relations imported from table.";
   logStream() << "... " << text << '\n';
   prompter().Message(text, Prompter::Icon::Information);
-  return n;
+  return LoadOutcome::Loaded;
 }

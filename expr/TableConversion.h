@@ -9,6 +9,7 @@
 
 #include <istream>
 
+#include "DatabaseDocument.h"
 #include "List.h"
 #include "String.h"
 
@@ -28,6 +29,5 @@ int ConvertTable(std::istream& in, const List<String>& names);
 // The whole conversion of the file at `path` without a dialog: every header
 // name is kept, the header row is converted too exactly when its corner cell
 // is not blank. Logs like the interactive command, reports a reached
-// capacity with ReportCapacity("Convert") and shows the count. Returns the
-// count, or -1 when the file cannot be opened or a capacity was reached.
-int ConvertTableFile(const String& path);
+// capacity with ReportCapacity("Convert") and shows the count in `count`.
+LoadOutcome ConvertTableFile(const String& path, int& count);

@@ -82,7 +82,9 @@ TEST_F(TableConversionTest, FullStoreAnswersZeroOrThrows) {
 
 TEST_F(TableConversionTest, FileCommandKeepsHeaderNamesAndItsCornerRow) {
   const std::string blankCorner = WriteFile("people.txt", " \tage\tcity\ntom\t31\tparis\n");
-  EXPECT_EQ(ConvertTableFile(blankCorner.c_str()), 2);
+  int count = -1;
+  EXPECT_EQ(ConvertTableFile(blankCorner.c_str(), count), LoadOutcome::Loaded);
+  EXPECT_EQ(count, 2);
   EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}}));
   ASSERT_EQ(prompts.shown.size(), 1u);
   EXPECT_EQ(prompts.shown[0].text, "2 concrete relations imported from table.");
@@ -95,10 +97,18 @@ TEST_F(TableConversionTest, FileCommandKeepsHeaderNamesAndItsCornerRow) {
 
   env.Empty();
   const std::string namedCorner = WriteFile("named.txt", "name\tage\ntom\t31\n");
-  EXPECT_EQ(ConvertTableFile(namedCorner.c_str()), 1);
+  EXPECT_EQ(ConvertTableFile(namedCorner.c_str(), count), LoadOutcome::Loaded);
+  EXPECT_EQ(count, 1);
   EXPECT_EQ(Stored("age"), (WordPairs{{"name", "age"}, {"tom", "31"}}));
 
-  EXPECT_EQ(ConvertTableFile((dir / "missing.txt").string().c_str()), -1);
+  EXPECT_EQ(ConvertTableFile((dir / "missing.txt").string().c_str(), count),
+            LoadOutcome::Unreadable);
+
+  env.Empty();
+  env.ternary->SetCapacity(1);
+  EXPECT_EQ(ConvertTableFile(blankCorner.c_str(), count), LoadOutcome::Capacity);
+  EXPECT_EQ(prompts.shown.back().text,
+            "Database capacity has been reached. 'Convert' interrupted.");
 }
 
 }  // namespace
