@@ -1,0 +1,153 @@
+// The settings file: writing and reading it back, the report in the log,
+// bad files, applying the capacities and the startup macro.
+#include "Settings.h"
+
+#include <string>
+
+#include "expr_support.h"
+
+namespace {
+
+struct Values {
+  int vocab;
+  int ternary;
+  bool run;
+  std::string macro;
+  bool operator==(const Values& o) const {
+    return vocab == o.vocab && ternary == o.ternary && run == o.run && macro == o.macro;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Values& v) {
+  return os << v.vocab << ' ' << v.ternary << ' ' << v.run << " '" << v.macro << "'";
+}
+
+Values Of(const Settings& s) {
+  return {s.vocabCapacity, s.ternaryCapacity, s.runStartupMacro, std::string(s.startupMacro)};
+}
+
+class SettingsTest : public ExprTest {
+ protected:
+  std::string Read(const std::string& content) const {
+    std::ifstream in(content);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string File() const { return (dir / "norek_settings.txt").string(); }
+  std::string FileText() const { return Read(File()); }
+};
+
+TEST_F(SettingsTest, DefaultsWithoutAFile) {
+  Settings s;
+  ReadSettings(s, File().c_str());
+  EXPECT_EQ(Of(s), (Values{250, 250, false, ""}));
+}
+
+TEST_F(SettingsTest, WriteAndReadBack) {
+  Settings s;
+  s.vocabCapacity = 100;
+  s.ternaryCapacity = 120;
+  s.runStartupMacro = true;
+  s.startupMacro = " my macros/go now.txt";
+  WriteSettings(s, File().c_str());
+  EXPECT_EQ(FileText(), "100 120 1\n21: my macros/go now.txt");
+  Settings t;
+  ReadSettings(t, File().c_str());
+  EXPECT_EQ(Of(t), Of(s));
+  Settings d;
+  WriteSettings(d, File().c_str());
+  EXPECT_EQ(FileText(), "250 250 0\n0:");
+}
+
+TEST_F(SettingsTest, ReportInTheLog) {
+  PrintSettings(Settings{});
+  EXPECT_EQ(Log(),
+            "\nCurrent settings are:\n...capacities: vocabulary: 250, ternary base: 250\n"
+            "...startup macro: off, file: \n");
+  TestLog().str("");
+  Settings s;
+  s.vocabCapacity = 7;
+  s.runStartupMacro = true;
+  s.startupMacro = "c:\\m\\go.txt";
+  PrintSettings(s);
+  EXPECT_EQ(Log(),
+            "\nCurrent settings are:\n...capacities: vocabulary: 7, ternary base: 250\n"
+            "...startup macro: on, file: c:\\m\\go.txt\n");
+}
+
+struct FileCase {
+  std::string content;
+  Values expected;
+};
+
+class SettingsFiles : public SettingsTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsFiles, GiveTheValuesThatCanBeRead) {
+  WriteFile("norek_settings.txt", GetParam().content);
+  // The record holds other values before, to see which ones are kept.
+  Settings s;
+  s.vocabCapacity = 10;
+  s.ternaryCapacity = 20;
+  s.runStartupMacro = true;
+  s.startupMacro = "previous";
+  ReadSettings(s, File().c_str());
+  EXPECT_EQ(Of(s), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsFiles,
+    ::testing::Values(FileCase{"1000 300 0\n0:", {250, 250, false, ""}},
+                      FileCase{"100 120 1\n5:a.txt", {100, 120, true, "a.txt"}},
+                      FileCase{"250 250 1\n11:c:\\m\\go.txt", {250, 250, true, "c:\\m\\go.txt"}},
+                      FileCase{"100 120 0\r\n3:abc", {100, 120, false, "abc"}},
+                      FileCase{"  100\t120\n\n0 3:abc", {100, 120, false, "abc"}},
+                      FileCase{"", {10, 20, true, ""}}, FileCase{"garbage", {10, 20, true, ""}},
+                      FileCase{std::string("\0\xff\x01 12", 6), {10, 20, true, ""}},
+                      FileCase{"-5 -7 0\n3:abc", {10, 20, false, "abc"}},
+                      FileCase{"+5 0 0\n0:", {5, 0, false, ""}},
+                      FileCase{"99999999999999999999999 123456789012 0\n0:", {250, 250, false, ""}},
+                      FileCase{"100 abc 0\n3:abc", {100, 20, true, ""}},
+                      FileCase{"100 120 2\n3:abc", {100, 120, true, ""}},
+                      FileCase{"100 120 0", {100, 120, false, ""}},
+                      FileCase{"100 120 0\n10:abc", {100, 120, false, ""}},
+                      FileCase{"100 120 0\n2000:abc", {100, 120, false, ""}},
+                      FileCase{"100 120 0\n-3:abc", {100, 120, false, ""}},
+                      FileCase{"100 120 0\nx:abc", {100, 120, false, ""}},
+                      FileCase{"100 120 0\n3", {100, 120, false, ""}}));
+
+TEST_F(SettingsTest, CapacitiesAreAppliedToTheStore) {
+  Settings s;
+  s.vocabCapacity = 30;
+  s.ternaryCapacity = 40;
+  ApplySettings(s);
+  EXPECT_EQ(env.vocab->capacity, 30);
+  EXPECT_EQ(env.ternary->capacity, 40);
+  Store("r", {{"a", "b"}, {"c", "d"}});
+  s.ternaryCapacity = 1;
+  s.vocabCapacity = -1;
+  ApplySettings(s);
+  EXPECT_EQ(env.vocab->capacity, 30);
+  EXPECT_EQ(env.ternary->capacity, 40);
+  EXPECT_EQ(env.ternary->count, 2);
+}
+
+TEST_F(SettingsTest, StartupMacroRunsWhenSwitchedOn) {
+  Settings s;
+  s.startupMacro = WriteFile("start.txt", "d = x , y ;\n").c_str();
+  EXPECT_FALSE(RunStartupMacro(s));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(Log(), "");
+  s.runStartupMacro = true;
+  EXPECT_TRUE(RunStartupMacro(s));
+  EXPECT_EQ(Stored("d"), (WordPairs{{"d", "y"}}));
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text, "Macro 'start' ran OK");
+  // A startup macro that cannot be opened only leaves the reader's line.
+  prompts.shown.clear();
+  TestLog().str("");
+  s.startupMacro = (dir / "gone.txt").c_str();
+  EXPECT_FALSE(RunStartupMacro(s));
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(Log(), "Input file could not open '" + (dir / "gone.txt").string() + "'\n");
+}
+
+}  // namespace
