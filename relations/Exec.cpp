@@ -1,8 +1,12 @@
 #include "Exec.h"
 
+#include <cstdint>
+
 #include "Environment.h"
 
-const token nullToken("0_0_");
+// Packed "0_0_", constant-initialised so that it holds its value before any
+// other static initialiser runs.
+const token nullToken(std::uint32_t{0x305F305Fu});
 
 String Exec::Name() const { return env.vocab->Decode(name); }
 

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Environment.h"
 #include "Log.h"
 
-const token groupMark("_G");
+// Packed "_G", constant-initialised like nullToken.
+const token groupMark(std::uint32_t{0x5F470000u});
 
 int groupCounter = 0;
 
@@ -15,15 +17,18 @@ bool IsGroupToken(const token& t) { return String(env.vocab->Decode(t), 2) == "_
 
 namespace {
 
+constexpr long kMaxSkipped = INT_MAX / 2;
+
 // The number n of a text "_G<n>" written exactly as NewGroupToken writes it,
-// or -1 for any other text.
+// or -1 for any other text. Numbers from kMaxSkipped on are left alone: the
+// counter could not reach them, and skipping them would let it overflow.
 int GroupNumberOf(const String& text) {
   const char* digits = static_cast<const char*>(text) + 2;
   if (*digits < '0' || *digits > '9') return -1;
   errno = 0;
   char* end = nullptr;
   long n = std::strtol(digits, &end, 10);
-  if (*end != '\0' || errno != 0 || n >= INT_MAX) return -1;
+  if (*end != '\0' || errno != 0 || n >= kMaxSkipped) return -1;
   if (!(String(static_cast<int>(n)) == digits)) return -1;
   return static_cast<int>(n);
 }

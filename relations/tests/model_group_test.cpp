@@ -12,6 +12,11 @@ namespace {
 
 using GroupNameTest = ModelTest;
 
+TEST_F(GroupNameTest, TheConstantTokensArePackedWords) {
+  EXPECT_EQ(nullToken, token("0_0_"));
+  EXPECT_EQ(groupMark, token("_G"));
+}
+
 TEST_F(GroupNameTest, IsGroupTokenLooksAtTheFirstTwoCharacters) {
   for (const char* yes : {"_G", "_G7", "_Gx", "_G12345678"}) {
     EXPECT_TRUE(IsGroupToken(Tok(yes))) << yes;
@@ -44,6 +49,7 @@ TEST_F(GroupNameTest, OtherGroupWordsDoNotMoveTheCounter) {
   Put("_G", "_Gx", "m");
   Put("r", "_G007", "_G-3");
   Put("r", "_G", "_G99999999999");
+  Put("r", "_G2000000000", "x");
   EXPECT_EQ(Str(NewGroupToken()), "_G0");
 }
 
