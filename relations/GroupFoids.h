@@ -1,8 +1,9 @@
 // Functors that carry group definitions while a relation is filled from
 // another: copyFoidT reads stored groups into a temporary relation,
-// copyFoidC writes the groups of a temporary relation into the ternary base.
+// copyFoidC lists the group tuples of a temporary relation that is being
+// stored, so that the store can check its room before writing anything.
 // Each is called with a group token met in a pair being copied; neither owns
-// the relation it points to.
+// the relation or the tuple list it points to.
 #pragma once
 
 #include <vector>
