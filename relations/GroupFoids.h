@@ -1,7 +1,10 @@
 // Functors that carry group definitions while a relation is filled from
 // another: copyFoidT reads stored groups into a temporary relation,
 // copyFoidC lists the group tuples of a temporary relation that is being
-// stored, so that the store can check its room before writing anything.
+// stored, so that the store can check its room before writing anything. A
+// stored group is global (every stored pair naming it refers to its tuples),
+// so copyFoidC lists each group once and never a group the base already
+// holds: writing it again would double its members for every relation.
 // Each is called with a group token met in a pair being copied; neither owns
 // the relation or the tuple list it points to.
 #pragma once
@@ -29,11 +32,13 @@ class copyFoidC : public GFoid {
   // order they are to be appended to the base.
   copyFoidC(const Tempo* source, std::vector<tuple>* out) : tempo(source), out_(out) {}
   // Adds (groupMark, t, member) for every member of tempo's group `t`, in
-  // list order; nothing when tempo does not define `t`.
+  // list order; nothing when tempo does not define `t`, when `t` was listed
+  // before or when the base already holds tuples of group `t`.
   void Visit(const token& t, bool leftSide) override;
 
   const Tempo* tempo;
 
  private:
   std::vector<tuple>* out_;
+  std::vector<token> visited_;  // groups already handled
 };

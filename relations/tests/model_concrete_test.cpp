@@ -38,8 +38,27 @@ TEST_F(ConcreteTest, AssignFromATempoWritesEachPairFollowedByItsGroupTuples) {
   Concrete x("x");
   x.inverted = true;  // the target's flag plays no part
   x.Assign(*t);
+  // Each group is written once, after the first pair that names it; _G9 is
+  // not defined by the relation and gets no tuples.
   EXPECT_EQ(Base(), (Texts{"  ", "x a _G0", "_G _G0 m", "_G _G0 n", "x _G1 _G0", "_G _G1 k",
-                           "_G _G0 m", "_G _G0 n", "x b c", "x d _G9"}));
+                           "x b c", "x d _G9"}));
+}
+
+TEST_F(ConcreteTest, AGroupTheBaseAlreadyHoldsIsNotWrittenAgain) {
+  auto t = TempoOf({"a _G0"});
+  AddGroup(*t, GroupOf("_G0", {"m", "n"}));
+  Concrete("x").Assign(*t);
+  Concrete("x").Assign(*t);
+  // Another relation carrying the group in a different order refers to the
+  // stored definition.
+  auto other = TempoOf({"b _G0"});
+  AddGroup(*other, GroupOf("_G0", {"n", "m"}));
+  Concrete("y").Assign(*other);
+  EXPECT_EQ(Base(), (Texts{"  ", "_G _G0 m", "_G _G0 n", "x a _G0", "y b _G0"}));
+
+  Tempo loaded;
+  loaded.Assign(Concrete("y"));
+  EXPECT_EQ(MembersOf(*loaded.groups.Find(Tok("_G0"))), (Texts{"m", "n"}));
 }
 
 TEST_F(ConcreteTest, StoringFromItselfAppendsTheSamePairsAnew) {
