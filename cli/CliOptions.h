@@ -1,0 +1,43 @@
+// The command line of `norek`: what to do, in which order, and how.
+//
+// Actions run in the order given; saving happens once at the end. Parsing
+// only reads the arguments; nothing is opened or evaluated here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliAction {
+  enum class Kind { Eval, Macro, Import, Export, Convert, Purge, Dedupe, Balance, Dump };
+  Kind kind;
+  std::string argument;  // text or file name; empty for the maintenance commands and Dump
+};
+
+struct CliOptions {
+  enum class Format { Tsv, Describe };
+
+  std::string database;  // opened before the actions; empty: start with an empty store
+  std::vector<CliAction> actions;
+  bool save = false;
+  std::string saveFile;      // empty: save to `database`
+  int vocabCapacity = -1;    // -1: from the settings file
+  int ternaryCapacity = -1;  // -1: from the settings file
+  Format format = Format::Tsv;
+  std::string logFile = "norek_log.txt";  // "-": standard error
+  bool quiet = false;
+  bool help = false;
+  bool version = false;
+};
+
+// The largest capacities the command line accepts. The vocabulary must stay
+// below the first packed token value; both bounds keep the arrays within a
+// few hundred megabytes.
+constexpr int maxCliVocabCapacity = 16000000;
+constexpr int maxCliTernaryCapacity = 50000000;
+
+// Parses argv[1..argc-1] into `options`. Returns false with a one-line
+// reason in `error` on a usage error.
+bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error);
+
+// The manual page printed by --help.
+extern const char* const cliManual;

@@ -1,0 +1,174 @@
+#include "CliSession.h"
+
+#include <readline/history.h>
+#include <readline/readline.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "Describe.h"
+#include "Environment.h"
+#include "Iter.h"
+#include "Macro.h"
+#include "Maintenance.h"
+#include "TableConversion.h"
+
+namespace {
+
+bool Readable(const std::string& path) { return std::ifstream(path).is_open(); }
+
+ExitStatus FromOutcome(LoadOutcome outcome) {
+  switch (outcome) {
+    case LoadOutcome::Loaded:
+      return exitOk;
+    case LoadOutcome::Unreadable:
+      return exitUsage;
+    case LoadOutcome::Capacity:
+      return exitDBError;
+  }
+  return exitUsage;
+}
+
+}  // namespace
+
+CliSession::CliSession(const CliOptions& options, std::ostream& out, ConsolePrompter& prompts)
+    : options_(options), out_(out), prompts_(prompts) {}
+
+void CliSession::Complain(const String& text) {
+  static_cast<Prompter&>(prompts_).Message(text, Prompter::Icon::Error);
+}
+
+ExitStatus CliSession::Checked(int errorsBefore, ExitStatus ok) const {
+  return prompts_.ErrorsShown() > errorsBefore ? exitDBError : ok;
+}
+
+ExitStatus CliSession::Run(std::istream& in, bool interactive) {
+  if (!options_.database.empty()) {
+    const ExitStatus opened = OpenDatabase();
+    if (opened != exitOk) return opened;
+  }
+  ExitStatus status = exitOk;
+  if (options_.actions.empty()) {
+    status = interactive ? ReadStatementsInteractively() : ReadStatements(in);
+  } else {
+    for (const CliAction& action : options_.actions) {
+      status = RunAction(action);
+      if (status != exitOk) break;
+    }
+  }
+  if (status != exitOk || !options_.save) return status;
+  return Save();
+}
+
+ExitStatus CliSession::OpenDatabase() {
+  const String path = options_.database.c_str();
+  if (!Readable(options_.database)) {
+    Complain("cannot read database '" + path + "'");
+    return exitUsage;
+  }
+  return FromOutcome(document_.OpenDatabase(path));
+}
+
+ExitStatus CliSession::RunAction(const CliAction& action) {
+  const String argument = action.argument.c_str();
+  const int errors = prompts_.ErrorsShown();
+  switch (action.kind) {
+    case CliAction::Kind::Eval:
+      return Evaluate(action.argument);
+    case CliAction::Kind::Macro: {
+      if (!Readable(action.argument)) {
+        Complain("cannot read macro file '" + argument + "'");
+        return exitUsage;
+      }
+      const bool ranToEnd = RunMacro(argument);
+      return Checked(errors, ranToEnd ? exitOk : exitRefused);
+    }
+    case CliAction::Kind::Import:
+      if (!Readable(action.argument)) {
+        Complain("cannot read text file '" + argument + "'");
+        return exitUsage;
+      }
+      return FromOutcome(document_.ImportText(argument));
+    case CliAction::Kind::Export:
+      if (document_.ExportText(argument)) return exitOk;
+      Complain("cannot write text file '" + argument + "'");
+      return exitUsage;
+    case CliAction::Kind::Convert: {
+      int count = 0;
+      const LoadOutcome outcome = ConvertTableFile(argument, count);
+      if (outcome == LoadOutcome::Unreadable) Complain("cannot read table '" + argument + "'");
+      return FromOutcome(outcome);
+    }
+    case CliAction::Kind::Purge:
+      PurgeCommand();
+      return Checked(errors, exitOk);
+    case CliAction::Kind::Dedupe:
+      PurgeDuplicatesCommand();
+      return Checked(errors, exitOk);
+    case CliAction::Kind::Balance:
+      BalanceCommand();
+      return Checked(errors, exitOk);
+    case CliAction::Kind::Dump:
+      env.Dump(out_);
+      out_.flush();
+      return exitOk;
+  }
+  return exitUsage;
+}
+
+ExitStatus CliSession::Evaluate(const std::string& text) {
+  const int errors = prompts_.ErrorsShown();
+  const String status = EvaluateScript(expr_, text.c_str());
+  if (status == "OK") {
+    if (expr_.current->lastCommand == 'U') PrintResult();
+    return Checked(errors, exitOk);
+  }
+  if (expr_.errorText.Length() != 0 && status == "Error decoding '" + expr_.errorText + "'") {
+    // Shown even when quiet: the refusal is why the run stops.
+    static_cast<Prompter&>(prompts_).Message(status, Prompter::Icon::Warning);
+    return exitRefused;
+  }
+  return exitDBError;  // EvaluateScript has shown the report
+}
+
+void CliSession::PrintResult() {
+  const Exec& result = *expr_.current->result;
+  if (options_.format == CliOptions::Format::Describe) {
+    Describe(result, out_);
+  } else if (result.IsGenerator()) {
+    for (auto it = result.NewIter(); it->Valid(); it->Next()) {
+      if (it->left.value == nullToken.value) continue;
+      out_ << env.vocab->Decode(it->left) << '\t' << env.vocab->Decode(it->right) << '\n';
+    }
+  }
+  out_.flush();
+}
+
+ExitStatus CliSession::ReadStatements(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    const ExitStatus status = Evaluate(line);
+    if (status != exitOk) return status;
+  }
+  return exitOk;
+}
+
+ExitStatus CliSession::ReadStatementsInteractively() {
+  ExitStatus last = exitOk;
+  for (;;) {
+    std::unique_ptr<char, decltype(&std::free)> line(readline("norek> "), &std::free);
+    if (!line) break;
+    if (*line.get() != '\0') add_history(line.get());
+    last = Evaluate(line.get());
+  }
+  out_ << '\n';
+  return last == exitDBError ? exitDBError : exitOk;
+}
+
+ExitStatus CliSession::Save() {
+  const std::string target = options_.saveFile.empty() ? options_.database : options_.saveFile;
+  if (document_.SaveAs(target.c_str())) return exitOk;
+  Complain("cannot write database '" + String(target.c_str()) + "'");
+  return exitUsage;
+}

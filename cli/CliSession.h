@@ -1,0 +1,54 @@
+// CliSession: one run of `norek` over the engine.
+//
+// Opens the database, runs the actions in order with one decoder for the
+// whole run, prints results to `out` and saves at the end when asked.
+// Messages go through the installed prompter, which must be `prompts`.
+// Processing stops at the first failure, except at an interactive prompt.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "CliOptions.h"
+#include "ConsolePrompter.h"
+#include "DatabaseDocument.h"
+#include "Expr.h"
+
+// Exit statuses of `norek`.
+enum ExitStatus {
+  exitOk = 0,
+  exitRefused = 1,  // a text was refused by the decoder
+  exitUsage = 2,    // usage error, or a file that could not be read or written
+  exitDBError = 3,  // a capacity was reached or an operator refused its operands
+};
+
+class CliSession {
+ public:
+  // `out` receives results and --dump; both references must outlive the
+  // session.
+  CliSession(const CliOptions& options, std::ostream& out, ConsolePrompter& prompts);
+
+  // Runs the whole command line; `in` is read when there is no action.
+  // `interactive` tells that `in` is a terminal served by line editing.
+  ExitStatus Run(std::istream& in, bool interactive);
+
+ private:
+  ExitStatus OpenDatabase();
+  ExitStatus RunAction(const CliAction& action);
+  ExitStatus Evaluate(const std::string& text);
+  ExitStatus ReadStatements(std::istream& in);
+  ExitStatus ReadStatementsInteractively();
+  ExitStatus Save();
+  void PrintResult();
+  // Shows a failure of the command line itself with the error icon.
+  void Complain(const String& text);
+  // exitDBError when an error message was shown since `before`, else `ok`.
+  ExitStatus Checked(int errorsBefore, ExitStatus ok) const;
+
+  const CliOptions& options_;
+  std::ostream& out_;
+  ConsolePrompter& prompts_;
+  DatabaseDocument document_;
+  Expr expr_;
+};

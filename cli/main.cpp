@@ -1,0 +1,65 @@
+// norek: the command-line front end of NorekDB. Parses the command line,
+// sets up the log and the store, and hands the work to a CliSession.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "AbstractRegistry.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+#include "ConsolePrompter.h"
+#include "Environment.h"
+#include "List.h"
+#include "Log.h"
+#include "Logfile.h"
+#include "Settings.h"
+
+#ifndef NOREK_VERSION
+#error "NOREK_VERSION must be defined by the build"
+#endif
+
+int main(int argc, char** argv) {
+  CliOptions options;
+  std::string error;
+  if (!ParseCliOptions(argc, argv, options, error)) {
+    std::cerr << "norek: " << error << "\nTry 'norek --help' for more information.\n";
+    return exitUsage;
+  }
+  if (options.help) {
+    std::cout << cliManual;
+    return exitOk;
+  }
+  if (options.version) {
+    std::cout << "norek (NorekDB) " << NOREK_VERSION << '\n';
+    return exitOk;
+  }
+
+  if (options.logFile == "-") {
+    RedirectLog(&std::cerr);
+  } else if (!OpenLogFile(options.logFile.c_str())) {
+    std::cerr << "norek: cannot write the log file '" << options.logFile << "'\n";
+    return exitUsage;
+  }
+  SetLog(logStream());
+  // Standard output carries results only: the list's copy notice is a
+  // diagnostic, so it joins the log.
+  listCopyNotice() = &logStream();
+
+  ConsolePrompter prompts(std::cerr, options.quiet);
+  SetPrompter(&prompts);
+
+  logStream() << "Norek starting\n";
+  RegisterAbstracts();
+  Settings settings;
+  ReadSettings(settings);
+  if (options.vocabCapacity > 0) settings.vocabCapacity = options.vocabCapacity;
+  if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
+  PrintSettings(settings);
+  ApplySettings(settings);
+
+  const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
+  CliSession session(options, std::cout, prompts);
+  const ExitStatus status = session.Run(std::cin, interactive);
+  SetPrompter(nullptr);
+  return status;
+}
