@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +128,15 @@ TEST_F(StoreTest, OpenWithoutVocabularySectionLeavesTheStoreEmpty) {
     EXPECT_EQ(env.vocab->count, 0);
     EXPECT_EQ(env.ternary->count, 0);
   }
+}
+
+TEST_F(StoreTest, OpenOfAFileThatCannotBeOpened) {
+  std::ifstream missing(::testing::TempDir() + "no-such-folder/missing.ndb");
+  EXPECT_FALSE(env.Open(missing));
+  EXPECT_EQ(TakeLog(),
+            "Norek environment emptied\n"
+            "Vocabulary imported with 0 tuples\n"
+            "Error opening vocabulary\n");
 }
 
 TEST_F(StoreTest, OpenWithoutTernarySectionKeepsTheVocabulary) {

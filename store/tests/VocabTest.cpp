@@ -178,6 +178,19 @@ TEST_F(StoreTest, ReferencesBeyondCountReadAsEmpty) {
   EXPECT_TRUE(v.Equal(held, held));
 }
 
+// Entries changed by hand into a loop: every walk along the chain still
+// ends, at the decode limit or at the order's depth limit.
+TEST_F(StoreTest, LoopingChainsEnd) {
+  Vocab& v = *env.vocab;
+  v.Append(tpair{token("abcd"), token::OfEntry(1)});
+  v.Append(tpair{token("efgh"), token::OfEntry(0)});
+  EXPECT_EQ(v.Decode(token::OfEntry(0)), "");
+  EXPECT_EQ(v.Brief(token::OfEntry(0)), "abcd...");
+  EXPECT_FALSE(v.Less(token::OfEntry(0), token::OfEntry(0), 0));
+  EXPECT_TRUE(v.Less(token::OfEntry(0), token::OfEntry(1), 0));
+  EXPECT_EQ(v.RebuildTree(), 2);
+}
+
 TEST_F(StoreTest, RebuildTreeBalancesAndLogsTheLevels) {
   Vocab& v = *env.vocab;
   EXPECT_EQ(v.RebuildTree(), 0);
