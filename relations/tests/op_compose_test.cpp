@@ -218,17 +218,27 @@ TEST_F(ComposeTest, EntryOpensItsDialogOncePerLeftPair) {
   EXPECT_TRUE(PairsOf(*result).empty());
 }
 
-TEST_F(ComposeTest, VocabularyFullInsideTheLoopPropagatesDBError1) {
+// Computed values longer than four characters need vocabulary room; with
+// none left the error comes out of the operator's loops (and the sanitizer
+// build checks that nothing made on the way is leaked).
+TEST_F(ComposeTest, VocabularyFullInsideTheLoopsPropagatesDBError1) {
   const int capacity = env.vocab->capacity;
   env.vocab->SetCapacity(0);
+  const auto sqrt = Builtin("sqrt");
   const auto l = MakeTempo({{"a", "2"}});
-  try {
-    OpCompose(*l, *Builtin("sqrt"));
-    ADD_FAILURE() << "no DBError";
-  } catch (const DBError& e) {
-    EXPECT_EQ(e.code, 1);
+  const auto r = MakeTempo({{"3", "p"}});
+  const std::pair<const Exec*, const Exec*> cases[] = {{l.get(), sqrt.get()},
+                                                       {sqrt.get(), r.get()}};
+  for (const auto& c : cases) {
+    try {
+      OpCompose(*c.first, *c.second);
+      ADD_FAILURE() << "no DBError";
+    } catch (const DBError& e) {
+      EXPECT_EQ(e.code, 1);
+    }
   }
   env.vocab->SetCapacity(capacity);
+  EXPECT_EQ(log.str(), "");
 }
 
 }  // namespace
