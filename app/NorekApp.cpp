@@ -26,7 +26,10 @@ bool PrepareDisplay() {
   return HasEnv("WAYLAND_DISPLAY");
 }
 
-NorekApp::NorekApp() = default;
+NorekApp::NorekApp() {
+  Bind(wxEVT_MENU, &NorekApp::OnAbout, this, Cmd::About);
+  Bind(wxEVT_MENU, &NorekApp::OnExitCommand, this, Cmd::Exit);
+}
 
 NorekApp::~NorekApp() = default;
 
@@ -48,8 +51,6 @@ bool NorekApp::OnInit() {
 
   SetLog(logStream());
   HelpMgr::SetFile(kHelpFile);
-  Bind(wxEVT_MENU, &NorekApp::OnAbout, this, Cmd::About);
-  Bind(wxEVT_MENU, &NorekApp::OnExitCommand, this, Cmd::Exit);
   return true;
 }
 

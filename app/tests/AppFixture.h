@@ -1,0 +1,38 @@
+// Runs the program's start-up in a fresh working folder of its own, with the
+// log captured, the per-user settings kept in that folder and a scripted
+// prompter installed once the program is up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "FakePrompter.h"
+#include "NorekApp.h"
+
+class AppFixture : public ::testing::Test {
+ protected:
+  AppFixture();
+  ~AppFixture() override;
+
+  NorekApp& App() { return static_cast<NorekApp&>(*wxTheApp); }
+  CMainFrame& Frame() { return *App().Frame(); }
+
+  // Writes `text` to `name` in the working folder.
+  void WriteFile(const std::string& name, const std::string& text);
+  // Runs the start-up sequence and installs the fake prompter.
+  bool Start();
+  // Handles window events until `done` answers true or a few seconds passed.
+  static void PumpUntil(const std::function<bool()>& done);
+  // Sends the menu command `id` to the main window, as a click would.
+  void Command(int id);
+  std::string Log() const { return log_.str(); }
+
+  std::filesystem::path dir_;
+  std::filesystem::path oldDir_;
+  std::ostringstream log_;
+  FakePrompter fake_;
+};

@@ -1,0 +1,123 @@
+// Runs the built program NorekDB as its own process: without a display, and
+// on the test display, where its window is photographed and inspected.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <wx/image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `command` through the shell; returns its output and exit status.
+std::string RunShell(const std::string& command, int* status) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  const int raw = pclose(pipe);
+  if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    dir_ = fs::temp_directory_path() / ("norek_program_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  ~ProgramTest() override {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    fs::remove_all(dir_);
+  }
+
+  fs::path dir_;
+  pid_t pid_ = 0;
+};
+
+TEST_F(ProgramTest, WithoutDisplayItSaysSoAndFails) {
+  int status = 0;
+  const std::string out =
+      RunShell("cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + NOREK_PROGRAM +
+                   "' 2>&1",
+               &status);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("no display"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(dir_ / "norek_log.txt"));
+}
+
+// The X window id of the top-level window titled `title`, or "" when none.
+std::string WindowId(const std::string& title) {
+  std::istringstream tree(RunShell("xwininfo -root -tree 2>/dev/null", nullptr));
+  for (std::string line; std::getline(tree, line);) {
+    if (line.find("\"" + title + "\"") == std::string::npos) continue;
+    std::istringstream fields(line);
+    std::string id;
+    fields >> id;
+    return id;
+  }
+  return "";
+}
+
+TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
+  const std::string program = NOREK_PROGRAM;
+  const fs::path config = dir_ / "config";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const fs::path old = fs::current_path();
+  fs::current_path(dir_);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  fs::current_path(old);
+
+  const fs::path shot = dir_ / "window.png";
+  wxImage image;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string id = WindowId("Untitled - Norek");
+    if (id.empty()) continue;
+    RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
+    const int cx = image.GetWidth() / 2, cy = image.GetHeight() / 2;
+    if (image.GetRed(cx, cy) == 170 && image.GetGreen(cx, cy) == 170 &&
+        image.GetBlue(cx, cy) == 255)
+      break;
+  }
+  ASSERT_TRUE(image.IsOk()) << "no window appeared";
+  const int w = image.GetWidth(), h = image.GetHeight();
+  // The view fills the middle with paleblue; menu bar and toolbar above and
+  // the status bar below it are drawn in the desktop's colours.
+  const auto paleblue = [&](int x, int y) {
+    return image.GetRed(x, y) == 170 && image.GetGreen(x, y) == 170 && image.GetBlue(x, y) == 255;
+  };
+  EXPECT_TRUE(paleblue(w / 2, h / 2));
+  EXPECT_TRUE(paleblue(w - 5, h / 2));
+  EXPECT_FALSE(paleblue(w / 2, 5));
+  EXPECT_FALSE(paleblue(w / 2, h - 5));
+  int firstBlueRow = 0;
+  while (firstBlueRow < h && !paleblue(w / 2, firstBlueRow)) ++firstBlueRow;
+  EXPECT_GT(firstBlueRow, 40) << "menu bar and toolbar above the view";
+
+  std::ifstream log(dir_ / "norek_log.txt");
+  std::string first;
+  std::getline(log, first);
+  EXPECT_EQ(first, "Norek starting");
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include "AppFixture.h"
+#include "Commands.h"
+
+namespace {
+
+using Shown = FakePrompter::Shown;
+
+// Offers the update-UI event of `id` to the main window; true when the
+// command is shown enabled.
+bool Enabled(CMainFrame& frame, int id) {
+  wxUpdateUIEvent event(id);
+  event.SetEventObject(&frame);
+  frame.GetEventHandler()->ProcessEvent(event);
+  return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+using StartupTest = AppFixture;
+
+TEST_F(StartupTest, LogShowsStartViewSettingsInOrder) {
+  ASSERT_TRUE(Start());
+  const std::string log = Log();
+  EXPECT_EQ(log.rfind("Norek starting\nNorek dialog begins\n", 0), 0u) << log;
+  const size_t registry = log.find("card 3 1\n");
+  const size_t settings = log.find(
+      "\nCurrent settings are:\n...capacities: vocabulary: 250, ternary base: 250\n"
+      "...startup macro: off, file: \n");
+  EXPECT_NE(registry, std::string::npos) << log;
+  EXPECT_NE(settings, std::string::npos) << log;
+  EXPECT_LT(registry, settings);
+  EXPECT_NE(log.find("weekdays 2 7\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, WindowOpensUntitledWithReadyStatus) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
+  EXPECT_EQ(App().Doc().View(), Frame().View());
+
+  wxStatusBar* status = Frame().GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetFieldsCount(), 4);
+  EXPECT_EQ(status->GetStatusText(0), "Ready");
+}
+
+TEST_F(StartupTest, DocumentTitleFollowsTheDatabaseName) {
+  ASSERT_TRUE(Start());
+  App().Doc().SetTitle("trips");
+  EXPECT_EQ(Frame().GetTitle(), "trips - Norek");
+}
+
+TEST_F(StartupTest, ToolbarHoldsTheEightButtonsWithTips) {
+  ASSERT_TRUE(Start());
+  wxToolBar* bar = Frame().GetToolBar();
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    int id;
+    const char* tip;
+  } expected[] = {{Cmd::New, "New"},     {Cmd::Open, "Open"},  {Cmd::Save, "Save"},
+                  {wxID_SEPARATOR, ""},  {Cmd::Cut, "Cut"},    {Cmd::Copy, "Copy"},
+                  {Cmd::Paste, "Paste"}, {wxID_SEPARATOR, ""}, {Cmd::Print, "Print"},
+                  {Cmd::About, "About"}};
+  ASSERT_EQ(bar->GetToolsCount(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
+    if (expected[i].id == wxID_SEPARATOR) {
+      EXPECT_TRUE(tool->IsSeparator()) << i;
+      continue;
+    }
+    EXPECT_EQ(tool->GetId(), expected[i].id) << i;
+    EXPECT_EQ(tool->GetShortHelp(), expected[i].tip) << i;
+    EXPECT_FALSE(tool->GetLongHelp().empty()) << i;
+  }
+}
+
+TEST_F(StartupTest, MenusCarryTheCommandTexts) {
+  ASSERT_TRUE(Start());
+  wxMenuBar* bar = Frame().GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  const struct {
+    int id;
+    const char* text;
+  } items[] = {{Cmd::New, "&New\tCtrl+N"},
+               {Cmd::Open, "&Open...\tCtrl+O"},
+               {Cmd::Save, "&Save\tCtrl+S"},
+               {Cmd::SaveAs, "Save &As..."},
+               {Cmd::Import, "&Import...\tCtrl+I"},
+               {Cmd::Export, "&Export..."},
+               {Cmd::ConvertTable, "Convert &table..."},
+               {Cmd::RunMacro, "Run &macro..."},
+               {Cmd::LogDatabase, "Log database"},
+               {Cmd::Print, "&Print...\tCtrl+P"},
+               {Cmd::PrintPreview, "Print Pre&view"},
+               {Cmd::PrintSetup, "P&rint Setup..."},
+               {Cmd::Exit, "E&xit"},
+               {Cmd::Undo, "&Undo\tCtrl+Z"},
+               {Cmd::Cut, "Cu&t\tCtrl+X"},
+               {Cmd::Copy, "&Copy\tCtrl+C"},
+               {Cmd::Paste, "&Paste\tCtrl+V"},
+               {Cmd::Purge, "&Purge"},
+               {Cmd::Balance, "&Balance"},
+               {Cmd::PurgeDuplicates, "Purge &duplicates"},
+               {Cmd::Settings, "Settings..."},
+               {Cmd::NewOperandDialog, "New operand dialog"},
+               {Cmd::OperatorDialog, "Operator dialog"},
+               {Cmd::ScriptDialog, "Script dialog"},
+               {Cmd::Toolbar, "&Toolbar"},
+               {Cmd::StatusBar, "&Status Bar"},
+               {Cmd::Help, "&Help..."},
+               {Cmd::HelpIndex, "Help &index..."},
+               {Cmd::Sample, "&Sample"},
+               {Cmd::About, "&About Norek..."}};
+  for (const auto& item : items) {
+    const wxMenuItem* found = bar->FindItem(item.id);
+    ASSERT_NE(found, nullptr) << item.text;
+    EXPECT_EQ(found->GetItemLabel(), item.text);
+  }
+}
+
+TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
+  ASSERT_TRUE(Start());
+  for (int id : {Cmd::Print,          Cmd::PrintPreview, Cmd::PrintSetup,
+                 Cmd::Undo,           Cmd::Cut,          Cmd::Copy,
+                 Cmd::Paste,          Cmd::New,          Cmd::Open,
+                 Cmd::Save,           Cmd::SaveAs,       Cmd::Sample,
+                 Cmd::Import,         Cmd::Export,       Cmd::ConvertTable,
+                 Cmd::RunMacro,       Cmd::Settings,     Cmd::NewOperandDialog,
+                 Cmd::OperatorDialog, Cmd::ScriptDialog})
+    EXPECT_FALSE(Enabled(Frame(), id)) << id;
+  for (int id : {Cmd::Exit, Cmd::Toolbar, Cmd::StatusBar, Cmd::Help, Cmd::HelpIndex, Cmd::About,
+                 Cmd::Purge, Cmd::Balance, Cmd::PurgeDuplicates, Cmd::LogDatabase})
+    EXPECT_TRUE(Enabled(Frame(), id)) << id;
+}
+
+TEST_F(StartupTest, ToolbarAndStatusBarCanBeHiddenAndShown) {
+  ASSERT_TRUE(Start());
+  Command(Cmd::Toolbar);
+  EXPECT_FALSE(Frame().GetToolBar()->IsShown());
+  Command(Cmd::StatusBar);
+  EXPECT_FALSE(Frame().GetStatusBar()->IsShown());
+  Command(Cmd::Toolbar);
+  Command(Cmd::StatusBar);
+  EXPECT_TRUE(Frame().GetToolBar()->IsShown());
+  EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
+}
+
+TEST_F(StartupTest, StartupMacroRunsAtTheFirstPaint) {
+  WriteFile("norek_settings.txt", "100 120 1\n5:a.txt");
+  WriteFile("a.txt", "\n");
+  ASSERT_TRUE(Start());
+  EXPECT_NE(Log().find("...capacities: vocabulary: 100, ternary base: 120\n"
+                       "...startup macro: on, file: a.txt\n"),
+            std::string::npos);
+  EXPECT_TRUE(fake_.shown.empty()) << "the macro ran before the first paint";
+  PumpUntil([&] { return !fake_.shown.empty(); });
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text, "Macro 'a' ran OK");
+  EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Information);
+  Frame().View()->Refresh();
+  Frame().View()->Update();
+  EXPECT_EQ(fake_.shown.size(), 1u) << "the macro runs only once";
+}
+
+TEST_F(StartupTest, SwitchedOffStartupMacroDoesNotRun) {
+  WriteFile("norek_settings.txt", "250 250 0\n5:a.txt");
+  WriteFile("a.txt", "\n");
+  ASSERT_TRUE(Start());
+  bool painted = false;
+  Frame().View()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+    painted = true;
+    e.Skip();
+  });
+  PumpUntil([&] { return painted; });
+  ASSERT_TRUE(painted);
+  EXPECT_TRUE(fake_.shown.empty());
+  EXPECT_EQ(Log().find("ran OK"), std::string::npos);
+}
+
+TEST_F(StartupTest, MaintenanceCommandsReportTheirResults) {
+  ASSERT_TRUE(Start());
+  Command(Cmd::Purge);
+  Command(Cmd::Balance);
+  Command(Cmd::PurgeDuplicates);
+  ASSERT_EQ(fake_.shown.size(), 3u);
+  EXPECT_EQ(fake_.shown[0].text.rfind("The vocabulary and ternary database have been purged.\n", 0),
+            0u);
+  EXPECT_EQ(fake_.shown[1].text.rfind("The vocabulary search tree has been balanced.\n", 0), 0u);
+  EXPECT_EQ(fake_.shown[2].text, "Ternary base has marked 0 duplicate tuples for deletion.");
+  for (const Shown& s : fake_.shown) EXPECT_EQ(s.icon, Prompter::Icon::Information);
+  EXPECT_NE(Log().find("Vocabulary and ternary base purged, sizes now "), std::string::npos);
+}
+
+TEST_F(StartupTest, LogDatabaseListsTheStoreInTheLog) {
+  ASSERT_TRUE(Start());
+  const size_t before = Log().size();
+  Command(Cmd::LogDatabase);
+  EXPECT_GT(Log().size(), before);
+  EXPECT_TRUE(fake_.shown.empty());
+}
+
+TEST_F(StartupTest, HelpWithoutHelpFileReportsItOnFirstRequest) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(fake_.shown.empty()) << "the help file is not opened at start-up";
+  Command(Cmd::Help);
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_NE(fake_.shown[0].text.find("'Norek.hlp'"), std::string::npos) << fake_.shown[0].text;
+}
+
+// A help file of two topics, stored scrambled (every byte negated).
+std::string ScrambledHelp() {
+  std::string text = "#Intro Introduction\r\nFirst words.\r\n#Index Index\r\nAll topics.\r\n";
+  for (char& c : text) c = static_cast<char>(-static_cast<unsigned char>(c));
+  return text;
+}
+
+TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
+  WriteFile("Norek.hlp", ScrambledHelp());
+  ASSERT_TRUE(Start());
+  Command(Cmd::Help);
+  Command(Cmd::HelpIndex);
+  EXPECT_TRUE(fake_.shown.empty());
+  EXPECT_NE(Log().find("Help file 'Norek.hlp' opened with 2 topics"), std::string::npos) << Log();
+}
+
+TEST_F(StartupTest, ExitClosesTheMainWindow) {
+  ASSERT_TRUE(Start());
+  wxWeakRef<CMainFrame> frame(&Frame());
+  Command(Cmd::Exit);
+  wxTheApp->ProcessIdle();
+  EXPECT_FALSE(frame);
+}
+
+}  // namespace
