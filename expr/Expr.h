@@ -7,9 +7,10 @@
 // script dialog keeps one for its life; every macro run makes its own).
 //
 // After Scan: `errorText` is empty when the text was accepted, otherwise
-// the text of the refused token; `current->result` is the value of the last
-// statement; `current->changed`, `current->lastCommand` and
-// `current->fileName` tell about file commands and stores. `lastCommand` is
+// the text of the refused token ('' for a refused empty token);
+// `current->result` is the value of the last statement; `current->changed`,
+// `current->lastCommand` and `current->fileName` tell about file commands
+// and stores. `lastCommand` is
 // 'U' again at the start of every text, so it tells about the last text
 // only. A DBError (a capacity reached, an operator refusing its operands)
 // leaves Scan; the statement in progress is then abandoned and the Expr

@@ -1,6 +1,7 @@
 #include "Maintenance.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -14,10 +15,20 @@
 namespace {
 
 // The number of a group word: the characters after "_G" under the atoi
-// rules. Only called for group words, which have at least two characters.
-int GroupNumber(const token& groupWord) {
+// rules (white space, a sign, digits; 0 without digits), except that values
+// beyond the range of an int do not overflow but stay apart up to 18
+// digits. Only called for group words, which have at least two characters.
+long long GroupNumber(const token& groupWord) {
   String word = env.vocab->Decode(groupWord);
-  return String(static_cast<const char*>(word) + 2).ToInt();
+  const char* p = static_cast<const char*>(word) + 2;
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  long long value = 0;
+  for (int digits = 0; *p >= '0' && *p <= '9' && digits < 18; ++p, ++digits) {
+    value = value * 10 + (*p - '0');
+  }
+  return negative ? -value : value;
 }
 
 bool IsEmptySlot(const tuple& t) {
@@ -29,7 +40,7 @@ bool IsEmptySlot(const tuple& t) {
 int EliminateUnusedGroups() {
   Ternary& base = *env.ternary;
   // Flag per group number: set while no tuple outside the groups names it.
-  std::map<int, bool> unused;
+  std::map<long long, bool> unused;
   std::vector<bool> groupRel(base.count);
   for (int i = 0; i < base.count; ++i) {
     const tuple& t = base.items[i];

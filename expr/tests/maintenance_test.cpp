@@ -71,25 +71,30 @@ TEST_F(MaintenanceTest, PurgeDropsEntriesNoTupleNeeds) {
 
 TEST_F(MaintenanceTest, UnusedGroupsAreEliminatedWhateverTheirNumber) {
   Store("r", {{"a", "_G0"}});
-  Store("_G", {{"_G0", "m1"}, {"_G0", "_G5"}, {"_G5", "q"}, {"_G77", "z"}, {"_G77", "z2"}});
+  Store("_G", {{"_G0", "m1"},
+               {"_G0", "_G5"},
+               {"_G5", "q"},
+               {"_G77", "z"},
+               {"_G77", "z2"},
+               {"_G99999999999999", "k"}});
   // Group tuples whose left names no group stay as they are.
   Store("_G", {{"x", "w"}, {"", "v"}, {"_", "u"}});
   groupCounter = 0;
   TestLog().str("");
-  EXPECT_EQ(EliminateUnusedGroups(), 2);
-  EXPECT_EQ(Log(), "Unused ternary groups eliminated: 2\n");
+  EXPECT_EQ(EliminateUnusedGroups(), 3);
+  EXPECT_EQ(Log(), "Unused ternary groups eliminated: 3\n");
   EXPECT_EQ(Tuples(), (std::vector<std::string>{"r|a|_G0", "_G|_G0|m1", "_G|_G0|_G5", "||", "||",
-                                                "||", "_G|x|w", "_G||v", "_G|_|u"}));
+                                                "||", "||", "_G|x|w", "_G||v", "_G|_|u"}));
   PurgeCommand();
   EXPECT_EQ(env.ternary->count, 6);
 }
 
 TEST_F(MaintenanceTest, GroupsUsedOnEitherSideStay) {
-  Store("r", {{"_G3", "a"}, {"b", "_G1234567"}});
-  Store("_G", {{"_G3", "m"}, {"_G1234567", "n"}});
+  Store("r", {{"_G3", "a"}, {"b", "_G1234567"}, {"c", "_G99999999999999"}});
+  Store("_G", {{"_G3", "m"}, {"_G1234567", "n"}, {"_G99999999999999", "o"}});
   EXPECT_EQ(EliminateUnusedGroups(), 0);
-  EXPECT_EQ(env.ternary->count, 4);
-  EXPECT_EQ(Tuples().back(), "_G|_G1234567|n");
+  EXPECT_EQ(env.ternary->count, 6);
+  EXPECT_EQ(Tuples().back(), "_G|_G99999999999999|o");
 }
 
 TEST_F(MaintenanceTest, DuplicatesOfOneRelationAreMarked) {
