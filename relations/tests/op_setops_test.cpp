@@ -118,6 +118,18 @@ TEST_F(SetOpsTest, GroupDefinitionsComeFromTheOperandOfThePair) {
   EXPECT_EQ(MembersOf(AsTempo(*common), W("_G1")), (Words{"c", "b", "a"}));
 }
 
+TEST_F(SetOpsTest, AGroupNameIsCopiedOnceFromTheFirstOperandThatNamesIt) {
+  const auto l = MakeTempo({{"x", "_G1"}, {"z", "_G1"}});
+  DefineGroup(*l, "_G1", {"a", "b"});
+  const auto r = MakeTempo({{"y", "_G1"}});
+  DefineGroup(*r, "_G1", {"c"});
+  const auto result = OpUnion(*l, *r);
+  int copies = 0;
+  for (List<Group>::Iter it(AsTempo(*result).groups); !it.AtEnd(); it.Next()) ++copies;
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G1")), (Words{"b", "a"}));
+}
+
 TEST_F(SetOpsTest, MissingGroupOfATemporaryOperandIsLoggedAndLeftEmpty) {
   const auto l = MakeTempo({{"x", "_G3"}});
   const auto result = OpUnion(*l, *MakeTempo({}));
