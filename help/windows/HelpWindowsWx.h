@@ -1,0 +1,7 @@
+// The help library's windows on wxWidgets.
+#pragma once
+
+// Makes the help manager show its topics and its index in the windows of
+// this library (helpDlg1, helpDlg2). Call once, after the wxWidgets
+// application has started.
+void InstallHelpWindows();

@@ -1,0 +1,168 @@
+#include "helpDlg1.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <string>
+
+#include "HelpLook.h"
+#include "TopicMarkup.h"
+
+helpDlg1::helpDlg1(HelpMgr& manager)
+    : wxDialog(nullptr, wxID_ANY, "Help Topic", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      mgr(manager) {
+  auto* headPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+  headPanel->SetBackgroundColour(HelpBackColour());
+  head = new wxStaticText(headPanel, idHead, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                          wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+  head->SetFont(wxSystemSettings::GetFont(wxSYS_SYSTEM_FONT));
+  head->SetForegroundColour(HelpTextColour());
+  head->SetBackgroundColour(HelpBackColour());
+  auto* headSizer = new wxBoxSizer(wxVERTICAL);
+  headSizer->Add(head, 0, wxEXPAND | wxALL, 4);
+  headPanel->SetSizer(headSizer);
+
+  text = new wxRichTextCtrl(this, idText, wxEmptyString, wxDefaultPosition, wxSize(720, 420),
+                            wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL);
+  wxRichTextAttr basic;
+  basic.SetFontFaceName("Courier New");
+  basic.SetFontFamily(wxFONTFAMILY_TELETYPE);
+  basic.SetFontSize(10);
+  basic.SetTextColour(HelpTextColour());
+  basic.SetFontStyle(wxFONTSTYLE_NORMAL);
+  text->SetBasicStyle(basic);
+  text->SetBackgroundColour(HelpBackColour());
+
+  previous = new wxButton(this, idPrevious, "&Previous");
+  next = new wxButton(this, idNext, "&Next");
+  auto* first = new wxButton(this, idFirst, "&First");
+  index = new wxButton(this, idIndex, "Index...");
+  auto* close = new wxButton(this, idClose, "&Close");
+  close->SetDefault();
+  SetEscapeId(idClose);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  for (wxButton* b : {previous, next, first, index}) buttons->Add(b, 0, wxRIGHT, 6);
+  buttons->AddStretchSpacer();
+  buttons->Add(close);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(headPanel, 0, wxEXPAND | wxALL, 8);
+  sizer->Add(text, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
+  SetSizerAndFit(sizer);
+
+  previous->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrevious(); });
+  next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(currentTopic + 1); });
+  first->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(0); });
+  index->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.Open("Index"); });
+  close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.CloseDlg(false); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { mgr.CloseDlg(false); });
+  // A selection is looked at once the control has finished with the mouse;
+  // the control does not report every selection it makes. A double click
+  // selects a word without reporting it, so the word under the pointer is
+  // taken instead.
+  text->Bind(wxEVT_RICHTEXT_SELECTION_CHANGED, [this](wxRichTextEvent& e) {
+    e.Skip();
+    CallAfter([this] { FollowSelection(); });
+  });
+  text->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+    e.Skip();
+    CallAfter([this] { FollowSelection(); });
+  });
+  text->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+    e.Skip();
+    long position = 0;
+    if (text->HitTest(e.GetPosition(), &position) != wxTE_HT_ON_TEXT) return;
+    const int offset = Offset(position);
+    CallAfter([this, offset] { FollowReference(offset); });
+  });
+  Show();
+  Move(300, 200);
+}
+
+void helpDlg1::ShowTopic(int i) {
+  if (i < 0 || i >= mgr.Topics() || mgr.GetMark(i).Length() == 0) return;
+  currentTopic = i;
+  SetTitle(wxString::Format("Help Topic %d: ", i + 1) + HelpString(mgr.GetMark(i)));
+  head->SetLabelText(HelpString(mgr.GetHead(i)));
+  GetSizer()->Layout();
+
+  const String topicText = mgr.GetText(i);
+  std::string shown;
+  crBefore.assign(1, 0);
+  for (const char* p = topicText; *p; ++p) {
+    crBefore.push_back(crBefore.back() + (*p == '\r' ? 1 : 0));
+    if (*p != '\r') shown += *p;
+  }
+  highlighting = true;
+  text->SetValue(HelpString(shown.c_str()));
+  Highlight();
+  highlighting = false;
+
+  next->Enable(i < mgr.Topics() - 1);
+  previous->Enable(i > 0);
+  mgr.Signal();
+}
+
+void helpDlg1::EnableIndexButton(bool enable) { index->Enable(enable); }
+
+long helpDlg1::Position(int offset) const {
+  const int at = std::clamp(offset, 0, static_cast<int>(crBefore.size()) - 1);
+  return at - crBefore[static_cast<std::size_t>(at)];
+}
+
+int helpDlg1::Offset(long position) const {
+  // The first offset at `position`; positions never fall as offsets grow.
+  int low = 0;
+  int high = static_cast<int>(crBefore.size()) - 1;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (Position(mid) < position)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low;
+}
+
+void helpDlg1::Highlight() {
+  text->Freeze();
+  wxRichTextAttr underline;
+  underline.SetFontUnderlined(true);
+  for (const TextRange& r : UnderlineRanges(mgr, currentTopic))
+    text->SetStyle(Position(r.from), Position(r.to), underline);
+  wxRichTextAttr italic;
+  italic.SetFontStyle(wxFONTSTYLE_ITALIC);
+  for (const TextRange& r : ItalicRanges(mgr, currentTopic))
+    text->SetStyle(Position(r.from), Position(r.to), italic);
+  text->SelectNone();
+  text->SetInsertionPoint(0);
+  text->ShowPosition(0);
+  text->Thaw();
+}
+
+void helpDlg1::FollowSelection() {
+  long from = 0;
+  long to = 0;
+  text->GetSelection(&from, &to);
+  if (from < to) FollowReference(Offset(from));
+}
+
+void helpDlg1::FollowReference(int offset) {
+  if (highlighting || currentTopic < 0) return;
+  const int target = XrefAt(mgr, currentTopic, offset);
+  if (target < 0) return;
+  back = currentTopic;
+  ShowTopic(target);
+}
+
+void helpDlg1::OnPrevious() {
+  ShowTopic(back >= 0 ? back : currentTopic - 1);
+  back = -1;
+}

@@ -1,0 +1,74 @@
+// helpDlg1: the topic window of the help library.
+//
+// Shows one topic of its manager: the head above, the text below with the
+// cross-references underlined and the capitalised words inside sentences in
+// italics. A cross-reference is followed by selecting text that begins in it
+// (a double click on one of its words). Previous goes back to the topic left
+// through a cross-reference, or else to the topic before.
+//
+// The manager owns the window through its TopicWindow adapter and ends it
+// with CloseDlg; the window never destroys itself. It reads the help text only
+// through the manager and `currentTopic`.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+#include "HelpMgr.h"
+
+class wxButton;
+class wxRichTextCtrl;
+class wxRichTextEvent;
+class wxStaticText;
+
+class helpDlg1 : public wxDialog {
+ public:
+  // Control ids.
+  enum {
+    idHead = 1057,
+    idText = 1016,
+    idPrevious = 1055,
+    idNext = 1054,
+    idFirst = 1056,
+    idIndex = 1001,
+    idClose = 1053
+  };
+
+  // Creates the window at (300, 200), shown, with no topic to go back to and
+  // no topic shown yet.
+  explicit helpDlg1(HelpMgr& mgr);
+
+  // Shows topic i and makes it current; nothing for a number outside the
+  // text or a topic without a mark.
+  void ShowTopic(int i);
+  void EnableIndexButton(bool enable);
+
+  // The control position of `offset` characters into the topic text shown,
+  // and back; the control holds the text without its CR characters.
+  long Position(int offset) const;
+  int Offset(long position) const;
+
+  // Help windows must not keep the program running after its main window
+  // has closed.
+  bool ShouldPreventAppExit() const override { return false; }
+
+ private:
+  void Highlight();
+  // Follows the cross-reference in which a non-empty selection begins.
+  void FollowSelection();
+  // Shows the topic of the cross-reference at `offset` of the text, if any,
+  // remembering the current topic for Previous.
+  void FollowReference(int offset);
+  void OnPrevious();
+
+  HelpMgr& mgr;
+  int back = -1;  // topic Previous returns to; -1: the topic before
+  bool highlighting = false;
+  std::vector<int> crBefore;  // CR characters before each offset of the text shown
+  wxStaticText* head;
+  wxRichTextCtrl* text;
+  wxButton* previous;
+  wxButton* next;
+  wxButton* index;
+};

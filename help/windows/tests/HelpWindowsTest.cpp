@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HelpMgr.h"
+#include "HelpWindowsWx.h"
+#include "helpDlg1.h"
+#include "helpDlg2.h"
+
+namespace {
+
+// Ten topics: 0 and 1 hold the italics examples, 4 refers to 9 and 2.
+const char* const helpText =
+    "#Intro Introduction\r\nSee the Apply button. Use Operand dialogs.\r\n"
+    "#Names Dialog names\r\nNames:\r\nOperandDlg\r\nABC\r\n"
+    "#T2 Topic two\r\ntwo\r\n"
+    "#T3 Topic three\r\nthree\r\n"
+    "#T4 Topic four\r\nGo to Topic nine or Topic two.\r\n"
+    "#T5 Topic five\r\nfive\r\n"
+    "#T6 Topic six\r\nsix\r\n"
+    "#T7 Topic seven\r\nseven\r\n"
+    "#T8 Topic eight\r\nan operator\r\n"
+    "#T9 Topic nine\r\nnine\r\n";
+
+class HelpWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string bytes(helpText);
+    for (char& c : bytes) c = static_cast<char>(256 - static_cast<unsigned char>(c));
+    std::ofstream(path, std::ios::binary) << bytes;
+    InstallHelpWindows();
+    currentTopic = 0;
+  }
+  void TearDown() override {
+    mgr.reset();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(Find<helpDlg1>(), nullptr);
+    EXPECT_EQ(Find<helpDlg2>(), nullptr);
+    HelpMgr::SetWindows(nullptr);
+    std::filesystem::remove(path);
+  }
+
+  // The open window of type T, null when there is none.
+  template <class T>
+  static T* Find() {
+    for (wxWindow* w : wxTopLevelWindows) {
+      auto* found = dynamic_cast<T*>(w);
+      if (found && !found->IsBeingDeleted() && !wxPendingDelete.Member(found)) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  static T* Control(wxWindow* dlg, int id) {
+    auto* control = dynamic_cast<T*>(dlg->FindWindow(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+  }
+  static void Click(wxWindow* dlg, int id) {
+    wxButton* button = Control<wxButton>(dlg, id);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    wxTheApp->ProcessPendingEvents();
+  }
+  static bool Enabled(wxWindow* dlg, int id) { return Control<wxButton>(dlg, id)->IsEnabled(); }
+
+  // The topic window, after checking that it shows the current topic.
+  helpDlg1* Topic() {
+    helpDlg1* dlg = Find<helpDlg1>();
+    EXPECT_NE(dlg, nullptr);
+    return dlg;
+  }
+  // Selects `from`..`to` of the topic text in the topic window, as the
+  // mouse does.
+  static void Select(helpDlg1* dlg, int from, int to) {
+    auto* text = Control<wxRichTextCtrl>(dlg, helpDlg1::idText);
+    text->SetSelection(dlg->Position(from), dlg->Position(to));
+    wxRichTextEvent changed(wxEVT_RICHTEXT_SELECTION_CHANGED, helpDlg1::idText);
+    changed.SetEventObject(text);
+    text->ProcessWindowEvent(changed);
+    wxTheApp->ProcessPendingEvents();
+  }
+  // The style of the character at `offset` of the topic text shown.
+  static wxRichTextAttr StyleAt(helpDlg1* dlg, int offset) {
+    wxRichTextAttr attr;
+    Control<wxRichTextCtrl>(dlg, helpDlg1::idText)->GetStyle(dlg->Position(offset), attr);
+    return attr;
+  }
+  static bool Italic(helpDlg1* dlg, int offset) {
+    return StyleAt(dlg, offset).GetFontStyle() == wxFONTSTYLE_ITALIC;
+  }
+  static bool Underlined(helpDlg1* dlg, int offset) {
+    return StyleAt(dlg, offset).GetFontUnderlined();
+  }
+  static std::vector<std::string> Rows(helpDlg2* dlg) {
+    std::vector<std::string> rows;
+    auto* list = Control<wxListBox>(dlg, helpDlg2::idList);
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+      rows.push_back(list->GetString(i).ToStdString());
+    return rows;
+  }
+
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("help_windows_" + std::to_string(::getpid()) + ".hlp"))
+                         .string();
+  std::unique_ptr<HelpMgr> mgr = std::make_unique<HelpMgr>(String(path.c_str()));
+};
+
+TEST_F(HelpWindowsTest, TopicWindowShowsTheTopicWithItsTitleAndHead) {
+  ASSERT_TRUE(mgr->Open("T4"));
+  helpDlg1* dlg = Topic();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(dlg->GetTitle(), "Help Topic 5: T4");
+  EXPECT_EQ(Control<wxStaticText>(dlg, helpDlg1::idHead)->GetLabel(), "Topic four");
+  EXPECT_EQ(Control<wxRichTextCtrl>(dlg, helpDlg1::idText)->GetValue(),
+            "Go to Topic nine or Topic two.");
+  EXPECT_EQ(dlg->GetPosition(), wxPoint(300, 200));
+  EXPECT_EQ(currentTopic, 4);
+}
+
+TEST_F(HelpWindowsTest, NextPreviousAndFirstFollowThePosition) {
+  ASSERT_TRUE(mgr->Open(String()));
+  helpDlg1* dlg = Topic();
+  EXPECT_FALSE(Enabled(dlg, helpDlg1::idPrevious));
+  EXPECT_TRUE(Enabled(dlg, helpDlg1::idNext));
+  Click(dlg, helpDlg1::idNext);
+  EXPECT_EQ(currentTopic, 1);
+  EXPECT_TRUE(Enabled(dlg, helpDlg1::idPrevious));
+  ASSERT_TRUE(mgr->Open(9));
+  EXPECT_FALSE(Enabled(dlg, helpDlg1::idNext));
+  EXPECT_TRUE(Enabled(dlg, helpDlg1::idPrevious));
+  Click(dlg, helpDlg1::idPrevious);
+  EXPECT_EQ(currentTopic, 8);
+  Click(dlg, helpDlg1::idFirst);
+  EXPECT_EQ(currentTopic, 0);
+  EXPECT_FALSE(Enabled(dlg, helpDlg1::idPrevious));
+}
+
+TEST_F(HelpWindowsTest, PreviousReturnsFromAFollowedCrossReference) {
+  ASSERT_TRUE(mgr->Open(4));
+  helpDlg1* dlg = Topic();
+  Select(dlg, 3, 5);  // 'to' is no cross-reference
+  EXPECT_EQ(currentTopic, 4);
+  Select(dlg, 12, 16);  // 'nine' inside 'Topic nine'
+  EXPECT_EQ(currentTopic, 9);
+  Click(dlg, helpDlg1::idPrevious);
+  EXPECT_EQ(currentTopic, 4);
+  Click(dlg, helpDlg1::idPrevious);
+  EXPECT_EQ(currentTopic, 3);
+}
+
+TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
+  ASSERT_TRUE(mgr->Open(4));
+  helpDlg1* dlg = Topic();
+  EXPECT_FALSE(Underlined(dlg, 5));
+  EXPECT_TRUE(Underlined(dlg, 6));
+  EXPECT_TRUE(Underlined(dlg, 15));
+  EXPECT_FALSE(Underlined(dlg, 16));
+  EXPECT_TRUE(Underlined(dlg, 20));
+  EXPECT_TRUE(Underlined(dlg, 28));
+  EXPECT_FALSE(Underlined(dlg, 29));
+  EXPECT_FALSE(Italic(dlg, 6));  // 'Topic' inside a sentence, but a reference
+}
+
+TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalic) {
+  ASSERT_TRUE(mgr->Open(String()));
+  helpDlg1* dlg = Topic();
+  // 'See the Apply button. Use Operand dialogs.'
+  for (int at : {8, 12, 26, 32}) EXPECT_TRUE(Italic(dlg, at)) << at;
+  for (int at : {0, 4, 13, 22, 33}) EXPECT_FALSE(Italic(dlg, at)) << at;
+  ASSERT_TRUE(mgr->Open("Names"));
+  // 'Names:', CR LF, 'OperandDlg', CR LF, 'ABC'
+  for (int at : {15, 17}) EXPECT_TRUE(Italic(dlg, at)) << at;
+  for (int at : {0, 8, 14, 20, 21, 22}) EXPECT_FALSE(Italic(dlg, at)) << at;
+}
+
+TEST_F(HelpWindowsTest, IndexButtonIsDisabledWhileTheIndexIsOpen) {
+  ASSERT_TRUE(mgr->Open("T2"));
+  helpDlg1* topic = Topic();
+  EXPECT_TRUE(Enabled(topic, helpDlg1::idIndex));
+  Click(topic, helpDlg1::idIndex);
+  helpDlg2* index = Find<helpDlg2>();
+  ASSERT_NE(index, nullptr);
+  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+  ASSERT_TRUE(mgr->Open("T3"));
+  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+  index->Close();
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Find<helpDlg2>(), nullptr);
+  EXPECT_TRUE(Enabled(topic, helpDlg1::idIndex));
+}
+
+TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
+  currentTopic = 3;
+  ASSERT_TRUE(mgr->Open("Index"));
+  helpDlg2* index = Find<helpDlg2>();
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(index->GetTitle(), "Help Index");
+  EXPECT_EQ(Rows(index).size(), 10u);
+  auto* list = Control<wxListBox>(index, helpDlg2::idList);
+  EXPECT_EQ(list->GetSelection(), 3);  // the current topic
+
+  auto* search = Control<wxTextCtrl>(index, helpDlg2::idSearch);
+  auto* find = Control<wxButton>(index, helpDlg2::idFind);
+  search->SetValue("OPER");
+  EXPECT_EQ(find->GetLabel(), "&Find");
+  Click(index, helpDlg2::idFind);
+  EXPECT_EQ(Rows(index), (std::vector<std::string>{"Introduction", "Dialog names", "Topic eight"}));
+  EXPECT_EQ(list->GetSelection(), 0);
+  search->SetValue("");
+  EXPECT_EQ(find->GetLabel(), "&Find all");
+
+  list->SetSelection(2);
+  Click(index, helpDlg2::idView);
+  helpDlg1* topic = Topic();
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(currentTopic, 8);
+  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+
+  ASSERT_TRUE(mgr->Open("Intro"));
+  EXPECT_EQ(list->GetSelection(), 0);  // showing a topic selects its row
+  search->SetValue("zebra");
+  Click(index, helpDlg2::idFind);
+  EXPECT_TRUE(Rows(index).empty());
+  Click(index, helpDlg2::idView);  // nothing selected: nothing happens
+  EXPECT_EQ(currentTopic, 0);
+}
+
+TEST_F(HelpWindowsTest, ClosingTheTopicWindowKeepsTheCurrentTopic) {
+  ASSERT_TRUE(mgr->Open(6));
+  Click(Topic(), helpDlg1::idClose);
+  EXPECT_EQ(Find<helpDlg1>(), nullptr);
+  ASSERT_TRUE(mgr->Open(String()));
+  EXPECT_EQ(currentTopic, 6);
+  EXPECT_EQ(Topic()->GetTitle(), "Help Topic 7: T6");
+}
+
+}  // namespace
