@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "Commands.h"
+#include "LockKeys.h"
 
 namespace {
 
@@ -44,6 +45,16 @@ TEST_F(StartupTest, WindowOpensUntitledWithReadyStatus) {
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->GetFieldsCount(), 4);
   EXPECT_EQ(status->GetStatusText(0), "Ready");
+}
+
+TEST_F(StartupTest, LockPanesFollowTheKeyboard) {
+  ASSERT_TRUE(Start());
+  wxTheApp->ProcessIdle();
+  const LockKeyState keys = CurrentLockKeys();
+  wxStatusBar* status = Frame().GetStatusBar();
+  EXPECT_EQ(status->GetStatusText(1), keys.caps ? CMainFrame::capsText : "");
+  EXPECT_EQ(status->GetStatusText(2), keys.num ? CMainFrame::numText : "");
+  EXPECT_EQ(status->GetStatusText(3), keys.scroll ? CMainFrame::scrollText : "");
 }
 
 TEST_F(StartupTest, DocumentTitleFollowsTheDatabaseName) {
