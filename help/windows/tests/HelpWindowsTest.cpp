@@ -230,7 +230,10 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
   EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
 
   ASSERT_TRUE(mgr->Open("Intro"));
-  EXPECT_EQ(list->GetSelection(), 0);  // showing a topic selects its row
+  EXPECT_EQ(list->GetSelection(), 0);                            // showing a topic selects its row
+  search->SetValue(wxString::FromUTF8("\xC3\xA4\xE2\x82\xAC"));  // a-umlaut, euro sign
+  Click(index, helpDlg2::idFind);
+  EXPECT_TRUE(Rows(index).empty());
   search->SetValue("zebra");
   Click(index, helpDlg2::idFind);
   EXPECT_TRUE(Rows(index).empty());
