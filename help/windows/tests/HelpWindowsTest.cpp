@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/caret.h>
 #include <wx/listbox.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stattext.h>
@@ -87,9 +88,21 @@ class HelpWindowsTest : public ::testing::Test {
   static void Select(helpDlg1* dlg, int from, int to) {
     auto* text = Control<wxRichTextCtrl>(dlg, helpDlg1::idText);
     text->SetSelection(dlg->Position(from), dlg->Position(to));
-    wxRichTextEvent changed(wxEVT_RICHTEXT_SELECTION_CHANGED, helpDlg1::idText);
-    changed.SetEventObject(text);
-    text->ProcessWindowEvent(changed);
+    wxMouseEvent released(wxEVT_LEFT_UP);
+    released.SetEventObject(text);
+    text->ProcessWindowEvent(released);
+    wxTheApp->ProcessPendingEvents();
+  }
+  // Double-clicks the character at `offset` of the topic text.
+  static void DoubleClick(helpDlg1* dlg, int offset) {
+    auto* text = Control<wxRichTextCtrl>(dlg, helpDlg1::idText);
+    text->SetInsertionPoint(dlg->Position(offset));
+    text->PositionCaret();
+    const wxPoint at = text->GetCaret()->GetPosition() + wxPoint(2, 4);
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(text);
+    click.SetPosition(at);
+    text->ProcessWindowEvent(click);
     wxTheApp->ProcessPendingEvents();
   }
   // The style of the character at `offset` of the topic text shown.
@@ -161,6 +174,17 @@ TEST_F(HelpWindowsTest, PreviousReturnsFromAFollowedCrossReference) {
   EXPECT_EQ(currentTopic, 3);
 }
 
+TEST_F(HelpWindowsTest, DoubleClickOnAReferenceFollowsIt) {
+  ASSERT_TRUE(mgr->Open(4));
+  helpDlg1* dlg = Topic();
+  DoubleClick(dlg, 1);  // 'Go'
+  EXPECT_EQ(currentTopic, 4);
+  DoubleClick(dlg, 22);  // 'Topic two'
+  EXPECT_EQ(currentTopic, 2);
+  Click(dlg, helpDlg1::idPrevious);
+  EXPECT_EQ(currentTopic, 4);
+}
+
 TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
   ASSERT_TRUE(mgr->Open(4));
   helpDlg1* dlg = Topic();
@@ -214,8 +238,10 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
 
   auto* search = Control<wxTextCtrl>(index, helpDlg2::idSearch);
   auto* find = Control<wxButton>(index, helpDlg2::idFind);
+  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, helpDlg2::idView));
   search->SetValue("OPER");
   EXPECT_EQ(find->GetLabel(), "&Find");
+  EXPECT_EQ(index->GetDefaultItem(), find);
   Click(index, helpDlg2::idFind);
   EXPECT_EQ(Rows(index), (std::vector<std::string>{"Introduction", "Dialog names", "Topic eight"}));
   EXPECT_EQ(list->GetSelection(), 0);
@@ -223,6 +249,11 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
   EXPECT_EQ(find->GetLabel(), "&Find all");
 
   list->SetSelection(2);
+  wxCommandEvent selected(wxEVT_LISTBOX, helpDlg2::idList);
+  selected.SetEventObject(list);
+  selected.SetInt(2);
+  list->ProcessWindowEvent(selected);
+  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, helpDlg2::idView));
   Click(index, helpDlg2::idView);
   helpDlg1* topic = Topic();
   ASSERT_NE(topic, nullptr);
