@@ -1,10 +1,12 @@
 #include "Tempo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Concrete.h"
 #include "Environment.h"
 #include "GroupFoids.h"
 #include "IterT.h"
-#include "Tree.h"
 
 Tempo::Tempo() { name = NextTempToken(); }
 
@@ -69,15 +71,20 @@ void Tempo::AddGroupResult(const token& left, Group& g) {
 
 void Tempo::Sort(int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
-  // The tree points at the pairs of `kept`, which stays alive until the
-  // sorted copies have been made.
-  const List<tpair> kept = pairs;
-  Tree<tpair> tree;
-  AddFoid<tpair> add(&tree);
-  for (List<tpair>::Iter it(kept); !it.AtEnd(); it.Next()) add.Find(&it.Get(), tree.root);
+  // A stable sort keeps pairs that order alike in the order they were
+  // added, as insertion into a search tree would, without the tree's
+  // quadratic cost on input that is already nearly sorted. Of equal pairs
+  // the first one stays.
+  std::vector<tpair> sorted;
+  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) sorted.push_back(it.Get());
+  std::stable_sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   pairs = List<tpair>();
-  ListFoid<tpair> collect(&pairs);
-  collect.Walk(tree.root, descending ? 1 : 2, 0);
+  if (descending) {
+    for (const tpair& p : sorted) pairs.Prepend(new tpair(p));
+  } else {
+    for (auto p = sorted.rbegin(); p != sorted.rend(); ++p) pairs.Prepend(new tpair(*p));
+  }
 }
 
 void Tempo::MakeGroups() {
