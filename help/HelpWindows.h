@@ -34,7 +34,8 @@ class IndexWindow {
 
 // Creates the windows for a manager, which must outlive them. A new topic
 // window is shown at the screen position (300, 200) with no topic to go back
-// to; a new index window is shown with every topic listed.
+// to, at the first topic; a new index window is shown with every topic listed
+// and the current topic selected.
 class HelpWindowFactory {
  public:
   virtual ~HelpWindowFactory() = default;

@@ -82,6 +82,7 @@ helpDlg1::helpDlg1(HelpMgr& manager)
     const int offset = Offset(position);
     CallAfter([this, offset] { FollowReference(offset); });
   });
+  ShowTopic(0);
   Show();
   Move(300, 200);
 }

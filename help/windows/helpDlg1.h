@@ -35,8 +35,8 @@ class helpDlg1 : public wxDialog {
     idClose = 1053
   };
 
-  // Creates the window at (300, 200), shown, with no topic to go back to and
-  // no topic shown yet.
+  // Creates the window at (300, 200), shown, with no topic to go back to,
+  // showing the first topic.
   explicit helpDlg1(HelpMgr& mgr);
 
   // Shows topic i and makes it current; nothing for a number outside the

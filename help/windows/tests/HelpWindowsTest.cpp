@@ -272,6 +272,13 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
   EXPECT_EQ(currentTopic, 0);
 }
 
+TEST_F(HelpWindowsTest, NewWindowShowsTheFirstTopicWhenTheCurrentOneIsGone) {
+  currentTopic = 42;
+  ASSERT_TRUE(mgr->Open(String()));
+  EXPECT_EQ(Topic()->GetTitle(), "Help Topic 1: Intro");
+  EXPECT_EQ(currentTopic, 0);
+}
+
 TEST_F(HelpWindowsTest, ClosingTheTopicWindowKeepsTheCurrentTopic) {
   ASSERT_TRUE(mgr->Open(6));
   Click(Topic(), helpDlg1::idClose);
