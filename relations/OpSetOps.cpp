@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "DBError.h"
 #include "Iter.h"
@@ -23,6 +26,42 @@ void AddAllPairs(const Exec& source, Tempo& result) {
   }
 }
 
+// How often each pair occurs in a stored or temporary relation. Their
+// iterators hold a pair exactly when it is equal to one they yield, so the
+// count answers what a walk over the relation asking Contains would.
+class PairCounts {
+ public:
+  explicit PairCounts(const Exec& relation) {
+    for (auto it = relation.NewIter(); it->Valid(); it->Next()) ++counts_[Key(*it)];
+  }
+  int Of(const IterN& pair) const {
+    const auto found = counts_.find(Key(pair));
+    return found == counts_.end() ? 0 : found->second;
+  }
+
+ private:
+  static std::uint64_t Key(const IterN& pair) {
+    return std::uint64_t{pair.left.value} << 32 | pair.right.value;
+  }
+  std::unordered_map<std::uint64_t, int> counts_;
+};
+
+// How many pairs of `right` hold the current pair of `l`: through `counts`
+// when the right relation has them, else by walking it.
+int TimesHeld(const Exec& right, const std::optional<PairCounts>& counts, IterN& l,
+              bool stopAtFirst) {
+  if (counts) return counts->Of(l);
+  int held = 0;
+  for (auto r = right.NewIter(); r->Valid() && !(stopAtFirst && held > 0); r->Next())
+    if (r->Contains(l)) ++held;
+  return held;
+}
+
+std::optional<PairCounts> CountsOf(const Exec& relation) {
+  if (relation.Kind() <= kindConcrete) return PairCounts(relation);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
@@ -45,9 +84,9 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
   }
   auto result = std::make_unique<Tempo>();
   copyFoid groups(left, &result->groups);
+  const std::optional<PairCounts> counts = CountsOf(right);
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
-    for (auto r = right.NewIter(); r->Valid(); r->Next()) {
-      if (!r->Contains(*l)) continue;
+    for (int n = TimesHeld(right, counts, *l, false); n > 0; --n) {
       result->AddPair(tpair{l->left, l->right});
       groups.VisitPair(l->left, l->right);
     }
@@ -59,12 +98,9 @@ std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right) {
   if (!left.IsGenerator()) Refuse("Error: left generator missing in difference operator", 5);
   auto result = std::make_unique<Tempo>();
   copyFoid groups(left, &result->groups);
+  const std::optional<PairCounts> counts = CountsOf(right);
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
-    bool contained = false;
-    for (auto r = right.NewIter(); r->Valid() && !contained; r->Next()) {
-      contained = r->Contains(*l);
-    }
-    if (contained) continue;
+    if (TimesHeld(right, counts, *l, true) > 0) continue;
     result->AddPair(tpair{l->left, l->right});
     groups.VisitPair(l->left, l->right);
   }
