@@ -1,0 +1,53 @@
+// Shared set-up of the fuzz targets.
+//
+// Every target runs in one process against the one global store `env`.
+// Setup() prepares the process once: a private scratch folder becomes the
+// working directory (holding a few sound files that file commands may
+// name), the log keeps discarding, a silent prompter answers every message
+// and the built-in relations are registered. Before each input a target
+// calls ResetStore(); after it, CheckStore() aborts the run when the store
+// broke one of its invariants, so the fuzzer reports it like a crash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// Once per process; also removes the scratch folder at exit.
+void Setup();
+
+// Empties the store and gives it its start state: capacities 250 and 250,
+// the vocabulary's search tree on, pairOrder 1.
+void ResetStore();
+
+// Aborts unless the store is sound: counts within capacities, every
+// vocabulary entry's head packed and its rest packed or a reference to an
+// earlier entry (so every chain ends), every token of the ternary base
+// packed, empty or a reference to an entry in use.
+void CheckStore();
+
+// Aborts with `what` on the standard error stream unless `ok`.
+void Require(bool ok, const char* what);
+
+// The input as text (bytes as they are, NULs included).
+std::string Text(const std::uint8_t* data, std::size_t size);
+
+// Writes `content` byte for byte to `name` in the working directory.
+void WriteFile(const char* name, const std::string& content);
+
+// While a FileGuard lives, files can only be opened for reading, and only
+// by a relative name that stays inside the working directory; every other
+// open fails as if the file did not exist. Guards the code under test
+// against names taken from the input (absolute paths, devices that never
+// end, "..").
+class FileGuard {
+ public:
+  FileGuard();
+  ~FileGuard();
+  FileGuard(const FileGuard&) = delete;
+  FileGuard& operator=(const FileGuard&) = delete;
+};
+
+}  // namespace fuzz

@@ -1,0 +1,41 @@
+// Fuzz target: the import of tab-separated literal files.
+//
+// Imports the input, then exports the base as literal text and imports
+// that into an empty store: one line per tuple, so the count must match.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+
+#include "DBError.h"
+#include "Environment.h"
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Setup();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::ResetStore();
+  std::istringstream in(fuzz::Text(data, size));
+  try {
+    env.ImportLiteral(in);
+  } catch (const DBError&) {
+    // A word that cannot be packed, or an array filled up.
+  }
+  fuzz::CheckStore();
+
+  std::ostringstream exported;
+  env.ternary->ExportLiteral(exported);
+  const int tuples = env.ternary->count;
+  fuzz::ResetStore();
+  std::istringstream back(exported.str());
+  try {
+    env.ImportLiteral(back);
+  } catch (const DBError&) {
+    fuzz::Require(false, "an exported base imports without error");
+  }
+  fuzz::CheckStore();
+  fuzz::Require(env.ternary->count == tuples, "an exported base imports with as many tuples");
+  return 0;
+}

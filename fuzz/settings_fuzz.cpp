@@ -1,0 +1,55 @@
+// Fuzz target: the settings file reader.
+//
+// Reads the input as a settings file into default settings; the record
+// must hold capacities within the limits, survive a write and a read back,
+// and apply to the store without breaking it.
+#include <cstddef>
+#include <cstdint>
+
+#include "Environment.h"
+#include "FuzzSupport.h"
+#include "Settings.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Setup();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::WriteFile("settings.txt", fuzz::Text(data, size));
+  Settings s;
+  {
+    fuzz::FileGuard guard;
+    ReadSettings(s, "settings.txt");
+  }
+  fuzz::Require(s.vocabCapacity >= 0 && s.vocabCapacity <= maxSettingsCapacity,
+                "vocabulary capacity within the limits");
+  fuzz::Require(s.ternaryCapacity >= 0 && s.ternaryCapacity <= maxSettingsCapacity,
+                "ternary capacity within the limits");
+  PrintSettings(s);
+
+  WriteSettings(s, "written.txt");
+  Settings back;
+  back.vocabCapacity = back.ternaryCapacity = 7;
+  {
+    fuzz::FileGuard guard;
+    ReadSettings(back, "written.txt");
+  }
+  fuzz::Require(back.vocabCapacity == s.vocabCapacity &&
+                    back.ternaryCapacity == s.ternaryCapacity &&
+                    back.runStartupMacro == s.runStartupMacro &&
+                    back.startupMacro.Length() == s.startupMacro.Length() &&
+                    std::string(back.startupMacro) == std::string(s.startupMacro),
+                "settings survive a write and a read back");
+
+  fuzz::ResetStore();
+  ApplySettings(s);
+  fuzz::CheckStore();
+  {
+    fuzz::FileGuard guard;
+    RunStartupMacro(s);
+  }
+  fuzz::CheckStore();
+  fuzz::ResetStore();
+  return 0;
+}

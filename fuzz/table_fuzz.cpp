@@ -1,0 +1,44 @@
+// Fuzz target: the conversion of text tables into relations.
+//
+// Converts the input from a stream with every header name, then the same
+// input as a file through the command without a dialog.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+
+#include "DBError.h"
+#include "Environment.h"
+#include "FuzzSupport.h"
+#include "TableConversion.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Setup();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text = fuzz::Text(data, size);
+  fuzz::ResetStore();
+  std::istringstream in(text);
+  const List<String> names = ReadTableHeader(in);
+  int columns = 0;
+  for (List<String>::Iter it(names); !it.AtEnd(); it.Next()) ++columns;
+  fuzz::Require(columns <= maxTableColumns, "header cells within the limit");
+  try {
+    const int named = ConvertTable(in, names);
+    fuzz::Require(named >= 0 && named <= maxTableColumns, "named columns within the header");
+  } catch (const DBError&) {
+    // A word that cannot be packed, or an array filled up.
+  }
+  fuzz::CheckStore();
+
+  fuzz::ResetStore();
+  fuzz::WriteFile("table.in", text);
+  {
+    fuzz::FileGuard guard;
+    int count = 0;
+    ConvertTableFile("table.in", count);
+  }
+  fuzz::CheckStore();
+  return 0;
+}

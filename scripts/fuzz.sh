@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the fuzzing configuration (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every fuzz target for SECONDS
+# (default 60) on a copy of its seed corpus in fuzz/corpus/, which is never
+# changed. Prints one summary line per target and exits non-zero when any
+# target found a crash, a leak, a timeout or undefined behaviour; the inputs
+# that did are kept in build/fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+seconds=${1:-60}
+jobs=${NOREK_JOBS:-$(nproc)}
+build=build/fuzz
+targets=(database literal macro settings help memfile table)
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
+  -DCMAKE_CXX_COMPILER=clang++ -DNOREK_FUZZ=ON -DNOREK_GUI=OFF -DNOREK_BENCH=OFF >/dev/null
+cmake --build "$build" --target norek_fuzz -j"$jobs"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+status=0
+summary=()
+for target in "${targets[@]}"; do
+  corpus="$work/$target/corpus"
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  cp fuzz/corpus/"$target"/* "$corpus"/
+  log="$work/$target/log"
+  set +e
+  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
+    -max_len=8192 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1
+  rc=$?
+  set -e
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n1)
+  if [ "$rc" -eq 0 ]; then
+    line="fuzz $target: OK, ${runs:-?} runs in ${seconds}s, ${cov:-no coverage figures}"
+  else
+    line="fuzz $target: FAILED (exit $rc) after ${runs:-?} runs, ${cov:-no coverage figures}; inputs in $artifacts"
+    status=1
+    echo "---- fuzz $target: end of the fuzzer's output"
+    tail -n 60 "$log"
+    echo "----"
+  fi
+  echo "$line"
+  summary+=("$line")
+done
+
+echo "==== fuzzing summary"
+printf '%s\n' "${summary[@]}"
+exit $status
