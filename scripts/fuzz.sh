@@ -11,7 +11,7 @@ scripts/install-deps.sh
 
 seconds=${1:-60}
 jobs=${NOREK_JOBS:-$(nproc)}
-build=build/fuzz
+build=${NOREK_FUZZ_BUILD:-build/fuzz}
 targets=(database literal macro settings help memfile table)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
@@ -27,7 +27,7 @@ status=0
 summary=()
 for target in "${targets[@]}"; do
   corpus="$work/$target/corpus"
-  artifacts="$build/artifacts/$target"
+  artifacts=$(realpath -m "$build/artifacts/$target")
   mkdir -p "$corpus" "$artifacts"
   cp fuzz/corpus/"$target"/* "$corpus"/
   log="$work/$target/log"
@@ -36,8 +36,8 @@ for target in "${targets[@]}"; do
     -max_len=8192 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1
   rc=$?
   set -e
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1 || true)
+  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n1 || true)
   if [ "$rc" -eq 0 ]; then
     line="fuzz $target: OK, ${runs:-?} runs in ${seconds}s, ${cov:-no coverage figures}"
   else
