@@ -66,12 +66,16 @@ void NorekView::InitialUpdate() {
 }
 
 void NorekView::OnPaint(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  Canvas canvas(dc, this);
-  canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+  {
+    wxPaintDC dc(this);
+    Canvas canvas(dc, this);
+    canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+  }
   if (firstPaint_) {
     firstPaint_ = false;
-    RunStartupMacro(settings);
+    // The macro may show message boxes; they run their own event loop, which
+    // must not start inside the platform's drawing callback.
+    CallAfter([this] { RunStartupMacro(settings); });
   }
 }
 

@@ -62,11 +62,15 @@ TEST_F(ProgramTest, WithoutDisplayItSaysSoAndFails) {
   EXPECT_FALSE(fs::exists(dir_ / "norek_log.txt"));
 }
 
+bool IsPaleBlue(const wxImage& image, int x, int y) {
+  return image.GetRed(x, y) == 170 && image.GetGreen(x, y) == 170 && image.GetBlue(x, y) == 255;
+}
+
 // The X window id of the top-level window titled `title`, or "" when none.
 std::string WindowId(const std::string& title) {
   std::istringstream tree(RunShell("xwininfo -root -tree 2>/dev/null", nullptr));
   for (std::string line; std::getline(tree, line);) {
-    if (line.find("\"" + title + "\"") == std::string::npos) continue;
+    if (line.find("\"" + title + "\":") == std::string::npos) continue;
     std::istringstream fields(line);
     std::string id;
     fields >> id;
@@ -94,18 +98,13 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
     if (id.empty()) continue;
     RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
-    const int cx = image.GetWidth() / 2, cy = image.GetHeight() / 2;
-    if (image.GetRed(cx, cy) == 170 && image.GetGreen(cx, cy) == 170 &&
-        image.GetBlue(cx, cy) == 255)
-      break;
+    if (IsPaleBlue(image, image.GetWidth() / 2, image.GetHeight() / 2)) break;
   }
   ASSERT_TRUE(image.IsOk()) << "no window appeared";
   const int w = image.GetWidth(), h = image.GetHeight();
   // The view fills the middle with paleblue; menu bar and toolbar above and
   // the status bar below it are drawn in the desktop's colours.
-  const auto paleblue = [&](int x, int y) {
-    return image.GetRed(x, y) == 170 && image.GetGreen(x, y) == 170 && image.GetBlue(x, y) == 255;
-  };
+  const auto paleblue = [&](int x, int y) { return IsPaleBlue(image, x, y); };
   EXPECT_TRUE(paleblue(w / 2, h / 2));
   EXPECT_TRUE(paleblue(w - 5, h / 2));
   EXPECT_FALSE(paleblue(w / 2, 5));
@@ -118,6 +117,36 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
   std::string first;
   std::getline(log, first);
   EXPECT_EQ(first, "Norek starting");
+}
+
+TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
+  std::ofstream(dir_ / "norek_settings.txt") << "250 250 1\n5:a.txt";
+  std::ofstream(dir_ / "a.txt") << "\n";
+  const std::string program = NOREK_PROGRAM;
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  const fs::path old = fs::current_path();
+  fs::current_path(dir_);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+  fs::current_path(old);
+
+  // The macro's outcome box is the only message box a plain start shows
+  // (a macro file that cannot be opened shows none); it stands in the middle
+  // of the main window, which is paleblue elsewhere.
+  const fs::path shot = dir_ / "window.png";
+  bool boxShown = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end && !boxShown) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::string id = WindowId("Untitled - Norek");
+    wxImage image;
+    if (id.empty()) continue;
+    RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
+    const int w = image.GetWidth(), h = image.GetHeight();
+    boxShown = IsPaleBlue(image, 20, h / 2) && !IsPaleBlue(image, w / 2, h / 2);
+  }
+  EXPECT_TRUE(boxShown) << "no message box over the main window";
 }
 
 }  // namespace
