@@ -6,6 +6,7 @@
 #include "AppConfig.h"
 #include "Commands.h"
 #include "HelpMgr.h"
+#include "HelpWindowsWx.h"
 #include "Log.h"
 #include "Logfile.h"
 
@@ -49,6 +50,7 @@ bool NorekApp::OnInit() {
   frame_->View()->InitialUpdate();
   frame_->Show();
 
+  InstallHelpWindows();
   SetLog(logStream());
   HelpMgr::SetFile(kHelpFile);
   return true;

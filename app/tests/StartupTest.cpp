@@ -4,6 +4,7 @@
 
 #include "AppFixture.h"
 #include "Commands.h"
+#include "HelpMgr.h"
 #include "LockKeys.h"
 
 namespace {
@@ -17,6 +18,13 @@ bool Enabled(CMainFrame& frame, int id) {
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
   return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+// Whether a shown top-level window has a title beginning with `title`.
+bool ShownWindow(const wxString& title) {
+  for (const wxWindow* w : wxTopLevelWindows)
+    if (w->IsShown() && w->GetLabel().StartsWith(title)) return true;
+  return false;
 }
 
 using StartupTest = AppFixture;
@@ -231,9 +239,12 @@ TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
   WriteFile("Norek.hlp", ScrambledHelp());
   ASSERT_TRUE(Start());
   Command(Cmd::Help);
-  Command(Cmd::HelpIndex);
   EXPECT_TRUE(fake_.shown.empty());
   EXPECT_NE(Log().find("Help file 'Norek.hlp' opened with 2 topics"), std::string::npos) << Log();
+  EXPECT_TRUE(ShownWindow("Help Topic 1: Intro"));
+  Command(Cmd::HelpIndex);
+  EXPECT_TRUE(ShownWindow("Help Index"));
+  HelpMgr::SetFile("Norek.hlp");  // a new name closes the help windows
 }
 
 TEST_F(StartupTest, ExitClosesTheMainWindow) {
