@@ -13,7 +13,10 @@ void Expr::BeginText() {
   current->lastCommand = 'U';
 }
 
-bool Expr::Accept(int tokenKind, const String& text) {
+bool Expr::Accept(int tokenKind, const String& delivered) {
+  // `delivered` is the decoder's token member, which the tokens of a group
+  // overwrite while the group is read; the refused token is this one.
+  const String text = delivered;
   bool ok = false;
   try {
     switch (tokenKind) {

@@ -157,6 +157,13 @@ INSTANTIATE_TEST_SUITE_P(Expr, Refusals,
                                            Refusal{"> ;", ";"}, Refusal{"a ? b ;", "b"},
                                            Refusal{"r1 = (a ? b) ;", "b"}));
 
+TEST_F(StatementTest, GroupThatItsOperatorRefusesFailsAtItsParenthesis) {
+  // The tokens read inside the group do not become the error text.
+  EXPECT_EQ(Run("a ? (b) ;"), "(");
+  EXPECT_EQ(Run("r1 = 3 % (a | b) ;"), "(");
+  EXPECT_EQ(Register(1), WordPairs{});
+}
+
 TEST_F(StatementTest, RefusalKeepsCompletedStatementsAndRegisters) {
   EXPECT_EQ(Run("r1 = c ; d = a ; r1 = (a ? b) ; e = b ;"), "b");
   EXPECT_EQ(Register(1), (WordPairs{{"2", "y"}, {"4", "w"}}));
