@@ -2,9 +2,10 @@
 # Builds the fuzzing configuration (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs every fuzz target for SECONDS
 # (default 60) on a copy of its seed corpus in fuzz/corpus/, which is never
-# changed. Prints one summary line per target and exits non-zero when any
-# target found a crash, a leak, a timeout or undefined behaviour; the inputs
-# that did are kept in build/fuzz/artifacts/<target>/.
+# changed; fuzz/<target>.dict, when present, lends the fuzzer the words of
+# the input's language. Prints one summary line per target and exits
+# non-zero when any target found a crash, a leak, a timeout or undefined
+# behaviour; the inputs that did are kept in build/fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -31,9 +32,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   cp fuzz/corpus/"$target"/* "$corpus"/
   log="$work/$target/log"
+  dict=()
+  [ -f fuzz/"$target".dict ] && dict=(-dict="$PWD/fuzz/$target.dict")
   set +e
   "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
-    -max_len=8192 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1
+    -max_len=8192 -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$corpus" >"$log" 2>&1
   rc=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1 || true)
