@@ -22,13 +22,13 @@ bool ReadTableLine(std::istream& in, std::string& line) {
     const int c = in.get();
     if (c == std::char_traits<char>::eof()) return false;
     if (c == '\n') break;
+    if (c == '\r' && in.peek() == '\n') continue;
     if (static_cast<int>(line.size()) == maxLineLength) {
       in.setstate(std::ios::failbit);
       return false;
     }
     line.push_back(static_cast<char>(c));
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 

@@ -57,6 +57,13 @@ TEST_F(TableConversionTest, LongLineEndsTheConversion) {
   EXPECT_EQ(ConvertTable(in, Names({"", "age"})), 1);
   EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}}));
 
+  // The limit counts the characters of the line, not the CR of its line end.
+  env.Empty();
+  const std::string longest(179 - 4, 'x');
+  std::istringstream crlf("tom\t" + longest + "\r\nann\t22\r\n");
+  EXPECT_EQ(ConvertTable(crlf, Names({"", "age"})), 1);
+  EXPECT_EQ(Stored("age"), (WordPairs{{"tom", longest}, {"ann", "22"}}));
+
   std::istringstream header("\tage\t" + std::string(200, 'c') + "\ntom\t31\n");
   const std::vector<std::string> cells = Cells(ReadTableHeader(header));
   ASSERT_EQ(cells.size(), 3u);
