@@ -68,10 +68,12 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
     if (index && !IsGroupToken(c->right)) {
       if (const std::vector<token>* rights = index->Find(c->right))
         for (const token& r : *rights) join(*c, r);
-      continue;
+    } else {
+      for (auto f = right.NewIter(); f->Valid(); f->Next())
+        if (f->MatchAgainst(*c, false)) join(*c, f->right);
     }
-    for (auto f = right.NewIter(); f->Valid(); f->Next())
-      if (f->MatchAgainst(*c, false)) join(*c, f->right);
+    // A group collected for an earlier pair that could not take it (its left
+    // value was nullToken) is still waiting here.
     if (c->result && !c->result->IsEmpty()) result->AddGroupResult(c->left, *c->result);
   }
   result->Sort(1, false);
