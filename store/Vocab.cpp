@@ -13,8 +13,6 @@ namespace {
 // Longest text Decode gives: the last four characters must start below 997.
 constexpr int kDecodeLimit = 997;
 constexpr int kDecodeBuffer = 1001;
-// Deepest level at which Less still compares.
-constexpr int kLessDepth = 20;
 // The packed text "..." that Brief shows for a longer rest.
 constexpr token kEllipsis(0x2E2E2E00u);
 
@@ -156,7 +154,9 @@ bool Vocab::Less(const token& a, const token& b, int depth) const {
   };
   token x = a;
   token y = b;
-  for (int level = depth; level <= kLessDepth; ++level) {
+  // A chain of entries in use is at most `count` long unless it loops, so
+  // every other comparison ends before this depth.
+  for (int level = depth; level <= count + 1; ++level) {
     if (!x.IsRef() && !y.IsRef()) return x.value < y.value;
     const token hx = head(x);
     const token hy = head(y);

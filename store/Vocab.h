@@ -57,9 +57,11 @@ class Vocab : public tarr<tpair> {
   // entries are; a reference never equals a packed token.
   bool Equal(const token& a, const token& b) const;
   // Word order (byte by byte, a word before its extensions), four
-  // characters at a time; false beyond depth 20, so words agreeing in their
-  // first 84 characters are not ordered. A reference beyond `count` orders
-  // like the empty word.
+  // characters at a time over the whole word, so that words with different
+  // texts are always ordered and a balanced tree finds every word. `depth`
+  // counts the pieces already compared (callers pass 0); a comparison
+  // deeper than `count` + 1 can only follow a looping chain and answers
+  // false. A reference beyond `count` orders like the empty word.
   bool Less(const token& a, const token& b, int depth) const;
 
   // Makes a new tree over entries 0..count-1, balances it, logs "Tree

@@ -150,15 +150,38 @@ TEST_F(StoreTest, LessOrdersWordsLikeTheirTexts) {
   }
 }
 
-TEST_F(StoreTest, LessGivesUpAfterEightyFourCommonCharacters) {
+// Words that agree in a long prefix are still ordered by the rest, however
+// many pieces they share.
+TEST_F(StoreTest, LessOrdersWordsWithLongCommonPrefixes) {
   Vocab& v = *env.vocab;
   const std::string prefix(84, 'p');
   const token a = v.Encode((prefix + "a").c_str());
   const token b = v.Encode((prefix + "b").c_str());
-  EXPECT_FALSE(v.Less(a, b, 0));
+  const token longer = v.Encode((prefix + "aa").c_str());
+  EXPECT_TRUE(v.Less(a, b, 0));
   EXPECT_FALSE(v.Less(b, a, 0));
+  EXPECT_TRUE(v.Less(a, longer, 0));
+  EXPECT_TRUE(v.Less(longer, b, 0));
+  EXPECT_FALSE(v.Less(a, a, 0));
   EXPECT_FALSE(v.Equal(a, b));
-  EXPECT_FALSE(v.Less(token("a"), token("b"), 21));
+}
+
+// A balanced tree must still find every word: words that share a long
+// prefix get no second entry when they are encoded again after a rebuild.
+TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
+  Vocab& v = *env.vocab;
+  const std::string prefix(84, 'p');
+  std::vector<token> tokens;
+  for (const char* end : {"a", "b", "c", "d", "e"}) {
+    tokens.push_back(v.Encode((prefix + end).c_str()));
+  }
+  const int entries = v.count;
+  v.RebuildTree();
+  int i = 0;
+  for (const char* end : {"a", "b", "c", "d", "e"}) {
+    EXPECT_EQ(v.Encode((prefix + end).c_str()), tokens[i++]) << end;
+  }
+  EXPECT_EQ(v.count, entries);
 }
 
 // Tokens held elsewhere may outlive the entries they name (the store was
