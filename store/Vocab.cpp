@@ -169,13 +169,18 @@ bool Vocab::Less(const token& a, const token& b, int depth) const {
 
 int Vocab::RebuildTree() {
   if (!tree) return 0;
+  const int levels = BuildTree();
+  logStream() << "Tree balanced, now with " << levels << " levels\n";
+  return levels;
+}
+
+int Vocab::BuildTree() {
+  if (!tree) return 0;
   tree = std::make_unique<Tree<token2>>();
   for (int i = 0; i < count; ++i) {
     AddFoid<token2>(tree.get()).Find(KeyFor(token::OfEntry(i)), tree->root);
   }
-  const int levels = BalanceTree();
-  logStream() << "Tree balanced, now with " << levels << " levels\n";
-  return levels;
+  return BalanceTree();
 }
 
 int Vocab::BalanceTree() {
@@ -197,7 +202,7 @@ bool Vocab::Import(std::istream& is) {
   try {
     found = Read(is);
   } catch (const DBError&) {
-    RebuildTree();
+    BuildTree();
     throw;
   }
   if (unsoundAt >= 0)

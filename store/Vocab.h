@@ -79,7 +79,7 @@ class Vocab : public tarr<tpair> {
   // the section was found. Keeps the entries read before an unsound one and
   // logs where it stopped. True only when the section was read completely.
   // DBError 1 propagates when the array fills up (the tree is rebuilt
-  // first).
+  // first, without logging).
   bool Import(std::istream& is);
 
   // Sets the capacity as tarr does; refuses (false, logged) a capacity above
@@ -98,6 +98,8 @@ class Vocab : public tarr<tpair> {
   int unsoundAt = -1;
 
  private:
+  // RebuildTree without the log line.
+  int BuildTree();
   // The key for reference `ref`; keys live as long as the vocabulary.
   token2* KeyFor(token ref);
   // Stores `candidate` unless an equal entry exists; returns its reference.

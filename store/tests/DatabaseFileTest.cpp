@@ -167,14 +167,15 @@ TEST_F(StoreTest, OpenBeyondTheTernaryCapacityThrowsAfterFillingIt) {
 }
 
 // A full vocabulary stops the read, but the entries read are indexed by a
-// rebuilt tree before the error leaves Open.
+// rebuilt tree before the error leaves Open; no log line follows the
+// failing read.
 TEST_F(StoreTest, OpenBeyondTheVocabularyCapacityKeepsASoundTree) {
   env.vocab->SetCapacity(2);
   const std::string file = std::string("Vocabulary\n") + kLike + " " + kS + "\n" + kLike + " " +
                            kAnn + "\n" + kLike + " " + kBob + "\nTernary\n";
   EXPECT_THROW(OpenText(file), DBError);
   EXPECT_EQ(env.vocab->count, 2);
-  EXPECT_EQ(TakeLog(), "Norek environment emptied\nTree balanced, now with 2 levels\n");
+  EXPECT_EQ(TakeLog(), "Norek environment emptied\n");
   env.vocab->SetCapacity(3);
   EXPECT_EQ(env.vocab->Encode("likes"), token::OfEntry(0));
   EXPECT_EQ(env.vocab->Encode("likeann"), token::OfEntry(1));
