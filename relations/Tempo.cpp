@@ -1,6 +1,8 @@
 #include "Tempo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "Concrete.h"
@@ -74,11 +76,18 @@ void Tempo::Sort(int side, bool descending) {
   // A stable sort keeps pairs that order alike in the order they were
   // added, as insertion into a search tree would, without the tree's
   // quadratic cost on input that is already nearly sorted. Of equal pairs
-  // the first one stays.
+  // the first one stays. Repeats are dropped before sorting: two different
+  // tokens of one word order alike, so a repeat need not end up next to the
+  // pair it repeats.
   std::vector<tpair> sorted;
-  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) sorted.push_back(it.Get());
+  std::unordered_set<std::uint64_t> seen;
+  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) {
+    const tpair& p = it.Get();
+    if (seen.insert(std::uint64_t{p.first.value} << 32 | p.second.value).second) {
+      sorted.push_back(p);
+    }
+  }
   std::stable_sort(sorted.begin(), sorted.end());
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   pairs = List<tpair>();
   if (descending) {
     for (const tpair& p : sorted) pairs.Prepend(new tpair(p));

@@ -1,0 +1,33 @@
+// Sorting drops every repeated pair, also when two different tokens stand
+// for the same word (a vocabulary read from a file may hold one word in two
+// entries), so that the word order cannot tell them apart.
+#include "model_support.h"
+
+namespace model_test {
+namespace {
+
+using ReviewSortTest = ModelTest;
+
+TEST_F(ReviewSortTest, RepeatsOfAPairAreDroppedBetweenPairsOrderedAlike) {
+  env.vocab->Append(tpair{token("abcd"), token("e")});
+  env.vocab->Append(tpair{token("abcd"), token("e")});
+  const token first = token::OfEntry(0);
+  const token second = token::OfEntry(1);
+  ASSERT_EQ(Str(first), Str(second));
+  const token a = Tok("a");
+  for (const bool descending : {false, true}) {
+    SCOPED_TRACE(descending ? "descending" : "ascending");
+    Tempo t;
+    for (const tpair& p : {tpair{first, a}, tpair{second, a}, tpair{first, a}}) t.AddPair(p);
+    t.Sort(1, descending);
+    Texts raw;
+    for (List<tpair>::Iter it(t.pairs); !it.AtEnd(); it.Next()) {
+      raw.push_back(std::to_string(it.Get().first.value));
+    }
+    // The pair met first in list order stays, the later repeat goes.
+    EXPECT_EQ(raw, descending ? (Texts{"2", "1"}) : (Texts{"1", "2"}));
+  }
+}
+
+}  // namespace
+}  // namespace model_test
