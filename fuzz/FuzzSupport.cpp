@@ -176,4 +176,23 @@ void CheckStore() {
   }
 }
 
+void CheckWords() {
+  Vocab& vocab = *env.vocab;
+  const int entries = vocab.count;
+  for (int i = 0; i < entries; ++i) {
+    const String word = vocab.Decode(token::OfEntry(i));
+    if (word.Length() == 0) continue;  // longer than Decode hands out
+    token again;
+    try {
+      again = vocab.Encode(word);
+    } catch (const DBError& e) {
+      if (e.code == 0) continue;  // cut anew, a piece is too small to pack
+      return;                     // the vocabulary is full
+    }
+    Require(std::string(vocab.Decode(again)) == std::string(word),
+            "a word encoded again decodes to itself");
+  }
+  CheckStore();
+}
+
 }  // namespace fuzz

@@ -28,6 +28,12 @@ void ResetStore();
 // packed, empty or a reference to an entry in use.
 void CheckStore();
 
+// Aborts unless every word of the vocabulary, decoded and encoded again,
+// decodes to the same text: the search tree finds the words the entries
+// hold. May add entries (a word can be cut into other pieces than the
+// file's); stops quietly when the vocabulary fills up.
+void CheckWords();
+
 // Aborts with `what` on the standard error stream unless `ok`.
 void Require(bool ok, const char* what);
 

@@ -25,6 +25,7 @@ std::vector<tuple> Tuples() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();
+  fuzz::CheckWords();
   return 0;
 }
 
@@ -59,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the vocabulary survives a save and a reopen");
   fuzz::Require(tuples == tuplesAgain, "the ternary base survives a save and a reopen");
   fuzz::Require(env.RelationCount() == relations, "the relation count survives a reopen");
+  fuzz::CheckWords();
   return 0;
 }

@@ -16,6 +16,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();
+  fuzz::CheckWords();
   return 0;
 }
 
@@ -43,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckStore();
   fuzz::Require(!exact || env.ternary->count == tuples,
                 "an exported base imports with as many tuples");
+  fuzz::CheckWords();
   return 0;
 }
