@@ -6,12 +6,40 @@
 // it and every write.
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
+#include "Describe.h"
 #include "Environment.h"
 #include "Expr.h"
 #include "FuzzSupport.h"
+#include "Iter.h"
 #include "Macro.h"
+
+namespace {
+
+// Lists `x` as the log would and walks its first pairs: every token it
+// yields must lie within the vocabulary.
+void CheckRelation(const Exec& x) {
+  std::ostream discard(nullptr);
+  Describe(x, discard);
+  int pairs = 0;
+  for (auto it = x.NewIter(); it->Valid() && pairs < 5000; it->Next(), ++pairs) {
+    for (const token& t : {it->left, it->right}) {
+      fuzz::Require(!t.IsRef() || t.Entry() < env.vocab->count,
+                    "a pair's token within the vocabulary");
+    }
+    (void)PairText(tpair{it->left, it->right});
+  }
+}
+
+// The value of the last statement and every register.
+void CheckValues(const Expr& expr) {
+  CheckRelation(*expr.current->result);
+  for (const auto& reg : expr.registers) CheckRelation(*reg);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();
@@ -31,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Expr expr;
   EvaluateScript(expr, String(text.c_str()));
   fuzz::CheckStore();
+  CheckValues(expr);
   // The same decoder goes on with a further text, as the script dialog's does.
   EvaluateScript(expr, "r1 = r0 | r2 ; r3 = ~r1 ;");
   fuzz::CheckStore();
+  CheckValues(expr);
   return 0;
 }
