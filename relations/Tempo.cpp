@@ -88,6 +88,9 @@ void Tempo::Sort(int side, bool descending) {
     }
   }
   std::stable_sort(sorted.begin(), sorted.end());
+  // Emptying changes the list: one shared with a copy is made private first,
+  // which announces the copy like every other change of a shared list.
+  pairs.Detach();
   pairs = List<tpair>();
   if (descending) {
     for (const tpair& p : sorted) pairs.Prepend(new tpair(p));
