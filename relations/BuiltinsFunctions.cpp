@@ -17,7 +17,10 @@ token Sum::Apply(const token* left, int) {
     total = 0;
     return WordToken(text);
   }
-  total += TokenText(*left).ToInt();
+  // Wraps around past the int range (two's complement) instead of
+  // overflowing.
+  total = static_cast<int>(static_cast<unsigned>(total) +
+                           static_cast<unsigned>(TokenText(*left).ToInt()));
   return nullToken;
 }
 
