@@ -24,6 +24,7 @@ CMainFrame::CMainFrame(NorekDoc& doc, wxFileHistory& history)
   view_ = new NorekView(this, doc);
   doc.SetFrame(this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleToolbar, this, Cmd::Toolbar);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleStatusBar, this, Cmd::StatusBar);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateToolbar, this, Cmd::Toolbar);
@@ -63,6 +64,13 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   show(kCaps, keys.caps, capsText);
   show(kNum, keys.num, numText);
   show(kScroll, keys.scroll, scrollText);
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  // The window closes whatever the answer; the question only gives the
+  // chance to save a changed database first.
+  view_->database.QuerySave();
+  event.Skip();
 }
 
 void CMainFrame::OnToggleToolbar(wxCommandEvent&) {

@@ -34,6 +34,7 @@ class CMainFrame : public wxFrame {
  private:
   void CreateBars();
   void OnIdle(wxIdleEvent& event);
+  void OnClose(wxCloseEvent& event);
   void OnToggleToolbar(wxCommandEvent& event);
   void OnToggleStatusBar(wxCommandEvent& event);
   void OnUpdateToolbar(wxUpdateUIEvent& event);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "NorekApp.h"
 
@@ -27,6 +28,9 @@ class AppEnvironment : public ::testing::Environment {
     ASSERT_TRUE(wxEntryStart(argc, argv)) << "wxWidgets did not start";
     wxSetAssertHandler(FailOnAssert);
     wxInitAllImageHandlers();
+    // wxWidgets' own error messages go to standard error, never into a
+    // modal log window that would wait for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
   }
   void TearDown() override { wxEntryCleanup(); }
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <chrono>
 #include <cstdio>
@@ -97,6 +98,7 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
     const std::string id = WindowId("Untitled - Norek");
     if (id.empty()) continue;
     RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    wxLogNull unfinishedShotsAreExpected;
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
     if (IsPaleBlue(image, image.GetWidth() / 2, image.GetHeight() / 2)) break;
   }
@@ -142,6 +144,7 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     wxImage image;
     if (id.empty()) continue;
     RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    wxLogNull unfinishedShotsAreExpected;
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
     const int w = image.GetWidth(), h = image.GetHeight();
     boxShown = IsPaleBlue(image, 20, h / 2) && !IsPaleBlue(image, w / 2, h / 2);

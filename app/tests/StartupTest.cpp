@@ -255,4 +255,24 @@ TEST_F(StartupTest, ExitClosesTheMainWindow) {
   EXPECT_FALSE(frame);
 }
 
+TEST_F(StartupTest, ClosingWithChangesAsksToSaveAndCloses) {
+  ASSERT_TRUE(Start());
+  Frame().View()->database.dbChanged = true;
+  fake_.replies.push_back(Prompter::Reply::No);
+  wxWeakRef<CMainFrame> frame(&Frame());
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text, "Your database has changed.  Do you wish to save it?");
+  EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Question);
+  EXPECT_FALSE(frame);
+}
+
+TEST_F(StartupTest, ClosingWithoutChangesAsksNothing) {
+  ASSERT_TRUE(Start());
+  Command(Cmd::Exit);
+  wxTheApp->ProcessIdle();
+  EXPECT_TRUE(fake_.shown.empty());
+}
+
 }  // namespace
