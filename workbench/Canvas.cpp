@@ -1,6 +1,8 @@
 #include "Canvas.h"
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -117,25 +119,71 @@ void Canvas::SelectFill(bool use) {
   dc_.SetBrush(wxBrush(ToWxColour(fillColour_), style));
 }
 
+void Canvas::DrawShape(const Shape& shape, const wxRect& bounds) {
+  auto* memory = dynamic_cast<wxMemoryDC*>(&dc_);
+  if (dc_.GetLogicalFunction() != wxOR || !memory || !memory->GetSelectedBitmap().IsOk()) {
+    shape(dc_);
+    return;
+  }
+  // The platform's drawing layer has no OR of colours, but a memory bitmap
+  // can be combined by hand: draw the shape as a mask (red where the fill
+  // goes, green where the pen goes), then OR the pen or fill colour into
+  // every pixel the mask covers.
+  const wxRect area =
+      bounds.Intersect(wxRect(wxPoint(0, 0), memory->GetSelectedBitmap().GetSize()));
+  if (area.IsEmpty()) return;
+  wxBitmap maskBitmap(area.GetSize(), 24);
+  {
+    wxMemoryDC mask(maskBitmap);
+    if (wxGraphicsContext* gc = mask.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+    mask.SetBackground(*wxBLACK_BRUSH);
+    mask.Clear();
+    mask.SetDeviceOrigin(-area.x, -area.y);
+    wxPen pen = dc_.GetPen();
+    if (pen.IsOk()) pen.SetColour(*wxGREEN);
+    mask.SetPen(pen);
+    mask.SetBrush(*wxRED_BRUSH);
+    shape(mask);
+  }
+  const wxImage maskImage = maskBitmap.ConvertToImage();
+  wxImage image = memory->GetAsBitmap(&area).ConvertToImage();
+  const wxColour fill = dc_.GetBrush().GetColour();
+  const wxColour penColour = dc_.GetPen().IsOk() ? dc_.GetPen().GetColour() : *wxBLACK;
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      const bool byPen = maskImage.GetGreen(x, y) != 0;
+      if (!byPen && maskImage.GetRed(x, y) == 0) continue;
+      const wxColour& c = byPen ? penColour : fill;
+      image.SetRGB(x, y, image.GetRed(x, y) | c.Red(), image.GetGreen(x, y) | c.Green(),
+                   image.GetBlue(x, y) | c.Blue());
+    }
+  }
+  dc_.SetLogicalFunction(wxCOPY);
+  dc_.DrawBitmap(wxBitmap(image), area.GetPosition());
+  dc_.SetLogicalFunction(wxOR);
+}
+
 void Canvas::Rectangle(const CanvasRect& rect, double roundness) {
   const int w = rect.right - rect.left;
   const int h = rect.bottom - rect.top;
-  const auto draw = [&] {
+  const Shape draw = [&](wxDC& dc) {
     if (roundness == 0) {
-      dc_.DrawRectangle(rect.left, rect.top, w, h);
+      dc.DrawRectangle(rect.left, rect.top, w, h);
       return;
     }
     // The corner ellipse is roundness·|w| by roundness·|h|; a circular
     // corner of half the smaller of the two comes closest.
     const int ew = static_cast<int>(roundness * std::abs(w));
     const int eh = static_cast<int>(roundness * std::abs(h));
-    dc_.DrawRoundedRectangle(rect.left, rect.top, w, h, std::min(ew, eh) / 2.0);
+    dc.DrawRoundedRectangle(rect.left, rect.top, w, h, std::min(ew, eh) / 2.0);
   };
+  const wxRect bounds(wxPoint(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom)),
+                      wxSize(std::abs(w) + 1, std::abs(h) + 1));
   if (!outlineOnly) SelectFill(true);
-  draw();
+  DrawShape(draw, bounds);
   if (fillStyle_ < 0) {
     SelectFill(false);
-    draw();
+    draw(dc_);
   }
 }
 
@@ -149,7 +197,9 @@ void Canvas::Line(wxPoint a, wxPoint b) {
 void Canvas::Polygon(int n, const wxPoint* points, bool filled) {
   if (!outlineOnly) SelectFill(true);
   if (filled) {
-    dc_.DrawPolygon(n, points);
+    wxRect bounds;
+    for (int i = 0; i < n; ++i) bounds.Union(wxRect(points[i], wxSize(1, 1)));
+    DrawShape([&](wxDC& dc) { dc.DrawPolygon(n, points); }, bounds);
     return;
   }
   const auto lines = [&] {

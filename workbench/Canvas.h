@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 using Colour = std::uint32_t;
 
@@ -103,8 +104,14 @@ class Canvas {
   bool outlineOnly = false;
 
  private:
+  using Shape = std::function<void(wxDC&)>;
+
   // Selects the current fill (`use`) or no fill at all.
   void SelectFill(bool use);
+  // Draws `shape`, which lies within `bounds`, with the selected pen and
+  // brush; under the merge raster operation on a memory bitmap the colours
+  // are OR-ed into the pixels exactly.
+  void DrawShape(const Shape& shape, const wxRect& bounds);
 
   wxDC& dc_;
   int width_ = 0;

@@ -1,6 +1,6 @@
 #include "NorekView.h"
 
-#include <wx/dcclient.h>
+#include <wx/dcbuffer.h>
 
 #include "AbstractRegistry.h"
 #include "Canvas.h"
@@ -67,7 +67,9 @@ void NorekView::InitialUpdate() {
 
 void NorekView::OnPaint(wxPaintEvent&) {
   {
-    wxPaintDC dc(this);
+    // Painting through a memory bitmap lets the canvas merge scaled fills
+    // exactly.
+    wxBufferedPaintDC dc(this);
     Canvas canvas(dc, this);
     canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
   }

@@ -118,15 +118,26 @@ TEST(CanvasScaling, ComponentsAreScaledTruncatedAndCutToEightBits) {
 
 TEST_F(CanvasTest, ScaledFillIsMergedWithItsScaledColour) {
   Canvas canvas(dc_, frame_);
+  canvas.FillRect({0, 0, 40, 40}, 0x402010);
   canvas.SetPen(white, ' ');
   canvas.SetFill(white, -50);
   const wxPoint square[] = {{50, 0}, {90, 0}, {90, 40}, {50, 40}};
-  canvas.Polygon(4, square, true);
+  canvas.Polygon(4, square, true);  // over black
   EXPECT_EQ(dc_.GetLogicalFunction(), wxOR);
   canvas.Rectangle({0, 0, 40, 40}, 0);
   EXPECT_EQ(dc_.GetLogicalFunction(), wxCOPY);  // the outline is drawn again as copy
-  EXPECT_EQ(Pixel(20, 20), 0x7F7F7Fu);
   EXPECT_EQ(Pixel(70, 20), 0x7F7F7Fu);
+  EXPECT_EQ(Pixel(20, 20), 0x7F7F7Fu);  // 0x10 | 0x7F, 0x20 | 0x7F, 0x40 | 0x7F
+  EXPECT_EQ(Pixel(45, 20), black);      // between the shapes nothing changed
+}
+
+TEST_F(CanvasTest, ScaledFillKeepsTheBitsAlreadySet) {
+  Canvas canvas(dc_, frame_);
+  canvas.FillRect({0, 0, 40, 40}, 0x8040C0);
+  canvas.SetPen(white, ' ');
+  canvas.SetFill(red, -25);  // 255 * 25 / 100 = 63 = 0x3F
+  canvas.Rectangle({0, 0, 40, 40}, 0);
+  EXPECT_EQ(Pixel(20, 20), 0x8040FFu);  // 0xC0 | 0x3F; green and blue unchanged
 }
 
 TEST_F(CanvasTest, EmptyRectangleFillsTheClientArea) {
