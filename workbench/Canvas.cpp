@@ -52,6 +52,12 @@ wxBrushStyle BrushStyleOf(int style) {
 
 bool IsScaled(int style) { return style < 0 && style != kSolidFill; }
 
+// The smallest rectangle holding both points.
+wxRect Span(wxPoint a, wxPoint b) {
+  return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+}
+
 }  // namespace
 
 wxColour ToWxColour(Colour c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -188,10 +194,16 @@ void Canvas::Rectangle(const CanvasRect& rect, double roundness) {
 }
 
 void Canvas::Line(wxPoint a, wxPoint b) {
-  dc_.DrawLine(a, b);
-  if (penStyle_ != 'b' && penStyle_ != 'B') return;
+  const bool doubled = penStyle_ == 'b' || penStyle_ == 'B';
   const wxPoint shift = std::abs(b.y - a.y) >= std::abs(b.x - a.x) ? wxPoint(1, 0) : wxPoint(0, 1);
-  dc_.DrawLine(a + shift, b + shift);
+  wxRect bounds = Span(a, b);
+  if (doubled) bounds.Union(Span(a + shift, b + shift));
+  DrawShape(
+      [&](wxDC& dc) {
+        dc.DrawLine(a, b);
+        if (doubled) dc.DrawLine(a + shift, b + shift);
+      },
+      bounds);
 }
 
 void Canvas::Polygon(int n, const wxPoint* points, bool filled) {

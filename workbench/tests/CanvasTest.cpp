@@ -131,6 +131,18 @@ TEST_F(CanvasTest, ScaledFillIsMergedWithItsScaledColour) {
   EXPECT_EQ(Pixel(45, 20), black);      // between the shapes nothing changed
 }
 
+TEST_F(CanvasTest, LinesAfterAScaledFillAreMergedToo) {
+  Canvas canvas(dc_, frame_);
+  canvas.FillRect({0, 0, 80, 60}, 0x000080);
+  canvas.SetPen(0x0000FF, ' ');
+  canvas.SetFill(white, -10);
+  const wxPoint dot[] = {{70, 50}, {72, 50}, {72, 52}};
+  canvas.Polygon(3, dot, true);  // leaves the merge operation selected
+  canvas.SetPen(0x000011, 'S');
+  canvas.Line({60, 10}, {0, 10});
+  EXPECT_EQ(Pixel(30, 10), 0x000091u);  // 0x80 | 0x11
+}
+
 TEST_F(CanvasTest, ScaledFillKeepsTheBitsAlreadySet) {
   Canvas canvas(dc_, frame_);
   canvas.FillRect({0, 0, 40, 40}, 0x8040C0);
