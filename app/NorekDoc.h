@@ -20,7 +20,6 @@ class NorekDoc : public DocumentLink {
   void AttachView(NorekView* view) override;
   void SetTitle(const String& title) override;
 
-  const String& Title() const { return title_; }
   NorekView* View() const { return view_; }
 
  private:

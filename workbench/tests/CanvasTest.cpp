@@ -234,6 +234,17 @@ TEST_F(CanvasTest, NoFillStylesDrawOnlyTheOutline) {
   }
 }
 
+TEST_F(CanvasTest, OutlineOnlyKeepsTheBrushOfTheContext) {
+  dc_.SetBrush(*wxBLUE_BRUSH);
+  Canvas canvas(dc_, frame_);
+  canvas.outlineOnly = true;
+  canvas.SetPen(white, 'S');
+  canvas.SetFill(red, 'S');
+  canvas.Rectangle({0, 0, 40, 40}, 0);
+  EXPECT_EQ(Pixel(20, 20), blue);
+  EXPECT_EQ(Pixel(0, 20), white);
+}
+
 TEST_F(CanvasTest, FilledPolygonAndRoundedRectangle) {
   Canvas canvas(dc_, frame_);
   canvas.SetPen(white, 'S');
