@@ -9,7 +9,9 @@ scripts/install-deps.sh
 
 build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOREK_BENCH=OFF
-cmake --build "$build" --target NorekDB norek_help_file -j2
+cmake --build "$build" --target NorekDB -j2
+# Everything the data folder makes: the help file and the sample database.
+cmake --build "$build/data" -j2
 
 run="$build/run"
 mkdir -p "$run"
