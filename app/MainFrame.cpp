@@ -33,7 +33,9 @@ CMainFrame::CMainFrame(NorekDoc& doc, wxFileHistory& history)
 
 void CMainFrame::CreateBars() {
   wxStatusBar* status = CreateStatusBar(kPanes);
-  const int widths[kPanes] = {-1, 50, 50, 50};
+  // Each indicator pane is as wide as its text with a small margin.
+  const auto fit = [&](const char* text) { return status->GetTextExtent(text).x + 12; };
+  const int widths[kPanes] = {-1, fit(capsText), fit(numText), fit(scrollText)};
   status->SetStatusWidths(kPanes, widths);
   status->SetStatusText(kIdleText, kMessage);
   wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TOP);
