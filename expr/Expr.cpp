@@ -1,14 +1,26 @@
 #include "Expr.h"
 
+#include "Environment.h"
 #include "Tempo.h"
 
-Expr::Expr() {
+Expr::Expr() : generation(env.vocab->generation) {
   for (auto& r : registers) r = std::make_unique<Tempo>();
+}
+
+void Expr::DropStaleValues() {
+  if (generation == env.vocab->generation) return;
+  generation = env.vocab->generation;
+  for (auto& r : registers) r = std::make_unique<Tempo>();
+  for (Statement* s : {&stmt, current}) {
+    s->result = std::make_unique<Tempo>();
+    s->left = std::make_unique<Tempo>();
+  }
 }
 
 bool Expr::Allows(char feature) { return feature == '9' || feature == '#'; }
 
 void Expr::BeginText() {
+  DropStaleValues();
   errorText = String();
   current->lastCommand = 'U';
 }
@@ -17,6 +29,7 @@ bool Expr::Accept(int tokenKind, const String& delivered) {
   // `delivered` is the decoder's token member, which the tokens of a group
   // overwrite while the group is read; the refused token is this one.
   const String text = delivered;
+  DropStaleValues();
   bool ok = false;
   try {
     switch (tokenKind) {

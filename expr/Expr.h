@@ -16,6 +16,12 @@
 // leaves Scan; the statement in progress is then abandoned and the Expr
 // stays usable.
 //
+// The values (registers, `result`, `left`) hold tokens of the vocabulary
+// they were made with. When its entries may have been dropped or renumbered
+// (a database opened, the store emptied or purged, also by a macro the text
+// ran) the values are emptied before the next token is read, so that no
+// stale reference reaches the ternary base.
+//
 // Ownership: the Expr owns its registers and its statements; `current`
 // points to `stmt` or, while a parenthesised group is read, to a statement
 // owned by that reading.
@@ -42,9 +48,12 @@ class Expr : public deco::Decoder {
   void BeginText() override;
 
  private:
+  // Empties the values when the vocabulary's generation has changed.
+  void DropStaleValues();
   // Reads the group after an accepted '(' with a statement of its own.
   // `innerRefused` tells whether a token inside the group was refused.
   bool SubExpression(bool& innerRefused);
 
-  int nesting = 0;  // groups being read
+  int nesting = 0;      // groups being read
+  unsigned generation;  // vocabulary generation the values belong to
 };

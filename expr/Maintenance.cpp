@@ -106,6 +106,7 @@ int CompressVocab(Vocab& vocab, Ternary& ternary) {
   }
   logStream() << "Vocabulary compressed by " << before - kept << " tuples\n";
   vocab.count = kept;
+  if (kept != before) vocab.NewGeneration();
   auto renumbered = [&](token& t) {
     if (t.IsRef() && t.Entry() < before) t = token(renumber[t.Entry()]);
   };

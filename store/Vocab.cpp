@@ -224,5 +224,6 @@ bool Vocab::SetCapacity(int n) {
 void Vocab::Empty() {
   count = 0;
   full = false;
+  NewGeneration();
   if (tree) tree = std::make_unique<Tree<token2>>();
 }

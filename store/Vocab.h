@@ -86,8 +86,11 @@ class Vocab : public tarr<tpair> {
   // kMaxCapacity.
   bool SetCapacity(int n);
   // Drops every entry: count 0, `full` cleared, a new empty tree if there
-  // was one. The storage is kept.
+  // was one, a new generation. The storage is kept.
   void Empty();
+  // Starts a new generation: references made before may no longer name the
+  // words they named (entries were dropped or renumbered).
+  void NewGeneration() { ++generation; }
 
   // True when `t` is a reference to an entry in use.
   bool Holds(const token& t) const { return t.IsRef() && t.Entry() < count; }
@@ -96,6 +99,10 @@ class Vocab : public tarr<tpair> {
 
   // Index at which the last section read stopped at an unsound entry, or -1.
   int unsoundAt = -1;
+
+  // Tells holders of tokens outside the store (a decoder's values) whether
+  // their references still name the words they were made for.
+  unsigned generation = 0;
 
  private:
   // RebuildTree without the log line.
