@@ -33,8 +33,11 @@ void CheckRelation(const Exec& x) {
   }
 }
 
-// The value of the last statement and every register.
-void CheckValues(const Expr& expr) {
+// The value of the last statement and every register, as the next text
+// would find them (values of a replaced vocabulary are dropped when a text
+// begins).
+void CheckValues(Expr& expr) {
+  expr.Scan("");
   CheckRelation(*expr.current->result);
   for (const auto& reg : expr.registers) CheckRelation(*reg);
 }
