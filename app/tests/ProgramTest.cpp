@@ -1,5 +1,6 @@
 // Runs the built program NorekDB as its own process: without a display, and
-// on the test display, where its window is photographed and inspected.
+// on a display server of its own (so that no other test's window covers it),
+// where its window is photographed and inspected.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,11 +11,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "PrivateDisplay.h"
 
 extern char** environ;
 
@@ -48,7 +52,25 @@ class ProgramTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Starts this test's own display server; answers its name.
+  std::string StartServer() { return server_.Start(); }
+
+  // Starts NorekDB in the working folder on `display`.
+  void StartProgram(const std::string& display) {
+    const std::string program = NOREK_PROGRAM;
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    const std::string savedDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    const fs::path old = fs::current_path();
+    fs::current_path(dir_);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    fs::current_path(old);
+    setenv("DISPLAY", savedDisplay.c_str(), 1);
+  }
+
   fs::path dir_;
+  PrivateDisplay server_;  // ends after the program, which it displays
   pid_t pid_ = 0;
 };
 
@@ -67,9 +89,11 @@ bool IsPaleBlue(const wxImage& image, int x, int y) {
   return image.GetRed(x, y) == 170 && image.GetGreen(x, y) == 170 && image.GetBlue(x, y) == 255;
 }
 
-// The X window id of the top-level window titled `title`, or "" when none.
-std::string WindowId(const std::string& title) {
-  std::istringstream tree(RunShell("xwininfo -root -tree 2>/dev/null", nullptr));
+// The X window id of the top-level window titled `title` on `display`, or
+// "" when there is none.
+std::string WindowId(const std::string& display, const std::string& title) {
+  std::istringstream tree(
+      RunShell("xwininfo -display " + display + " -root -tree 2>/dev/null", nullptr));
   for (std::string line; std::getline(tree, line);) {
     if (line.find("\"" + title + "\":") == std::string::npos) continue;
     std::istringstream fields(line);
@@ -81,23 +105,20 @@ std::string WindowId(const std::string& title) {
 }
 
 TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
-  const std::string program = NOREK_PROGRAM;
-  const fs::path config = dir_ / "config";
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  const fs::path old = fs::current_path();
-  fs::current_path(dir_);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
-  fs::current_path(old);
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  StartProgram(display);
 
   const fs::path shot = dir_ / "window.png";
   wxImage image;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string id = WindowId("Untitled - Norek");
+    const std::string id = WindowId(display, "Untitled - Norek");
     if (id.empty()) continue;
-    RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    RunShell(
+        "import -display " + display + " -window " + id + " '" + shot.string() + "' 2>/dev/null",
+        nullptr);
     wxLogNull unfinishedShotsAreExpected;
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
     if (IsPaleBlue(image, image.GetWidth() / 2, image.GetHeight() / 2)) break;
@@ -124,13 +145,9 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
 TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
   std::ofstream(dir_ / "norek_settings.txt") << "250 250 1\n5:a.txt";
   std::ofstream(dir_ / "a.txt") << "\n";
-  const std::string program = NOREK_PROGRAM;
-  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-  const fs::path old = fs::current_path();
-  fs::current_path(dir_);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
-  fs::current_path(old);
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  StartProgram(display);
 
   // The macro's outcome box is the only message box a plain start shows
   // (a macro file that cannot be opened shows none); it stands in the middle
@@ -140,10 +157,12 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::chrono::steady_clock::now() < end && !boxShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string id = WindowId("Untitled - Norek");
+    const std::string id = WindowId(display, "Untitled - Norek");
     wxImage image;
     if (id.empty()) continue;
-    RunShell("import -window " + id + " '" + shot.string() + "' 2>/dev/null", nullptr);
+    RunShell(
+        "import -display " + display + " -window " + id + " '" + shot.string() + "' 2>/dev/null",
+        nullptr);
     wxLogNull unfinishedShotsAreExpected;
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
     const int w = image.GetWidth(), h = image.GetHeight();

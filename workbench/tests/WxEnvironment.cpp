@@ -1,10 +1,14 @@
-// Starts wxWidgets once for the whole test program (a display is needed;
-// the test script provides one with Xvfb) and turns wxWidgets assertion
-// failures into test failures instead of message boxes.
+// Starts wxWidgets once for the whole test program, on a display server of
+// its own, and turns wxWidgets assertion failures into test failures instead
+// of message boxes.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+
+#include <cstdlib>
+
+#include "PrivateDisplay.h"
 
 namespace {
 
@@ -21,12 +25,19 @@ class WxEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "workbench_tests";
     static char* argv[] = {name, nullptr};
+    // Windows of tests running beside this program could disturb its own:
+    // it gets a display of its own when it can, else it uses the one it was
+    // given.
+    if (!display_.Start().empty()) setenv("DISPLAY", display_.Name().c_str(), 1);
     wxApp::SetInstance(new wxApp);
     ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display for the window tests";
     wxSetAssertHandler(FailOnAssert);
     delete wxLog::SetActiveTarget(new wxLogStderr);
   }
   void TearDown() override { wxEntryCleanup(); }
+
+ private:
+  PrivateDisplay display_;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
