@@ -104,8 +104,8 @@ TEST_F(CliTest, ResultsInBothFormats) {
   ASSERT_EQ(Norek({"-q", "--import", db, "--save", "family.ndb"}).status, 0);
 
   // Registers persist from one -e to the next; file commands print nothing.
-  Outcome tsv = Norek({"family.ndb", "-q", "-e", "r1 = parent * parent", "-e",
-                       "> open 'family.ndb'", "-e", "~r1", "-e", "lessthan"});
+  Outcome tsv = Norek({"family.ndb", "-q", "-e", "r1 = parent * parent", "-e", "~r1", "-e",
+                       "> open 'family.ndb'", "-e", "lessthan"});
   EXPECT_EQ(tsv.status, 0);
   // The assignment leaves its value as the result; the open prints nothing,
   // nor does a test relation.
