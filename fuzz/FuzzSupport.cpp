@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "AbstractRegistry.h"
@@ -178,9 +179,15 @@ void CheckStore() {
 
 void CheckWords() {
   Vocab& vocab = *env.vocab;
-  const int entries = vocab.count;
-  for (int i = 0; i < entries; ++i) {
-    const String word = vocab.Decode(token::OfEntry(i));
+  std::set<std::uint32_t> words;
+  for (int i = 0; i < env.ternary->count; ++i) {
+    const tuple& t = env.ternary->items[i];
+    for (const token& k : {t.rel, t.left, t.right}) {
+      if (k.IsRef()) words.insert(k.value);
+    }
+  }
+  for (std::uint32_t ref : words) {
+    const String word = vocab.Decode(token(ref));
     if (word.Length() == 0) continue;  // longer than Decode hands out
     token again;
     try {

@@ -28,10 +28,10 @@ void ResetStore();
 // packed, empty or a reference to an entry in use.
 void CheckStore();
 
-// Aborts unless every word of the vocabulary, decoded and encoded again,
-// decodes to the same text: the search tree finds the words the entries
-// hold. May add entries (a word can be cut into other pieces than the
-// file's); stops quietly when the vocabulary fills up.
+// Aborts unless every word the ternary base names through the vocabulary,
+// decoded and encoded again, decodes to the same text: the search tree
+// finds the words the entries hold. May add entries (a word can be cut into
+// other pieces than a file's); stops quietly when the vocabulary fills up.
 void CheckWords();
 
 // Aborts with `what` on the standard error stream unless `ok`.
