@@ -49,6 +49,8 @@ def main():
         put("literal", "sample_%02d.txt" % (i // 20), b"\n".join(lines[i:i + 20]) + b"\n")
     put("literal", "sample.txt", sample)
     put("literal", "crlf.txt", b"\r\n".join(lines[:10]))
+    put("literal", "cr_ending_word.txt", "capital\tBelgium\tBrusce[x\x01\r\x00founders\n"
+        "a\tb\tc\r\r\n")
     put("literal", "long_words.txt", "relationship\tgrandparentofsomeone\tx\n"
         "a\tb\n\tonlyright\nfour\tmore\tthan\tthree\tfields\n")
 
@@ -66,6 +68,8 @@ def main():
         "pairs.mac": "12 , longerword ;\nr1 = a , b ;\nd = (x , y) ;\nr10 = a ; R1 = b ;\n",
         "bytes.mac": "d = a ;\n\x80\x81 ;\r\ne = a ;\n\x01\x02 a\x00 ; e = a ;\n",
         "long_line.mac": "d = a ;\n" + "x" * 200 + "\ne = a ;\n",
+        "stale_values.mac": "> open 'sample.ndb' ;\nr2 = somewhere , longwordhere ;\n"
+                            "> open 'sample.ndb' ;\nc = r2 ;\n",
         "family.mac": "> open 'sample.ndb' ;\nr1 = parent * parent ;\nr2 = r1 & gender ;\n"
                       "older = age * lessthan ;\nr3 = card * parent ;\n",
     }
