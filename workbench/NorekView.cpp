@@ -2,6 +2,8 @@
 
 #include <wx/dcbuffer.h>
 
+#include <utility>
+
 #include "AbstractRegistry.h"
 #include "Canvas.h"
 #include "Commands.h"
@@ -14,15 +16,7 @@ namespace {
 // Commands routed to the view whose handlers are not part of the program
 // yet, and those that never have one (printing, the clipboard, undo): shown
 // disabled in every state.
-constexpr int kUnavailable[] = {Cmd::New,
-                                Cmd::Open,
-                                Cmd::Save,
-                                Cmd::SaveAs,
-                                Cmd::Sample,
-                                Cmd::Import,
-                                Cmd::Export,
-                                Cmd::ConvertTable,
-                                Cmd::RunMacro,
+constexpr int kUnavailable[] = {Cmd::ConvertTable,
                                 Cmd::Print,
                                 Cmd::PrintPreview,
                                 Cmd::PrintSetup,
@@ -47,6 +41,20 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &NorekView::OnPaint, this);
   for (int id : kUnavailable) Bind(wxEVT_UPDATE_UI, &NorekView::OnUpdateCommand, this, id);
+  // The commands of the File menu on the whole database.
+  const std::pair<int, void (DatabaseDocument::*)()> fileCommands[] = {
+      {Cmd::New, &DatabaseDocument::FileNew},
+      {Cmd::Open, &DatabaseDocument::FileOpen},
+      {Cmd::Save, &DatabaseDocument::FileSave},
+      {Cmd::SaveAs, &DatabaseDocument::FileSaveAs},
+      {Cmd::Sample, &DatabaseDocument::OpenSample},
+      {Cmd::Import, &DatabaseDocument::FileImport},
+      {Cmd::Export, &DatabaseDocument::FileExport},
+      {Cmd::RunMacro, &DatabaseDocument::FileRunMacro},
+  };
+  for (const auto& [id, command] : fileCommands)
+    Bind(
+        wxEVT_MENU, [this, command = command](wxCommandEvent&) { (database.*command)(); }, id);
   Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
   Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
   Bind(wxEVT_MENU, &NorekView::OnPurgeDuplicates, this, Cmd::PurgeDuplicates);
@@ -59,6 +67,7 @@ void NorekView::InitialUpdate() {
   logStream() << "Norek dialog begins\n";
   doc_.AttachView(this);
   database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
+  doc_.SetTitle(database.Title());
   RegisterAbstracts();
   ReadSettings(settings);
   PrintSettings(settings);

@@ -1,5 +1,6 @@
 // A scripted Prompter for the window tests: records every message and
-// answers with the replies queued in `replies` (Ok when none is left).
+// answers with the replies queued in `replies` (Ok when none is left); file
+// dialogs choose the paths queued in `files` (cancelled when none is left).
 #pragma once
 
 #include <deque>
@@ -22,8 +23,16 @@ class FakePrompter : public Prompter {
     replies.pop_front();
     return r;
   }
-  bool ChooseFile(const FileChoice&, String&) override { return false; }
+  bool ChooseFile(const FileChoice& choice, String& path) override {
+    choices.push_back(choice);
+    if (files.empty()) return false;
+    path = files.front().c_str();
+    files.pop_front();
+    return true;
+  }
 
   std::vector<Shown> shown;
   std::deque<Reply> replies;
+  std::deque<std::string> files;
+  std::vector<FileChoice> choices;
 };

@@ -141,16 +141,13 @@ TEST_F(StartupTest, MenusCarryTheCommandTexts) {
 
 TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
   ASSERT_TRUE(Start());
-  for (int id : {Cmd::Print,          Cmd::PrintPreview, Cmd::PrintSetup,
-                 Cmd::Undo,           Cmd::Cut,          Cmd::Copy,
-                 Cmd::Paste,          Cmd::New,          Cmd::Open,
-                 Cmd::Save,           Cmd::SaveAs,       Cmd::Sample,
-                 Cmd::Import,         Cmd::Export,       Cmd::ConvertTable,
-                 Cmd::RunMacro,       Cmd::Settings,     Cmd::NewOperandDialog,
+  for (int id : {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy,
+                 Cmd::Paste, Cmd::ConvertTable, Cmd::Settings, Cmd::NewOperandDialog,
                  Cmd::OperatorDialog, Cmd::ScriptDialog})
     EXPECT_FALSE(Enabled(Frame(), id)) << id;
-  for (int id : {Cmd::Exit, Cmd::Toolbar, Cmd::StatusBar, Cmd::Help, Cmd::HelpIndex, Cmd::About,
-                 Cmd::Purge, Cmd::Balance, Cmd::PurgeDuplicates, Cmd::LogDatabase})
+  for (int id : {Cmd::New, Cmd::Open, Cmd::Save, Cmd::SaveAs, Cmd::Sample, Cmd::Import, Cmd::Export,
+                 Cmd::RunMacro, Cmd::Exit, Cmd::Toolbar, Cmd::StatusBar, Cmd::Help, Cmd::HelpIndex,
+                 Cmd::About, Cmd::Purge, Cmd::Balance, Cmd::PurgeDuplicates, Cmd::LogDatabase})
     EXPECT_TRUE(Enabled(Frame(), id)) << id;
 }
 
