@@ -41,6 +41,8 @@ for log in "$logs"/debug.log "$logs"/sanitize.log; do
   passed=$((passed + ${total:-0} - ${bad:-0}))
   failed=$((failed + ${bad:-0}))
 done
-passed=$((passed + $(grep -c '^fuzz [a-z]*: OK' "$logs/fuzz.log" || true)))
-failed=$((failed + $(grep -c '^fuzz [a-z]*: FAILED' "$logs/fuzz.log" || true)))
+# fuzz.sh repeats its per-target lines in a closing summary: count targets once.
+fuzz_count() { { grep "^fuzz [a-z]*: $1" "$logs/fuzz.log" || true; } | cut -d: -f1 | sort -u | wc -l; }
+passed=$((passed + $(fuzz_count OK)))
+failed=$((failed + $(fuzz_count FAILED)))
 echo "tests: $passed passed, $failed failed"
