@@ -26,7 +26,9 @@ OPTIONS
     -e, --eval TEXT
         Evaluate TEXT like the script dialog's Apply: ';' is appended and
         one decoder serves the whole run, so registers r0 to r9 keep their
-        values from one -e to the next.
+        values from one -e to the next. Opening a database, or a purge
+        that drops words, empties them: their words would no longer be
+        the store's.
     -f, --macro FILE
         Run the macro file FILE like "Run macro..." of the File menu.
     --import FILE
