@@ -24,17 +24,7 @@ using Refs_t = std::vector<std::pair<int, int>>;
 const std::string twoTopics =
     "#Operand Operand dialog\r\nText\r\n#Script Script window\r\nSee the Operand dialog.";
 
-class HelpMgrTest : public helptest::HelpFixture {
- protected:
-  // Loads the scrambled `text` into `mgr`; answers what Open answered.
-  bool Load(const std::string& text) {
-    file.Write(Scrambled(text));
-    return mgr.Open(String());
-  }
-
-  TempFile file;
-  HelpMgr mgr{file.Name()};
-};
+using HelpMgrTest = helptest::LoadedHelpFixture;
 
 TEST_F(HelpMgrTest, CutsTheTextIntoTopics) {
   ASSERT_TRUE(Load(twoTopics));

@@ -151,4 +151,18 @@ class HelpFixture : public ::testing::Test {
   RecordingPrompter prompts;
 };
 
+// A HelpFixture with a help manager of its own reading a scrambled file.
+class LoadedHelpFixture : public HelpFixture {
+ protected:
+  // Writes `text` scrambled to the manager's file and loads it; answers
+  // what Open answered.
+  bool Load(const std::string& text) {
+    file.Write(Scrambled(text));
+    return mgr.Open(String());
+  }
+
+  TempFile file;
+  HelpMgr mgr{file.Name()};
+};
+
 }  // namespace helptest

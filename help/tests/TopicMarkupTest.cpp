@@ -11,17 +11,7 @@ using helptest::Scrambled;
 using helptest::TempFile;
 using Ranges = std::vector<TextRange>;
 
-class TopicMarkupTest : public helptest::HelpFixture {
- protected:
-  // Loads the topics; answers whether the text loaded.
-  bool Load(const std::string& text) {
-    file.Write(Scrambled(text));
-    return mgr.Open(String());
-  }
-
-  TempFile file;
-  HelpMgr mgr{file.Name()};
-};
+using TopicMarkupTest = helptest::LoadedHelpFixture;
 
 TEST_F(TopicMarkupTest, ItalicsForCapitalisedWordsInsideASentence) {
   ASSERT_TRUE(
