@@ -36,6 +36,8 @@ function(norek_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Test support shared by every test program (the scripted prompter).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/foundation/testing)
   norek_defaults(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        DISCOVERY_TIMEOUT 60)

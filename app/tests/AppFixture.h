@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "FakePrompter.h"
 #include "NorekApp.h"
+#include "ScriptedPrompter.h"
 
 class AppFixture : public ::testing::Test {
  protected:
@@ -34,5 +34,5 @@ class AppFixture : public ::testing::Test {
   std::filesystem::path dir_;
   std::filesystem::path oldDir_;
   std::ostringstream log_;
-  FakePrompter fake_;
+  ScriptedPrompter fake_;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Shown = FakePrompter::Shown;
+using Shown = ScriptedPrompter::Shown;
 
 // Offers the update-UI event of `id` to the main window; true when the
 // command is shown enabled.

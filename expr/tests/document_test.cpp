@@ -1,38 +1,11 @@
 // The file-menu commands on the whole database: the save question, open,
 // save, import, export and run macro, with their messages and log lines.
-#include <deque>
 #include <fstream>
 
 #include "DatabaseDocument.h"
 #include "expr_support.h"
 
 namespace {
-
-// Answers questions and file choices from queues filled by the test.
-class ScriptedPrompter : public FakePrompter {
- public:
-  std::deque<Reply> replies;
-  std::deque<std::string> files;  // "" cancels the dialog
-  std::vector<FileChoice> choices;
-
-  Reply Message(const String& text, Icon icon, Buttons buttons) override {
-    FakePrompter::Message(text, icon, buttons);
-    if (buttons == Buttons::Ok || replies.empty()) return Reply::Ok;
-    Reply r = replies.front();
-    replies.pop_front();
-    return r;
-  }
-  bool ChooseFile(const FileChoice& choice, String& path) override {
-    choices.push_back(choice);
-    if (files.empty() || files.front().empty()) {
-      if (!files.empty()) files.pop_front();
-      return false;
-    }
-    path = files.front().c_str();
-    files.pop_front();
-    return true;
-  }
-};
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,14 +16,13 @@ class DocumentTest : public ExprTest {
  protected:
   void SetUp() override {
     ExprTest::SetUp();
-    SetPrompter(&script);
     doc.titleChanged = [this](const String& t) { title = t; };
   }
   std::string LastMessage() const {
     return script.shown.empty() ? std::string() : script.shown.back().text;
   }
 
-  ScriptedPrompter script;
+  ScriptedPrompter& script = prompts;
   DatabaseDocument doc;
   std::string title = "(unset)";
 };

@@ -1,5 +1,5 @@
 // Shared helpers of the expression, macro, settings and maintenance tests:
-// a scripted prompter that records every message, a fixture that starts
+// a fixture that starts
 // each test from an empty store with the built-ins registered, the log (of
 // the program and of the help library) captured and a private temporary
 // folder, and helpers to store and read relations by their words.
@@ -22,25 +22,10 @@
 #include "Log.h"
 #include "Logfile.h"
 #include "Prompter.h"
+#include "ScriptedPrompter.h"
 
 using WordPair = std::pair<std::string, std::string>;
 using WordPairs = std::vector<WordPair>;
-
-// Records every message box; answers Ok and cancels every file choice.
-class FakePrompter : public Prompter {
- public:
-  struct Shown {
-    std::string text;
-    Icon icon;
-  };
-  std::vector<Shown> shown;
-
-  Reply Message(const String& text, Icon icon, Buttons) override {
-    shown.push_back({std::string(text), icon});
-    return Reply::Ok;
-  }
-  bool ChooseFile(const FileChoice&, String&) override { return false; }
-};
 
 inline token W(const char* text) { return env.vocab->Encode(text); }
 inline std::string Text(const token& t) { return std::string(env.vocab->Decode(t)); }
@@ -104,6 +89,6 @@ class ExprTest : public ::testing::Test {
 
   std::string Log() const { return TestLog().str(); }
 
-  FakePrompter prompts;
+  ScriptedPrompter prompts;
   std::filesystem::path dir;
 };

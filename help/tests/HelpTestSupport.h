@@ -15,6 +15,7 @@
 #include "HelpWindows.h"
 #include "Logfile.h"
 #include "Prompter.h"
+#include "ScriptedPrompter.h"
 
 namespace helptest {
 
@@ -69,22 +70,6 @@ inline int Occurrences(const std::string& text, const std::string& part) {
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
-
-// Records every message box instead of showing it.
-class RecordingPrompter : public Prompter {
- public:
-  struct Shown {
-    std::string text;
-    Icon icon;
-  };
-  Reply Message(const String& text, Icon icon, Buttons) override {
-    shown.push_back({static_cast<const char*>(text), icon});
-    return Reply::Ok;
-  }
-  bool ChooseFile(const FileChoice&, String&) override { return false; }
-
-  std::vector<Shown> shown;
-};
 
 // Help windows that only note what is done to them, one line per call, in
 // the shared `events`.
@@ -148,7 +133,7 @@ class HelpFixture : public ::testing::Test {
   }
   static std::string Log() { return CapturedLog().str(); }
 
-  RecordingPrompter prompts;
+  ScriptedPrompter prompts;
 };
 
 // A HelpFixture with a help manager of its own reading a scrambled file.
