@@ -1,0 +1,11 @@
+#include "ScriptLink.h"
+
+namespace {
+ScriptDialogMaker installedMaker = nullptr;
+}  // namespace
+
+void SetScriptDialogMaker(ScriptDialogMaker maker) { installedMaker = maker; }
+
+ScriptLink* MakeScriptDialog(wxWindow& parent, wxEvtHandler& view) {
+  return installedMaker ? installedMaker(parent, view) : nullptr;
+}
