@@ -45,9 +45,9 @@ void EntryDlg::OnAdd(wxCommandEvent&) {
   leftText = ToNorekString(left_->GetValue());
   rightText = ToNorekString(right_->GetValue());
   if (added_) added_();
-  left_->SelectAll();
-  left_->ShowPosition(left_->GetLastPosition());
   left_->SetFocus();
+  left_->ShowPosition(left_->GetLastPosition());
+  left_->SelectAll();
 }
 
 void EntryDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help("Monadic"); }

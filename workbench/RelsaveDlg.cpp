@@ -38,9 +38,12 @@ bool RelsaveDlg::TransferDataToWindow() {
   edit_->ChangeValue(ToWxString(name));
   okEnabled = false;
   FindWindow(wxID_OK)->Enable(false);
-  edit_->SetFocus();
-  edit_->SelectAll();
-  edit_->ShowPosition(edit_->GetLastPosition());
+  // The edit takes its selection once the dialog is on the screen.
+  CallAfter([this] {
+    edit_->SetFocus();
+    edit_->ShowPosition(edit_->GetLastPosition());
+    edit_->SelectAll();
+  });
   return wxDialog::TransferDataToWindow();
 }
 
