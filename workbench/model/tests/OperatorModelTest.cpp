@@ -1,43 +1,23 @@
-#include <deque>
 
 #include "Abstr.h"
 #include "BuiltinLinks.h"
 #include "BuiltinsInteractive.h"
 #include "ErrorReport.h"
+#include "ManualCheck.h"
 #include "OperatorModel.h"
 #include "model_support.h"
 
 namespace {
 
 using namespace wbtest;
-using Answer = CheckAsker::Answer;
 
-// Answers the check questions from a queue (Stop when none is left) and
-// records what it was asked.
-class FakeAsker : public CheckAsker {
- public:
-  Answer AskUser(const String& left, const String& right) override {
-    asked.emplace_back(std::string(left), std::string(right));
-    if (answers.empty()) return Answer::Stop;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::deque<Answer> answers;
-  Pairs asked;
-};
-
-class OperatorModelTest : public WorkbenchModelTest {
- protected:
-  FakeAsker asker;
-  OperatorModel m{asker};
-};
+using OperatorModelTest = WorkbenchModelTest;
 
 TEST_F(OperatorModelTest, StartsWithCompositionAndTheFilterOff) {
+  OperatorModel m;
   EXPECT_EQ(m.opIndex, 0);
   EXPECT_FALSE(m.FilterEnabled());
   EXPECT_STREQ(m.InvertLabel(), "");
-  EXPECT_FALSE(m.checking);
   EXPECT_EQ(Texts(OperatorModel::OperatorNames()),
             (std::vector<std::string>{"composition", "double composition", "union", "intersection",
                                       "difference"}));
@@ -50,6 +30,7 @@ TEST_F(OperatorModelTest, FiltersAreTheTestRelationsInRegistryOrder) {
 }
 
 TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
+  OperatorModel m;
   m.SelectOperator(1);
   EXPECT_TRUE(m.FilterEnabled());
   m.SelectFilter("lessthan");
@@ -66,41 +47,23 @@ TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   EXPECT_FALSE(m.invertFilter) << "twice is off again";
 }
 
-TEST_F(OperatorModelTest, ApplySwitchesCheckingOnAndTellsTheInversion) {
-  EXPECT_EQ(m.Apply(), 0);
-  EXPECT_TRUE(m.checking);
+TEST_F(OperatorModelTest, ApplyTellsTheInversion) {
+  OperatorModel m;
+  EXPECT_EQ(m.InvertParam(), 0);
   m.ToggleInvert();
-  EXPECT_EQ(m.Apply(), 1);
+  EXPECT_EQ(m.InvertParam(), 1);
 }
 
-TEST_F(OperatorModelTest, AskQuestionsOnlyWhileCheckingAndStopEndsThem) {
-  const tpair p{W("anna"), W("rome")};
-  EXPECT_FALSE(m.Ask(p)) << "before any Apply";
-  EXPECT_TRUE(asker.asked.empty());
-  m.Apply();
-  asker.answers = {Answer::Yes, Answer::No, Answer::Stop};
-  EXPECT_TRUE(m.Ask(p));
-  EXPECT_FALSE(m.Ask(p));
-  EXPECT_FALSE(m.Ask(p));
-  EXPECT_FALSE(m.checking);
-  EXPECT_FALSE(m.Ask(p)) << "after Stop without a question";
-  EXPECT_EQ(asker.asked, (Pairs(3, {"anna", "rome"})));
-  m.Apply();
-  asker.answers = {Answer::Yes};
-  EXPECT_TRUE(m.Ask(p)) << "the next Apply asks again";
-}
-
-TEST_F(OperatorModelTest, CheckBuiltinAsksTheLinkedModelUntilItEnds) {
+TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   auto* builtIn = dynamic_cast<check*>(FindAbstract("check"));
   ASSERT_NE(builtIn, nullptr);
   const tpair p{W("a"), W("b")};
   {
-    FakeAsker localAsker;
-    OperatorModel linked(localAsker);
-    LinkCheckDialog(linked);
-    linked.Apply();
-    localAsker.answers = {Answer::Yes};
+    ManualCheck questioner([](const String&, const String&) { return ManualCheck::Answer::Yes; });
+    LinkCheckDialog(questioner);
+    questioner.checking = true;
     EXPECT_TRUE(builtIn->Test(&p, 0));
+    UnlinkCheckDialog(questioner);
   }
   EXPECT_EQ(builtIn->dialog, nullptr);
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
