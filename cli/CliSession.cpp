@@ -10,7 +10,7 @@
 #include "Describe.h"
 #include "Environment.h"
 #include "Iter.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "Maintenance.h"
 #include "TableConversion.h"
 

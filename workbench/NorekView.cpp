@@ -10,6 +10,7 @@
 #include "HelpMgr.h"
 #include "Log.h"
 #include "Maintenance.h"
+#include "StartupSettings.h"
 
 namespace {
 

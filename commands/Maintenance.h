@@ -7,8 +7,9 @@
 // command reports its result with the information icon and in the log.
 #pragma once
 
+#include "Compaction.h"
+
 class Ternary;
-class Vocab;
 
 // Empties the group tuples of every group that no tuple outside the groups
 // names. A group is known by its number, the value of the characters after
@@ -17,18 +18,6 @@ class Vocab;
 // word name no group and stay as they are. Logs "Unused ternary groups
 // eliminated: <n>" and returns n, the number of groups eliminated.
 int EliminateUnusedGroups();
-
-// Moves every tuple that is not an empty slot down, in order, and drops the
-// rest. Logs "Ternary degassed by <n> tuples" and returns n, the number
-// removed.
-int Degas(Ternary& ternary);
-
-// Drops the entries that no token of `ternary` needs (directly or through a
-// chain of entries), keeps the others in their order and renumbers every
-// reference in the vocabulary and in `ternary`; then rebuilds the search
-// tree. Logs "Vocabulary compressed by <n> tuples" and returns n, the
-// number of entries dropped. Tokens held elsewhere are not renumbered.
-int CompressVocab(Vocab& vocab, Ternary& ternary);
 
 // Empties every tuple that repeats an earlier tuple of the same relation
 // (equal tokens, raw values); group tuples and empty slots are not

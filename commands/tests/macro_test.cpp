@@ -1,12 +1,11 @@
 // File commands of the expression language, macro files run from the menu
 // and from other macros, and the evaluation of script texts: their effects,
 // messages and log lines, refusals and reached capacities.
-#include "Macro.h"
-
 #include <string>
 
 #include "DBError.h"
 #include "Expr.h"
+#include "MacroCommands.h"
 #include "expr_support.h"
 
 namespace {

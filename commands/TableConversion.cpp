@@ -5,7 +5,7 @@
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "Prompter.h"
 
 namespace {
