@@ -4,45 +4,38 @@
 #include "Expr.h"
 #include "Log.h"
 #include "Macro.h"
-#include "Prompter.h"
 
-bool RunMacro(const String& path) {
+Outcome RunMacro(const String& path) {
   String errorText;
   try {
-    if (!RunOutermostMacro(path, errorText)) return false;
+    if (!RunOutermostMacro(path, errorText)) return {Outcome::Kind::FileError, String()};
   } catch (const DBError&) {
-    ReportCapacity("Run Macro");
-    return false;
+    return ReportCapacity("Run Macro");
   }
-  String message = errorText.Length() > 0
-                       ? "Error decoding '" + errorText + "'"
-                       : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
+  const bool refused = errorText.Length() > 0;
+  String message = refused ? "Error decoding '" + errorText + "'"
+                           : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
   logStream() << "\tresult: " << message << '\n';
-  prompter().Message(message, Prompter::Icon::Information);
-  return errorText.Length() == 0;
+  return {refused ? Outcome::Kind::Refused : Outcome::Kind::Ok, message};
 }
 
-void ReportCapacity(const String& what) {
+Outcome ReportCapacity(const String& what) {
   String message = "Database capacity has been reached. '" + what + "' interrupted.";
   logStream() << message << '\n';
-  prompter().Message(message, Prompter::Icon::Error);
+  return {Outcome::Kind::Capacity, message};
 }
 
-String EvaluateScript(Expr& expr, const String& text) {
+Outcome EvaluateScript(Expr& expr, const String& text) {
   String s = text + ";";
   logStream() << "Decoding string '" << s << "'\n";
   try {
     expr.Scan(s);
   } catch (const DBError& e) {
     const char* shown = DBErrorText(e.code);
-    if (shown == nullptr) {
-      ReportCapacity("Script");
-      return "Database capacity has been reached. 'Script' interrupted.";
-    }
+    if (shown == nullptr) return ReportCapacity("Script");
     logStream() << shown << '\n';
-    prompter().Message(shown, Prompter::Icon::Error);
-    return shown;
+    return {Outcome::Kind::OperatorRefusal, shown};
   }
-  if (expr.errorText.Length() == 0) return "OK";
-  return "Error decoding '" + expr.errorText + "'";
+  if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
+  return {Outcome::Kind::Refused, "Error decoding '" + expr.errorText + "'"};
 }

@@ -10,7 +10,6 @@
 #include "Environment.h"
 #include "Group.h"
 #include "Log.h"
-#include "Prompter.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ int MarkDuplicates(Ternary& ternary) {
   return marked;
 }
 
-void PurgeCommand() {
+Outcome PurgeCommand() {
   const int vocabBefore = env.vocab->count;
   const int ternaryBefore = env.ternary->count;
   EliminateUnusedGroups();
@@ -88,32 +87,31 @@ void PurgeCommand() {
   CompressVocab(*env.vocab, *env.ternary);
   const int vocabAfter = env.vocab->count;
   const int ternaryAfter = env.ternary->count;
-  prompter().Message(
-      "The vocabulary and ternary database have been purged.\nVocabulary size before: " +
-          String(vocabBefore) + ", after " + String(vocabAfter) + "\nTernary base size before: " +
-          String(ternaryBefore) + ", after " + String(ternaryAfter),
-      Prompter::Icon::Information);
   logStream() << "Vocabulary and ternary base purged, sizes now " << vocabAfter << " and "
               << ternaryAfter << '\n';
+  return {Outcome::Kind::Ok,
+          "The vocabulary and ternary database have been purged.\nVocabulary size before: " +
+              String(vocabBefore) + ", after " + String(vocabAfter) +
+              "\nTernary base size before: " + String(ternaryBefore) + ", after " +
+              String(ternaryAfter)};
 }
 
-void BalanceCommand() {
+Outcome BalanceCommand() {
   Vocab& vocab = *env.vocab;
-  if (!vocab.tree) return;
+  if (!vocab.tree) return {};
   const int before = vocab.TreeLevels();
   const int after = vocab.BalanceTree();
   int minimum = 0;
   for (int n = vocab.tree->nodes; n > 0; n /= 2) ++minimum;
-  prompter().Message("The vocabulary search tree has been balanced.\nLevels before " +
-                         String(before) + ", after " + String(after) + " (theoretical minimum " +
-                         String(minimum) + ").",
-                     Prompter::Icon::Information);
   logStream() << "Vocabulary search tree balanced, now " << after << " levels\n";
+  return {Outcome::Kind::Ok, "The vocabulary search tree has been balanced.\nLevels before " +
+                                 String(before) + ", after " + String(after) +
+                                 " (theoretical minimum " + String(minimum) + ")."};
 }
 
-void PurgeDuplicatesCommand() {
+Outcome PurgeDuplicatesCommand() {
   String text = "Ternary base has marked " + String(MarkDuplicates(*env.ternary)) +
                 " duplicate tuples for deletion.";
-  prompter().Message(text, Prompter::Icon::Information);
   logStream() << text << '\n';
+  return {Outcome::Kind::Ok, text};
 }

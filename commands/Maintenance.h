@@ -4,10 +4,11 @@
 // The store never deletes while it is used: erased tuples stay as empty
 // slots (all three tokens 0) and vocabulary entries stay when nothing refers
 // to them. These operations tidy the one environment `env` in place; each
-// command reports its result with the information icon and in the log.
+// command logs its result and answers it as an Ok outcome to present.
 #pragma once
 
 #include "Compaction.h"
+#include "Outcome.h"
 
 class Ternary;
 
@@ -24,10 +25,11 @@ int EliminateUnusedGroups();
 // examined. Returns the number emptied. Adds nothing to the vocabulary.
 int MarkDuplicates(Ternary& ternary);
 
-// "&Purge": EliminateUnusedGroups, Degas, CompressVocab, then the report.
-void PurgeCommand();
+// "&Purge": EliminateUnusedGroups, Degas, CompressVocab, then the report of
+// the sizes before and after.
+Outcome PurgeCommand();
 // "&Balance": relinks the vocabulary's search tree as a balanced one and
-// reports the levels before and after; nothing without a tree.
-void BalanceCommand();
-// "Purge &duplicates": MarkDuplicates and the report.
-void PurgeDuplicatesCommand();
+// reports the levels before and after; nothing (no message) without a tree.
+Outcome BalanceCommand();
+// "Purge &duplicates": MarkDuplicates and the report of their number.
+Outcome PurgeDuplicatesCommand();

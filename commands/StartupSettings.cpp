@@ -8,4 +8,6 @@ void ApplySettings(const Settings& s) {
   if (s.ternaryCapacity >= 0) env.ternary->SetCapacity(s.ternaryCapacity);
 }
 
-bool RunStartupMacro(const Settings& s) { return s.runStartupMacro && RunMacro(s.startupMacro); }
+Outcome RunStartupMacro(const Settings& s) {
+  return s.runStartupMacro ? RunMacro(s.startupMacro) : Outcome{};
+}

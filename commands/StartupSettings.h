@@ -2,6 +2,7 @@
 // and the startup macro it names.
 #pragma once
 
+#include "Outcome.h"
 #include "Settings.h"
 
 // Gives the store's arrays the record's capacities. An array that holds
@@ -9,7 +10,6 @@
 // unchanged.
 void ApplySettings(const Settings& s);
 
-// Runs the startup macro with RunMacro when the switch is on; answers
-// whether it ran to its end without a refused token (false when switched
-// off).
-bool RunStartupMacro(const Settings& s);
+// Runs the startup macro with RunMacro when the switch is on and answers
+// its outcome; switched off, answers Ok without a message.
+Outcome RunStartupMacro(const Settings& s);

@@ -1,7 +1,7 @@
 // Putting the settings to work: the capacities given to the store and the
 // startup macro run when it is switched on.
 #include "StartupSettings.h"
-#include "expr_support.h"
+#include "commands_support.h"
 
 namespace {
 
@@ -26,19 +26,16 @@ TEST_F(StartupSettingsTest, CapacitiesAreAppliedToTheStore) {
 TEST_F(StartupSettingsTest, StartupMacroRunsWhenSwitchedOn) {
   Settings s;
   s.startupMacro = WriteFile("start.txt", "d = x , y ;\n").c_str();
-  EXPECT_FALSE(RunStartupMacro(s));
-  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(RunStartupMacro(s), Outcome{});
   EXPECT_EQ(Log(), "");
+  EXPECT_EQ(Stored("d"), WordPairs{});
   s.runStartupMacro = true;
-  EXPECT_TRUE(RunStartupMacro(s));
+  EXPECT_EQ(RunStartupMacro(s), (Outcome{Kind::Ok, "Macro 'start' ran OK"}));
   EXPECT_EQ(Stored("d"), (WordPairs{{"d", "y"}}));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Macro 'start' ran OK");
   // A startup macro that cannot be opened only leaves the reader's line.
-  prompts.shown.clear();
   TestLog().str("");
   s.startupMacro = (dir / "gone.txt").c_str();
-  EXPECT_FALSE(RunStartupMacro(s));
+  EXPECT_EQ(RunStartupMacro(s), (Outcome{Kind::FileError, ""}));
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(Log(), "Input file could not open '" + (dir / "gone.txt").string() + "'\n");
 }
