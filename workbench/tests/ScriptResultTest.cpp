@@ -3,7 +3,7 @@
 
 #include "Commands.h"
 #include "Expr.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "ScriptLink.h"
 #include "UserMessages.h"
 #include "WorkbenchFixture.h"
