@@ -44,12 +44,22 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();
   abstract_->Set(ToWxStrings(OperandModel::AbstractNames()));
+  // The toolkit opens no drop-down of an empty box, so the stored names are
+  // there from the start; each drop-down brings them up to date.
+  model.FillConcreteList();
   ShowMembers();
 
-  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+  // The names are brought up to date before the box can drop down too:
+  // the toolkit shows a list changed while it drops down only the next time.
+  const auto refreshNames = [this](wxEvent& e) {
+    e.Skip();
     model.FillConcreteList();
     ShowConcreteNames();
-  });
+  };
+  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, refreshNames);
+  concrete_->Bind(wxEVT_ENTER_WINDOW, refreshNames);
+  concrete_->Bind(wxEVT_SET_FOCUS, refreshNames);
+  Bind(wxEVT_ACTIVATE, refreshNames);
   concrete_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const String name = ToNorekString(concrete_->GetStringSelection());
     Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
