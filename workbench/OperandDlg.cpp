@@ -37,6 +37,14 @@ void SelectText(Box& box, const String& text) {
   box.SetSelection(text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true));
 }
 
+// The same for the concrete box, whose text field keeps the last choice
+// unless it is emptied with the selection.
+void SelectText(wxComboBox& box, const String& text) {
+  const int at = text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true);
+  box.SetSelection(at);
+  if (at == wxNOT_FOUND) box.ChangeValue("");
+}
+
 }  // namespace
 
 OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)

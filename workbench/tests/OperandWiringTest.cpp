@@ -1,4 +1,5 @@
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -113,6 +114,8 @@ TEST_F(OperandWiringTest, HeaderClicksSortUpAndDown) {
   ClickHeader(d, 1);
   EXPECT_EQ(Rows(d), (Pairs{{"c", "3"}, {"a", "2"}, {"b", "1"}}));
   EXPECT_STREQ(d.model.title, "Temporary relation");
+  EXPECT_EQ(static_cast<wxComboBox*>(d.FindWindow(OperandDlg::idConcrete))->GetValue(), "")
+      << "the name box is emptied";
 }
 
 TEST_F(OperandWiringTest, SelectingARowRemembersItUntilTheListChanges) {
