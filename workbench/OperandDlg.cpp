@@ -185,13 +185,18 @@ void OperandDlg::ShowMembers() {
   ShowConcreteNames();
   SelectText(*abstract_, model.abstractName);
 
-  pairs_->DeleteAllItems();
-  for (const auto& [left, right] : model.rows) {
-    wxVector<wxVariant> row;
-    row.push_back(ToWxString(left));
-    row.push_back(ToWxString(right));
-    pairs_->AppendItem(row);
+  // Refilling a long list is slow; rows that did not change stay.
+  if (shownRows_ != model.rows) {
+    pairs_->DeleteAllItems();
+    for (const auto& [left, right] : model.rows) {
+      wxVector<wxVariant> row;
+      row.push_back(ToWxString(left));
+      row.push_back(ToWxString(right));
+      pairs_->AppendItem(row);
+    }
+    shownRows_ = model.rows;
   }
+  if (model.selectedRow < 0) pairs_->UnselectAll();
   size_->SetLabel(ToWxString(model.sizeText));
 
   operateOn_->Set(ToWxStrings(model.operateOnEntries));
