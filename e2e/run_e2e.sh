@@ -26,7 +26,7 @@ cleanup() {
   done
   if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; fi
   if [ "$status" -ne 0 ] && [ -f "$scratch/norek_log.txt" ]; then
-    echo "--- norek_log.txt of the failed run:"
+    echo "--- the test ended with status $status; norek_log.txt of the run:"
     cat "$scratch/norek_log.txt"
   fi
   rm -rf "$scratch"
@@ -60,4 +60,4 @@ cp "$sample" "$scratch/norek_sample.ndb"
 (cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
 started+=($!)
 
-NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" /usr/bin/python3 "$test_file"
+NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" /usr/bin/python3 -u -X faulthandler "$test_file"

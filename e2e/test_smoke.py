@@ -24,4 +24,4 @@ class SampleAndExit(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    e2e.main()
