@@ -206,18 +206,24 @@ void OperandDlg::PostDatabaseChanged() { PostUserMessage(view_, UM_DB_CHANGED); 
 void OperandDlg::InvalidateView() { view_.Refresh(); }
 
 void OperandDlg::RunEntryDialog() {
-  EntryDlg entry(this, [this] { PostUserMessage(*this, UM_ENTRY_ADD); });
-  entryDlg_ = &entry;
+  // Each Add hands over the pair it read: a second Add before the first
+  // message is handled must not take the first pair's place.
+  EntryDlg* running = nullptr;
+  EntryDlg entry(this, [this, &running] {
+    enteredPairs_.emplace_back(running->leftText, running->rightText);
+    PostUserMessage(*this, UM_ENTRY_ADD);
+  });
+  running = &entry;
   entry.ShowModal();
-  // An Add pressed just before Done is still waiting: it counts.
-  ProcessPendingEvents();
-  entryDlg_ = nullptr;
+  // An Add pressed just before Done is still waiting: it counts. Its
+  // message then finds nothing left to add.
+  while (!enteredPairs_.empty()) OnEntryAdd();
 }
 
 void OperandDlg::OnEntryAdd() {
-  if (!entryDlg_) return;
-  const String left = entryDlg_->leftText;
-  const String right = entryDlg_->rightText;
+  if (enteredPairs_.empty()) return;
+  const auto [left, right] = enteredPairs_.front();
+  enteredPairs_.pop_front();
   Guarded("Enter pair", [&] { model.AddEnteredPair(left, right); });
 }
 
