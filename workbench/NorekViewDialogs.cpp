@@ -152,6 +152,8 @@ int NorekView::FindFreeSlot() {
 }
 
 void NorekView::UpdateOperands() {
+  // Without an operator dialog there are no operands: pointers kept from
+  // before could outlive the dialogs they point into.
   leftRel = rightRel = nullptr;
   if (!operatorDlg) return;
   std::vector<int> lefts;
