@@ -30,7 +30,6 @@ class Canvas;
 class OperandDlg;
 class OperDlg;
 class ScriptLink;
-class UserMessageEvent;
 
 class NorekView : public wxWindow {
  public:
