@@ -104,6 +104,13 @@ void NorekView::RaiseDialogs() {
   for (const OperData* d : Records(dialogs)) d->dlg->Raise();
 }
 
+void NorekView::FollowMainWindow() {
+  const wxPoint moved = wxGetTopLevelParent(this)->GetPosition() - placedFrom_;
+  if (moved == wxPoint(0, 0)) return;
+  for (const OperData* d : Records(dialogs)) d->dlg->Move(d->dlg->GetPosition() + moved);
+  originX += moved.x;
+}
+
 void NorekView::OnFrameActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) CallAfter([this] { RaiseDialogs(); });
