@@ -55,6 +55,11 @@ unset AT_SPI_BUS_ADDRESS
 export GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 GTK_A11Y=atspi
 sleep 1
 
+# A window manager, as on a desktop: it keeps dialogs above the window
+# they belong to and gives the keyboard to the window that opens.
+openbox >"$scratch/wm.log" 2>&1 &
+started+=($!)
+
 cp "$help_file" "$scratch/Norek.hlp"
 cp "$sample" "$scratch/norek_sample.ndb"
 (cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
