@@ -130,6 +130,18 @@ def choose(box, entry):
     item.doActionNamed("click")
 
 
+def concrete_names(dialog):
+    """The names an operand dialog's Concrete box offers once dropped down;
+    the box is closed again."""
+    box = combo_boxes(dialog)[0]
+    box.doActionNamed("press")
+    wait_for(lambda: box.findChild(lambda n: n.roleName == "menu item" and n.showing,
+                                   retry=False, requireResult=False), "the names")
+    names = [n.name for n in box.findChildren(lambda n: n.roleName == "menu item")]
+    rawinput.pressKey("Escape")
+    return names
+
+
 def choose_concrete(dialog, name):
     """Chooses the stored relation `name` in an operand dialog."""
     choose(combo_boxes(dialog)[0], name)
