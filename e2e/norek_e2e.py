@@ -121,22 +121,24 @@ def combo_boxes(dialog):
     return dialog.findChildren(lambda n: n.roleName == "combo box")
 
 
+def drop_down(box, entry=None):
+    """Drops `box` down; the shown item named `entry` (or any shown item)."""
+    box.doActionNamed("press")
+    return wait_for(lambda: box.findChild(
+        lambda n: n.roleName == "menu item" and n.showing and entry in (None, n.name),
+        retry=False, requireResult=False), "the entry " + str(entry))
+
+
 def choose(box, entry):
     """Drops `box` down and chooses `entry` in it."""
-    box.doActionNamed("press")
-    item = wait_for(lambda: box.findChild(
-        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
-        retry=False, requireResult=False), "the entry " + entry)
-    item.doActionNamed("click")
+    drop_down(box, entry).doActionNamed("click")
 
 
 def concrete_names(dialog):
     """The names an operand dialog's Concrete box offers once dropped down;
     the box is closed again."""
     box = combo_boxes(dialog)[0]
-    box.doActionNamed("press")
-    wait_for(lambda: box.findChild(lambda n: n.roleName == "menu item" and n.showing,
-                                   retry=False, requireResult=False), "the names")
+    drop_down(box)
     names = [n.name for n in box.findChildren(lambda n: n.roleName == "menu item")]
     rawinput.pressKey("Escape")
     return names
@@ -157,20 +159,8 @@ def pairs(dialog):
 def choose_by_keyboard(box, entry):
     """Drops `box` down, selects `entry` and presses Return: for choices
     whose handler opens a modal dialog."""
-    box.doActionNamed("press")
-    item = wait_for(lambda: box.findChild(
-        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
-        retry=False, requireResult=False), "the entry " + entry)
-    item.select()
+    drop_down(box, entry).select()
     rawinput.pressKey("Return")
-
-
-def point_at(node):
-    """Moves the mouse pointer into `node`. Without a window manager the
-    keyboard goes to the window under the pointer."""
-    x, y = node.position
-    w, h = node.size
-    rawinput.absoluteMotion(x + w // 2, y + h // 2)
 
 
 def type_keys(*keys):

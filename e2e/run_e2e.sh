@@ -19,7 +19,8 @@ scratch=$(mktemp -d)
 started=()
 cleanup() {
   local status=$?
-  # Newest first: the program, the accessibility bus, D-Bus, the display.
+  # Newest first: the program, the window manager, the accessibility bus,
+  # the display; then the session bus.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     kill "${started[i]}" 2>/dev/null || true
     wait "${started[i]}" 2>/dev/null || true

@@ -28,7 +28,6 @@ class HelpButtons(unittest.TestCase):
                              "the Relation entry dialog")[0]
         e2e.press(entry, "Help")
         e2e.wait_for(lambda: topic_shown(app) == "Monadic", "the Monadic topic")
-        e2e.point_at(entry)
         e2e.type_keys("Escape")
         e2e.wait_for(lambda: entry.dead, "the entry dialog to end")
 
