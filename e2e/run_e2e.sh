@@ -66,4 +66,4 @@ cp "$sample" "$scratch/norek_sample.ndb"
 (cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
 started+=($!)
 
-NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" /usr/bin/python3 -u -X faulthandler "$test_file"
+NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -u -X faulthandler "$test_file"
