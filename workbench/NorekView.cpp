@@ -10,6 +10,7 @@
 #include "HelpMgr.h"
 #include "Log.h"
 #include "Maintenance.h"
+#include "OperandDlg.h"
 #include "OutcomeBox.h"
 #include "StartupSettings.h"
 
@@ -27,9 +28,6 @@ constexpr int kUnavailable[] = {Cmd::ConvertTable,
                                 Cmd::Copy,
                                 Cmd::Paste,
                                 Cmd::Settings,
-                                Cmd::NewOperandDialog,
-                                Cmd::OperatorDialog,
-                                Cmd::ScriptDialog,
                                 Cmd::RecentFile1,
                                 Cmd::RecentFile1 + 1,
                                 Cmd::RecentFile1 + 2,
@@ -64,6 +62,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_MENU, &NorekView::OnLogDatabase, this, Cmd::LogDatabase);
   Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
+  BindWorkbench();
 }
 
 void NorekView::InitialUpdate() {
@@ -72,6 +71,12 @@ void NorekView::InitialUpdate() {
   database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
   doc_.SetTitle(database.Title());
   RegisterAbstracts();
+  NewOperatorDialog(200);
+  NewOperandDialog(0);
+  originX = FrontOperandDialog()->GetPosition().x;
+  NewOperandDialog(400);
+  // The main window is shown after this update; the dialogs float over it.
+  CallAfter([this] { RaiseDialogs(); });
   ReadSettings(settings);
   PrintSettings(settings);
   ApplySettings(settings);
@@ -84,6 +89,7 @@ void NorekView::OnPaint(wxPaintEvent&) {
     wxBufferedPaintDC dc(this);
     Canvas canvas(dc, this);
     canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+    DrawGroupCallouts(canvas);
   }
   if (firstPaint_) {
     firstPaint_ = false;
