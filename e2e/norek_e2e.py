@@ -116,6 +116,11 @@ def operator_dialog(app):
     return wait_for(lambda: dialogs_titled(app, "Operation"), "the operator dialog")[0]
 
 
+def offset(window, main):
+    """Where `window` lies from the main window's top-left corner."""
+    return (window.position[0] - main.position[0], window.position[1] - main.position[1])
+
+
 def combo_boxes(dialog):
     """The drop-down boxes of a dialog in the order of its controls."""
     return dialog.findChildren(lambda n: n.roleName == "combo box")
