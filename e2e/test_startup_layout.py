@@ -6,8 +6,6 @@ import unittest
 import norek_e2e as e2e
 
 
-@unittest.skip("under a window manager the start-up dialogs are placed before the main "
-                 "window is mapped and placed, so they are not at their slots from it")
 class StartupLayout(unittest.TestCase):
     def test_slots_from_the_main_window(self):
         app = e2e.program()

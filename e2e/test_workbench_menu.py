@@ -8,8 +8,6 @@ import unittest
 import norek_e2e as e2e
 
 
-@unittest.skip("under a window manager the start-up dialogs are placed before the main "
-                 "window is mapped and placed, so they are not at their slots from it")
 class WorkbenchMenu(unittest.TestCase):
     def operator_command_enabled(self, app):
         """Whether Workbench > Operator dialog is enabled, read with the
