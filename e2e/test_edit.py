@@ -1,4 +1,4 @@
-"""Editing a pair: a double click on a row opens the Edit object pair
+"""Editing a pair: activating a row (double click or Return) opens the Edit object pair
 dialog with the row's words; Escape changes nothing; Enter (OK) replaces
 the pair, the relation becomes a sorted temporary relation, and the
 database counts as changed, so Exit asks whether to save it."""
@@ -12,10 +12,13 @@ EDITED = [("ann", "kate"), ("bob", "ann"), ("bob", "pat"), ("liz", "peter"), ("m
 
 class EditPair(unittest.TestCase):
     def open_editor(self, app, dialog, row):
-        """Double-clicks row `row` of an operand dialog; the edit dialog and
-        the two words it shows."""
+        """Clicks row `row` of an operand dialog and presses Return, which
+        activates the row as a double click does; the edit dialog and the
+        two words it shows."""
         cells = dialog.child(roleName="table").findChildren(lambda n: n.roleName == "table cell")
-        cells[2 * row].doubleClick()
+        cells[2 * row].click()
+        e2e.wait_for(lambda: cells[2 * row].selected, "the row to be selected")
+        e2e.type_keys("Return")
         editor = e2e.wait_for(lambda: e2e.dialogs_titled(app, "Edit object pair"),
                               "the Edit object pair dialog")[0]
         words = [t.text for t in editor.findChildren(lambda n: n.roleName == "text")]

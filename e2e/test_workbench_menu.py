@@ -7,6 +7,10 @@ import unittest
 
 import norek_e2e as e2e
 
+# Slots are taken from where the dialogs really are, which the window
+# manager may have shifted by a pixel or so.
+SHIFT = 2
+
 
 class WorkbenchMenu(unittest.TestCase):
     def operator_command_enabled(self, app):
@@ -28,11 +32,13 @@ class WorkbenchMenu(unittest.TestCase):
         operator = e2e.operator_dialog(app)
 
         e2e.run_menu(app, "Workbench", "New operand dialog")
-        e2e.wait_for(lambda: len(e2e.operand_dialogs(app)) == 3, "a third operand dialog")
-        newest = e2e.operand_dialogs(app)[2]
+        # The new window may be reported at its place a moment after it shows.
+        slot = e2e.offset(right, main)[0] + 200
+        newest = e2e.wait_for(lambda: [d for d in e2e.operand_dialogs(app)
+                                       if abs(e2e.offset(d, main)[0] - slot) <= SHIFT],
+                              "a new operand dialog 200 pixels right of the rightmost")[0]
         self.assertEqual(newest.name, "Operand: Select relation")
         self.assertEqual(e2e.offset(newest, main)[1], 50)
-        self.assertEqual(e2e.offset(newest, main)[0] - e2e.offset(right, main)[0], 200)
 
         self.assertFalse(self.operator_command_enabled(app))
         operator.child("Select operator", roleName="label").click()
@@ -42,7 +48,9 @@ class WorkbenchMenu(unittest.TestCase):
 
         e2e.run_menu(app, "Workbench", "Operator dialog")
         reopened = e2e.operator_dialog(app)
-        self.assertEqual(e2e.offset(reopened, main), (200, 50))
+        x, y = e2e.offset(reopened, main)
+        self.assertAlmostEqual(x, 200, delta=SHIFT)
+        self.assertEqual(y, 50)
 
 
 if __name__ == "__main__":
