@@ -5,10 +5,10 @@
 // Works on the one environment `env`. The save question and the file
 // choices go through prompter(); every command answers its outcome, which
 // the caller presents (an empty message when a choice was cancelled).
-// `dbPath` is the database file path without its extension,
-// empty while the database has no file; `dbChanged` tells that the store has
-// changes that are not saved. Whoever shows the document's title is told
-// through `titleChanged` (may be empty).
+// `dbPath` is the database file path without its extension, empty while the
+// database has no file; `dbChanged` tells that the store has changes that
+// are not saved. Whoever shows the document's title is told through
+// `titleChanged` (may be empty).
 #pragma once
 
 #include <functional>
