@@ -1,14 +1,13 @@
 #include "Tempo.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 #include "Concrete.h"
 #include "Environment.h"
 #include "GroupFoids.h"
 #include "IterT.h"
+#include "PairSort.h"
 
 Tempo::Tempo() { name = NextTempToken(); }
 
@@ -73,29 +72,20 @@ void Tempo::AddGroupResult(const token& left, Group& g) {
 
 void Tempo::Sort(int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
-  // A stable sort keeps pairs that order alike in the order they were
-  // added, as insertion into a search tree would, without the tree's
-  // quadratic cost on input that is already nearly sorted. Of equal pairs
-  // the first one stays. Repeats are dropped before sorting: two different
-  // tokens of one word order alike, so a repeat need not end up next to the
-  // pair it repeats.
   std::vector<tpair> sorted;
-  std::unordered_set<std::uint64_t> seen;
-  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) {
-    const tpair& p = it.Get();
-    if (seen.insert(std::uint64_t{p.first.value} << 32 | p.second.value).second) {
-      sorted.push_back(p);
-    }
-  }
-  std::stable_sort(sorted.begin(), sorted.end());
+  sorted.reserve(static_cast<std::size_t>(Count()));
+  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) sorted.push_back(it.Get());
   // Emptying changes the list: one shared with a copy is made private first,
-  // which announces the copy like every other change of a shared list.
+  // which announces the copy like every other change of a shared list. The
+  // old elements are freed before the sorted ones are made.
   pairs.Detach();
   pairs = List<tpair>();
+  SortUniquePairs(sorted);
   if (descending) {
-    for (const tpair& p : sorted) pairs.Prepend(new tpair(p));
+    for (const tpair& p : sorted) List<tpair>::Iter(pairs).InsertBefore(p);
   } else {
-    for (auto p = sorted.rbegin(); p != sorted.rend(); ++p) pairs.Prepend(new tpair(*p));
+    List<tpair>::Iter tail(pairs);
+    for (const tpair& p : sorted) tail.InsertBefore(p);
   }
 }
 
