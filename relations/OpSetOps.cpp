@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Operators.h"
 #include "OperatorsCopyFoid.h"
+#include "ResultPairs.h"
 #include "Tempo.h"
 
 namespace {
@@ -17,11 +18,11 @@ namespace {
   throw DBError{code};
 }
 
-// Adds every pair of `source` to `result` with the groups it names.
-void AddAllPairs(const Exec& source, Tempo& result) {
+// Adds every pair of `source` to `out` and the groups it names to `result`.
+void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
   copyFoid groups(source, &result.groups);
   for (auto it = source.NewIter(); it->Valid(); it->Next()) {
-    result.AddPair(tpair{it->left, it->right});
+    out.Add(tpair{it->left, it->right});
     groups.VisitPair(it->left, it->right);
   }
 }
@@ -69,9 +70,10 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
     Refuse("Error: generator missing in union operator", 3);
   }
   auto result = std::make_unique<Tempo>();
-  AddAllPairs(left, *result);
-  AddAllPairs(right, *result);
-  result->Sort(1, false);
+  ResultPairs out(*result);
+  AddAllPairs(left, *result, out);
+  AddAllPairs(right, *result, out);
+  out.Sort();
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "Tempo.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -60,33 +61,49 @@ void Tempo::AddPair(const tpair& p) {
 }
 
 void Tempo::AddGroupResult(const token& left, Group& g) {
-  if (left == nullToken) return;
-  if (g.name == token()) {
-    for (List<token>::Iter it(g); !it.AtEnd(); it.Next()) AddPair(tpair{left, it.Get()});
-  } else {
-    groups.Prepend(new Group(g));
-    AddPair(tpair{left, g.name});
-  }
-  static_cast<List<token>&>(g) = List<token>();
+  AddGroupResult(left, g, [this](const tpair& p) { AddPair(p); });
 }
 
 void Tempo::Sort(int side, bool descending) {
+  std::vector<tpair> none;
+  AddSorted(none, side, descending);
+}
+
+void Tempo::AddSorted(std::vector<tpair>& added, int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
-  std::vector<tpair> sorted;
-  sorted.reserve(static_cast<std::size_t>(Count()));
-  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) sorted.push_back(it.Get());
+  added.erase(
+      std::remove_if(added.begin(), added.end(),
+                     [](const tpair& p) { return p.first == nullToken || p.second == nullToken; }),
+      added.end());
+  // The list order: the added pairs newest first, then the pairs held.
+  std::reverse(added.begin(), added.end());
+  const int held = Count();
+  if (held > 0) {
+    added.reserve(added.size() + static_cast<std::size_t>(held));
+    for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) added.push_back(it.Get());
+  }
   // Emptying changes the list: one shared with a copy is made private first,
   // which announces the copy like every other change of a shared list. The
   // old elements are freed before the sorted ones are made.
   pairs.Detach();
   pairs = List<tpair>();
-  SortUniquePairs(sorted);
-  if (descending) {
-    for (const tpair& p : sorted) List<tpair>::Iter(pairs).InsertBefore(p);
-  } else {
-    List<tpair>::Iter tail(pairs);
-    for (const tpair& p : sorted) tail.InsertBefore(p);
+  SortUniquePairs(added);
+  if (descending) std::reverse(added.begin(), added.end());
+  TakeSequence(added);
+}
+
+void Tempo::TakeSequence(std::vector<tpair>& sequence) {
+  // Built back to front; whenever half of the vector is unused it is
+  // reallocated at its size, so the pairs are never held twice in full.
+  constexpr std::size_t kReleaseFrom = 4096;
+  while (!sequence.empty()) {
+    List<tpair>::Iter(pairs).InsertBefore(sequence.back());
+    sequence.pop_back();
+    if (sequence.capacity() >= kReleaseFrom && sequence.size() < sequence.capacity() / 2) {
+      sequence.shrink_to_fit();
+    }
   }
+  std::vector<tpair>().swap(sequence);
 }
 
 void Tempo::MakeGroups() {
