@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "DBError.h"
 #include "Iter.h"
@@ -29,22 +30,24 @@ void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
 
 // How often each pair occurs in a stored or temporary relation. Their
 // iterators hold a pair exactly when it is equal to one they yield, so the
-// count answers what a walk over the relation asking Contains would.
+// count answers what a walk over the relation asking Contains would. The
+// pairs are kept as one sorted array of raw values.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
-    for (auto it = relation.NewIter(); it->Valid(); it->Next()) ++counts_[Key(*it)];
+    for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys_.push_back(Key(*it));
+    std::sort(keys_.begin(), keys_.end());
   }
   int Of(const IterN& pair) const {
-    const auto found = counts_.find(Key(pair));
-    return found == counts_.end() ? 0 : found->second;
+    const auto range = std::equal_range(keys_.begin(), keys_.end(), Key(pair));
+    return static_cast<int>(range.second - range.first);
   }
 
  private:
   static std::uint64_t Key(const IterN& pair) {
     return std::uint64_t{pair.left.value} << 32 | pair.right.value;
   }
-  std::unordered_map<std::uint64_t, int> counts_;
+  std::vector<std::uint64_t> keys_;
 };
 
 // How many pairs of `right` hold the current pair of `l`: through `counts`
