@@ -134,11 +134,13 @@ void BM_Difference(benchmark::State& state) {
 }
 // a * sqrt: every left pair asks the function at both of its positions.
 void BM_ComposeFunction(benchmark::State& state) {
+  PrepareDataSet(static_cast<int>(state.range(0)));
   const Abstr root(FindAbstract("sqrt"));
   Run(state, [&root](const Exec& a, const Exec&) { return OpCompose(a, root); });
 }
 // (/a) * sum: N/10 groups made from a, then the total of every group.
 void BM_GroupAndSum(benchmark::State& state) {
+  PrepareDataSet(static_cast<int>(state.range(0)));
   const Abstr sum(FindAbstract("sum"));
   Run(state, [&sum](const Exec& a, const Exec&) {
     const auto groups = OpGroup(a);

@@ -6,7 +6,9 @@
 // is stored as the tuples (groupMark, group name, member), one per member.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "List.h"
@@ -27,6 +29,19 @@ bool IsGroupToken(const token& t);
 // group never takes the name of a stored one. May throw DBError 1 when the
 // vocabulary is full.
 token NewGroupToken();
+
+// While one is alive, NewGroupToken looks for stored group numbers only in
+// the tuples appended to the ternary base since its previous call, instead
+// of in the whole base at every call. For operations that make many group
+// names without changing stored tuples in place meanwhile (erasing them
+// aside); batches may nest.
+class GroupNamingBatch {
+ public:
+  GroupNamingBatch();
+  ~GroupNamingBatch();
+  GroupNamingBatch(const GroupNamingBatch&) = delete;
+  GroupNamingBatch& operator=(const GroupNamingBatch&) = delete;
+};
 
 class Group : public List<token> {
  public:
@@ -64,6 +79,26 @@ class MemberCursor {
  private:
   std::vector<token> members_;
   std::size_t pos_ = 0;
+};
+
+// Looks up the groups of one Groups list by name, answering as Groups::Find
+// and FindGroupIn do. From its second lookup on it answers through an index
+// of the names made in one pass over the list, so that many lookups do not
+// cost a pass each. Holds a shared copy of the list, so it keeps answering
+// for the groups as they were when it was made.
+class GroupFinder {
+ public:
+  explicit GroupFinder(const Groups& groups) : groups_(groups) {}
+
+  // The first group in list order named `t` (raw comparison), or null.
+  const Group* Find(const token& t);
+  // As FindGroupIn(groups, g, found).
+  MemberCursor Members(const token& g, bool* found = nullptr);
+
+ private:
+  Groups groups_;
+  bool firstLookupDone_ = false;
+  std::unordered_map<std::uint32_t, const Group*> index_;  // empty until the second lookup
 };
 
 // The members of group `g` as `groups` defines it. When `g` is a group token

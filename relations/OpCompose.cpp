@@ -115,6 +115,9 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
 }  // namespace
 
 std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right) {
+  // Collecting groups names a new group per left pair; composition stores
+  // nothing, so the stored group numbers need one look only.
+  const GroupNamingBatch naming;
   const int leftKind = left.Kind();
   const int rightKind = right.Kind();
   if (leftKind == kindComposite) return ComposeComposite(left, right);

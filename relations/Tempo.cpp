@@ -108,6 +108,7 @@ void Tempo::TakeSequence(std::vector<tpair>& sequence) {
 
 void Tempo::MakeGroups() {
   if (!groups.IsEmpty()) return;
+  const GroupNamingBatch naming;
   Sort(1, true);
   const List<tpair> kept = pairs;
   pairs = List<tpair>();
