@@ -159,6 +159,30 @@ MemberCursor GroupFinder::Members(const token& g, bool* found) {
   return MemberCursor(*group);
 }
 
+std::vector<token> StoredGroupFinder::Members(const token& g) {
+  const Ternary& base = *env.ternary;
+  if (!firstLookupDone_) {
+    firstLookupDone_ = true;
+    std::vector<token> members;
+    for (int i = 0; i < base.count; ++i) {
+      if (base.items[i].rel == groupMark && base.items[i].left == g) {
+        members.push_back(base.items[i].right);
+      }
+    }
+    return members;
+  }
+  if (!indexed_) {
+    indexed_ = true;
+    for (int i = 0; i < base.count; ++i) {
+      if (base.items[i].rel == groupMark) {
+        index_[base.items[i].left.value].push_back(base.items[i].right);
+      }
+    }
+  }
+  const auto found = index_.find(g.value);
+  return found == index_.end() ? std::vector<token>() : found->second;
+}
+
 MemberCursor FindGroupIn(const Groups& groups, const token& g, bool* found) {
   return GroupFinder(groups).Members(g, found);
 }

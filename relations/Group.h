@@ -101,6 +101,22 @@ class GroupFinder {
   std::unordered_map<std::uint32_t, const Group*> index_;  // empty until the second lookup
 };
 
+// The members of the groups stored in the ternary base, by group name, in
+// stored order. The first lookup walks the base for its group; the second
+// reads every stored group in one pass, so that many lookups do not cost a
+// pass each. Answers for the base as it is while the finder lives, which
+// must therefore not change it.
+class StoredGroupFinder {
+ public:
+  // The stored members of group `g`; none when no tuple of `g` is stored.
+  std::vector<token> Members(const token& g);
+
+ private:
+  bool firstLookupDone_ = false;
+  bool indexed_ = false;
+  std::unordered_map<std::uint32_t, std::vector<token>> index_;
+};
+
 // The members of group `g` as `groups` defines it. When `g` is a group token
 // that `groups` does not hold, writes "Referenced group item <g> not found in
 // operand" to the log; `found` (when given) tells whether the group exists.

@@ -1,6 +1,5 @@
 #include "OperatorsCopyFoid.h"
 
-#include "IterC.h"
 #include "Tempo.h"
 
 namespace {
@@ -30,7 +29,7 @@ void copyFoid::Visit(const token& t, bool) {
       break;
     }
     case kindConcrete:
-      for (IterCGroup m(t); m.Valid(); m.Next()) PrependMember(group, m.right);
+      for (const token& member : storedGroups_.Members(t)) PrependMember(group, member);
       break;
     default:
       break;

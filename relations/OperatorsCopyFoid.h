@@ -38,4 +38,5 @@ class copyFoid : public GFoid {
   std::unordered_set<std::uint32_t> targetNames_;
   const ElemB* seenFront_ = nullptr;          // first element of `target` when last looked at
   std::optional<GroupFinder> operandGroups_;  // for a temporary operand, once needed
+  StoredGroupFinder storedGroups_;            // for a stored operand
 };
