@@ -8,7 +8,8 @@
 // Besides the time, every benchmark reports the number of result pairs and
 // the peak of heap memory in use during one operator call per result pair
 // (`peak_B_per_pair`), counted by this program's allocation functions as the
-// size the allocator hands out plus its 8-byte chunk header.
+// size the allocator hands out plus its 8-byte chunk header. The data set
+// is made again whenever N changes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -154,8 +155,11 @@ BENCHMARK(BM_Compose)->NOREK_SCALES;
 BENCHMARK(BM_Union)->NOREK_SCALES;
 BENCHMARK(BM_Intersection)->NOREK_SCALES;
 BENCHMARK(BM_Difference)->NOREK_SCALES;
-BENCHMARK(BM_ComposeFunction)->NOREK_SCALES;
-BENCHMARK(BM_GroupAndSum)->NOREK_SCALES;
+// One call each on a fresh data set, as in one run of the command line: a
+// second call would find the words and group names of the first in the
+// vocabulary.
+BENCHMARK(BM_ComposeFunction)->NOREK_SCALES->Iterations(1);
+BENCHMARK(BM_GroupAndSum)->NOREK_SCALES->Iterations(1);
 
 }  // namespace
 
