@@ -8,8 +8,7 @@
 // Besides the time, every benchmark reports the number of result pairs and
 // the peak of heap memory in use during one operator call per result pair
 // (`peak_B_per_pair`), counted by this program's allocation functions as the
-// size the allocator hands out plus its 8-byte chunk header. The data set
-// is made again whenever N changes.
+// size the allocator hands out plus its 8-byte chunk header.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -82,11 +81,11 @@ void StoreRandomRelation(const char* name, int count, std::uint32_t words, std::
 }
 
 // The store holding the data set for N triples, with room for the words
-// and group names the operators make. Built once per N; the notice of
-// copied shared lists is silenced.
-void PrepareDataSet(int n) {
+// and group names the operators make. Built again only when N changes,
+// unless `fresh`; the notice of copied shared lists is silenced.
+void PrepareDataSet(int n, bool fresh = false) {
   static int prepared = -1;
-  if (prepared == n) return;
+  if (prepared == n && !fresh) return;
   prepared = n;
   listCopyNotice() = nullptr;
   env.Empty();
@@ -135,13 +134,13 @@ void BM_Difference(benchmark::State& state) {
 }
 // a * sqrt: every left pair asks the function at both of its positions.
 void BM_ComposeFunction(benchmark::State& state) {
-  PrepareDataSet(static_cast<int>(state.range(0)));
+  PrepareDataSet(static_cast<int>(state.range(0)), true);
   const Abstr root(FindAbstract("sqrt"));
   Run(state, [&root](const Exec& a, const Exec&) { return OpCompose(a, root); });
 }
 // (/a) * sum: N/10 groups made from a, then the total of every group.
 void BM_GroupAndSum(benchmark::State& state) {
-  PrepareDataSet(static_cast<int>(state.range(0)));
+  PrepareDataSet(static_cast<int>(state.range(0)), true);
   const Abstr sum(FindAbstract("sum"));
   Run(state, [&sum](const Exec& a, const Exec&) {
     const auto groups = OpGroup(a);
@@ -155,8 +154,8 @@ BENCHMARK(BM_Compose)->NOREK_SCALES;
 BENCHMARK(BM_Union)->NOREK_SCALES;
 BENCHMARK(BM_Intersection)->NOREK_SCALES;
 BENCHMARK(BM_Difference)->NOREK_SCALES;
-// One call each on a fresh data set, as in one run of the command line: a
-// second call would find the words and group names of the first in the
+// One call on a fresh data set per run, as in one run of the command line:
+// a second call would find the words and group names of the first in the
 // vocabulary.
 BENCHMARK(BM_ComposeFunction)->NOREK_SCALES->Iterations(1);
 BENCHMARK(BM_GroupAndSum)->NOREK_SCALES->Iterations(1);

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,23 +31,43 @@ void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
 // How often each pair occurs in a stored or temporary relation. Their
 // iterators hold a pair exactly when it is equal to one they yield, so the
 // count answers what a walk over the relation asking Contains would. The
-// pairs are kept as one sorted array of raw values.
+// counts sit in an open-addressing table of raw pairs at most half full.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
-    for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys_.push_back(Key(*it));
-    std::sort(keys_.begin(), keys_.end());
+    std::vector<std::uint64_t> keys;
+    for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys.push_back(Key(*it));
+    std::size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots_.assign(size, Slot{0, 0});
+    mask_ = size - 1;
+    for (std::size_t s = size; s > 1; s >>= 1) --shift_;
+    for (const std::uint64_t key : keys) {
+      Slot& slot = slots_[SlotOf(key)];
+      slot.key = key;
+      ++slot.count;
+    }
   }
-  int Of(const IterN& pair) const {
-    const auto range = std::equal_range(keys_.begin(), keys_.end(), Key(pair));
-    return static_cast<int>(range.second - range.first);
-  }
+  int Of(const IterN& pair) const { return slots_[SlotOf(Key(pair))].count; }
 
  private:
+  struct Slot {
+    std::uint64_t key;
+    int count;  // 0 for a free slot
+  };
   static std::uint64_t Key(const IterN& pair) {
     return std::uint64_t{pair.left.value} << 32 | pair.right.value;
   }
-  std::vector<std::uint64_t> keys_;
+  // The slot of `key`, or the free slot where it belongs.
+  std::size_t SlotOf(std::uint64_t key) const {
+    std::size_t i = (key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_;
+    while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask_;
+    return i;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 64;  // 64 - log2 of the table size: the product's top bits pick the slot
 };
 
 // How many pairs of `right` hold the current pair of `l`: through `counts`
