@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
-  libbenchmark-dev libwxgtk3.2-dev libreadline-dev xvfb xauth imagemagick
+  libbenchmark-dev libwxgtk3.2-dev libgtk-3-dev libreadline-dev xvfb xauth imagemagick
   x11-utils clang libclang-rt-14-dev)
 
 missing=()
