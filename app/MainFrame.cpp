@@ -69,9 +69,14 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-  // The window closes whatever the answer; the question only gives the
-  // chance to save a changed database first.
-  view_->database.QuerySave();
+  // A changed database is saved or given up first; Cancel, or a save that
+  // did not happen, keeps the window open with everything as it was. When
+  // the close cannot be refused (the session ends) the question still gives
+  // the chance to save.
+  if (!view_->database.QuerySave() && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
   event.Skip();
 }
 

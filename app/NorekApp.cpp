@@ -62,10 +62,7 @@ int NorekApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void NorekApp::OnAbout(wxCommandEvent&) {
-  CAboutDlg about(frame_);
-  about.ShowModal();
-}
+void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg::Run(frame_); }
 
 void NorekApp::OnExitCommand(wxCommandEvent&) {
   if (frame_) frame_->Close();

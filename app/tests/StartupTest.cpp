@@ -265,6 +265,20 @@ TEST_F(StartupTest, ClosingWithChangesAsksToSaveAndCloses) {
   EXPECT_FALSE(frame);
 }
 
+TEST_F(StartupTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
+  ASSERT_TRUE(Start());
+  Frame().View()->database.dbChanged = true;
+  fake_.replies.push_back(Prompter::Reply::Cancel);
+  wxWeakRef<CMainFrame> frame(&Frame());
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(fake_.shown.size(), 1u);
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(Frame().View()->database.dbChanged);
+  EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
+}
+
 TEST_F(StartupTest, ClosingWithoutChangesAsksNothing) {
   ASSERT_TRUE(Start());
   Command(Cmd::Exit);
