@@ -33,6 +33,9 @@ class CMainFrame : public wxFrame {
 
  private:
   void CreateBars();
+  // Shows the toolbar held back at creation once the window is on the
+  // screen and wide enough for it.
+  void RevealHeldBackToolbar();
   void OnIdle(wxIdleEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnToggleToolbar(wxCommandEvent& event);
@@ -42,4 +45,7 @@ class CMainFrame : public wxFrame {
 
   NorekView* view_ = nullptr;
   bool routing_ = false;  // an event is being offered to the view
+  // The toolbar counts as shown but waits for the window to reach the
+  // screen at a usable width.
+  bool toolbarHeldBack_ = false;
 };

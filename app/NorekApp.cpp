@@ -1,6 +1,9 @@
 #include "NorekApp.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "AboutDlg.h"
 #include "AppConfig.h"
@@ -19,12 +22,23 @@ bool HasEnv(const char* name) {
 }
 }  // namespace
 
-bool PrepareDisplay() {
-  if (HasEnv("DISPLAY")) {
-    if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
-    return true;
+bool PrepareDisplay(std::string& why) {
+  if (!HasEnv("DISPLAY")) {
+    if (HasEnv("WAYLAND_DISPLAY")) return true;
+    why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
   }
-  return HasEnv("WAYLAND_DISPLAY");
+  if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
+  if (std::strcmp(std::getenv("GDK_BACKEND"), "x11") != 0) return true;
+  // wxWidgets cannot start on an X server it cannot reach, and says so only
+  // through assertions: try the server first. The trial goes through XCB,
+  // which leaves no state behind; a first Xlib call here would come before
+  // the XInitThreads of the toolkit, which must be Xlib's first.
+  xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+  const bool reached = xcb_connection_has_error(server) == 0;
+  xcb_disconnect(server);
+  if (!reached) why = std::string("the display '") + std::getenv("DISPLAY") + "' cannot be reached";
+  return reached;
 }
 
 NorekApp::NorekApp() {

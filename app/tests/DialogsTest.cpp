@@ -95,7 +95,7 @@ TEST_F(DialogsTest, AboutBoxHelpClosesTheBoxThenShowsTheTopic) {
   wxTEST_DIALOG(Command(Cmd::About), PressHelpInAbout());
   EXPECT_TRUE(ShownWindow("Help Topic 1: Intro"));
   EXPECT_TRUE(fake_.shown.empty());
-  HelpMgr::SetFile("Norek.hlp");  // a new name closes the help windows
+  HelpMgr::SetFile("");  // another name closes the help windows and unloads the text
 }
 
 TEST_F(DialogsTest, MessageBoxesCarryCaptionIconAndButtons) {

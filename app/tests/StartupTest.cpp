@@ -241,7 +241,7 @@ TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
   EXPECT_TRUE(ShownWindow("Help Topic 1: Intro"));
   Command(Cmd::HelpIndex);
   EXPECT_TRUE(ShownWindow("Help Index"));
-  HelpMgr::SetFile("Norek.hlp");  // a new name closes the help windows
+  HelpMgr::SetFile("");  // another name closes the help windows and unloads the text
 }
 
 TEST_F(StartupTest, ExitClosesTheMainWindow) {
