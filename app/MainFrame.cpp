@@ -48,7 +48,7 @@ void CMainFrame::CreateBars() {
   // Under a window manager wxWidgets first shows a new frame a few pixels
   // wide while it learns the size of the decorations; a toolbar allocated
   // that narrow makes GTK print warnings. The toolbar therefore appears only
-  // once the window is on the screen with room for it (see OnIdle).
+  // once the window is on the screen with room for it (see Show, OnIdle).
   toolbar->Hide();
   toolbarHeldBack_ = true;
 }
@@ -59,6 +59,12 @@ void CMainFrame::RevealHeldBackToolbar() {
   toolbarHeldBack_ = false;
   GetToolBar()->Show();
   SendSizeEvent();
+}
+
+bool CMainFrame::Show(bool show) {
+  const bool changed = wxFrame::Show(show);
+  RevealHeldBackToolbar();
+  return changed;
 }
 
 bool CMainFrame::TryBefore(wxEvent& event) {

@@ -23,6 +23,10 @@ class CMainFrame : public wxFrame {
 
   NorekView* View() const { return view_; }
 
+  // Shows the window; the toolbar with it when the window reaches the
+  // screen at once (no window manager to wait for).
+  bool Show(bool show = true) override;
+
   // The texts the three lock-key panes show when their key is on.
   static constexpr const char* capsText = "CAP";
   static constexpr const char* numText = "NUM";
