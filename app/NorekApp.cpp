@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "AboutDlg.h"
 #include "AppConfig.h"
@@ -33,12 +34,15 @@ bool PrepareDisplay(std::string& why) {
   // wxWidgets cannot start on an X server it cannot reach, and says so only
   // through assertions: try the server first. The trial goes through XCB,
   // which leaves no state behind; a first Xlib call here would come before
-  // the XInitThreads of the toolkit, which must be Xlib's first.
-  xcb_connection_t* server = xcb_connect(nullptr, nullptr);
-  const bool reached = xcb_connection_has_error(server) == 0;
-  xcb_disconnect(server);
-  if (!reached) why = std::string("the display '") + std::getenv("DISPLAY") + "' cannot be reached";
-  return reached;
+  // the XInitThreads of the toolkit, which must be Xlib's first. The trial
+  // connection stays open for the run: an X server that loses its last
+  // client resets itself, and the toolkit connecting just after would find
+  // it resetting.
+  static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> trial(
+      xcb_connect(nullptr, nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(trial.get()) == 0) return true;
+  why = std::string("the display '") + std::getenv("DISPLAY") + "' cannot be reached";
+  return false;
 }
 
 NorekApp::NorekApp() {

@@ -95,7 +95,7 @@ void NorekView::OnPaint(wxPaintEvent&) {
     firstPaint_ = false;
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
-    CallAfter([this] { ShowOutcome(RunStartupMacro(settings)); });
+    CallAfter([this] { ShowOutcome(RunStartupMacro(settings, database)); });
   }
 }
 

@@ -60,7 +60,7 @@ class RecordMessageBox : public wxExpectModalBase<wxMessageDialog, RecordMessage
 
 // Records what a file dialog was opened with and cancels it.
 struct SeenFileDialog {
-  wxString directory, name, wildcard;
+  wxString title, directory, name, wildcard;
   long style = 0;
 };
 class RecordFileDialog : public wxExpectModalBase<wxFileDialog, RecordFileDialog> {
@@ -69,7 +69,8 @@ class RecordFileDialog : public wxExpectModalBase<wxFileDialog, RecordFileDialog
 
  protected:
   int OnInvoked(wxFileDialog* dlg) const override {
-    *seen_ = {dlg->GetDirectory(), dlg->GetFilename(), dlg->GetWildcard(), dlg->GetWindowStyle()};
+    *seen_ = {dlg->GetMessage(), dlg->GetDirectory(), dlg->GetFilename(), dlg->GetWildcard(),
+              dlg->GetWindowStyle()};
     return wxID_CANCEL;
   }
 
@@ -121,6 +122,7 @@ TEST_F(DialogsTest, SaveDialogProposesTheNameAndConfirmsOverwriting) {
   WxPrompter wx;
   Prompter::FileChoice choice;
   choice.forSaving = true;
+  choice.title = "Save As";
   choice.defaultExt = ".ndb";
   choice.fileName = String((dir_ / "trips.ndb").c_str());
   choice.filter = "Norek files (*.ndb)|*.ndb||";
@@ -130,6 +132,7 @@ TEST_F(DialogsTest, SaveDialogProposesTheNameAndConfirmsOverwriting) {
   wxTEST_DIALOG(chosen = wx.ChooseFile(choice, path), RecordFileDialog(seen));
   EXPECT_FALSE(chosen);
   EXPECT_EQ(std::string(path), "unchanged");
+  EXPECT_EQ(seen.title, "Save As");
   EXPECT_EQ(seen.directory, dir_.string());
   EXPECT_EQ(seen.name, "trips.ndb");
   EXPECT_EQ(seen.wildcard, "Norek files (*.ndb)|*.ndb");

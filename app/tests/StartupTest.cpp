@@ -181,6 +181,19 @@ TEST_F(StartupTest, StartupMacroRunsAtTheFirstPaint) {
   EXPECT_EQ(fake_.shown.size(), 1u) << "the macro runs only once";
 }
 
+TEST_F(StartupTest, ADatabaseTheStartupMacroOpensNamesTheWindowAndTheNextSave) {
+  WriteFile("trips.ndb", "Vocabulary\n\nTernary\n\n");
+  WriteFile("norek_settings.txt", "250 250 1\n5:a.txt");
+  WriteFile("a.txt", "> open 'trips.ndb' ;\n");
+  ASSERT_TRUE(Start());
+  PumpUntil([&] { return !fake_.shown.empty(); });
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text, "Macro 'a' ran OK");
+  EXPECT_EQ(Frame().GetTitle(), "trips - Norek");
+  Command(Cmd::Save);
+  EXPECT_TRUE(fake_.choices.empty()) << "Save asked for a name";
+}
+
 TEST_F(StartupTest, SwitchedOffStartupMacroDoesNotRun) {
   WriteFile("norek_settings.txt", "250 250 0\n5:a.txt");
   WriteFile("a.txt", "\n");
@@ -278,6 +291,25 @@ TEST_F(StartupTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
   EXPECT_TRUE(Frame().IsShown());
   EXPECT_TRUE(Frame().View()->database.dbChanged);
   EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
+}
+
+TEST_F(StartupTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
+  ASSERT_TRUE(Start());
+  Frame().View()->database.dbChanged = true;
+  wxWeakRef<CMainFrame> frame(&Frame());
+  fake_.replies = {Prompter::Reply::Yes};
+  fake_.files = {""};  // the Save As of the untitled database is cancelled
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(Frame().View()->database.dbChanged);
+
+  fake_.replies = {Prompter::Reply::Yes};
+  fake_.files = {(dir_ / "kept.ndb").string()};
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  EXPECT_FALSE(frame);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.ndb"));
 }
 
 TEST_F(StartupTest, ClosingWithoutChangesAsksNothing) {
