@@ -100,7 +100,7 @@ void NorekView::OnPaint(wxPaintEvent&) {
     CallAfter([this] {
       FollowMainWindow();
       RaiseDialogs();
-      ShowOutcome(RunStartupMacro(settings));
+      ShowOutcome(RunStartupMacro(settings, database));
     });
   }
 }
