@@ -92,12 +92,15 @@ LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
 
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);
-  env.Save(out);
-  out.flush();
+  const FileWriteResult r = env.SaveFile(file);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Norek file '" << file << "' saved\n";
   dbChanged = false;
-  return static_cast<bool>(out);
+  return true;
 }
 
 void DatabaseDocument::FileSave() {
@@ -147,11 +150,14 @@ void DatabaseDocument::FileExport() {
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  std::ofstream out(static_cast<const char*>(path), std::ios::binary | std::ios::trunc);
-  env.ternary->ExportLiteral(out);
-  out.flush();
+  const FileWriteResult r = env.ExportFile(path);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Database exported to file '" << path << "'\n";
-  return static_cast<bool>(out);
+  return true;
 }
 
 void DatabaseDocument::FileRunMacro() {

@@ -49,12 +49,16 @@ class DatabaseDocument {
   // Adds the literal file at `path` to the store and shows how many
   // relations it added; sets dbChanged unless a capacity was reached.
   LoadOutcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false when the file
-  // cannot be written.
+  // Writes the ternary base as literal text to `path`; false (logged, the
+  // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
-  // ".ndb"; false when the file cannot be written.
+  // ".ndb"; false (logged, the reason in writeError, the file as it was and
+  // dbChanged kept) when the file cannot be written.
   bool SaveAs(const String& path);
+
+  // Why the last failed save or export failed, e.g. "Permission denied".
+  String writeError;
 
  private:
   bool SaveToPath();

@@ -148,6 +148,31 @@ TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
   EXPECT_FALSE(doc.ExportText((dir / "no" / "such" / "dir.txt").string().c_str()));
 }
 
+// A save that cannot be written (here the target name is taken by a
+// folder) keeps the old file, keeps the change flag, names the reason and
+// logs no "saved" line; an export likewise keeps the old file.
+TEST_F(DocumentTest, FailedSaveAndExportKeepTheOldFilesAndTheChange) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "taken.ndb");
+  doc.dbChanged = true;
+  TestLog().str("");
+  EXPECT_FALSE(doc.SaveAs((dir / "taken").string().c_str()));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(std::string(doc.writeError), "Is a directory");
+  EXPECT_EQ(Log(),
+            "Error saving Norek file '" + (dir / "taken.ndb").string() + "': Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "taken.ndb"));
+
+  const std::string old = WriteFile("out.txt", "old export\n");
+  TestLog().str("");
+  EXPECT_FALSE(doc.ExportText((dir / "no" / "out.txt").string().c_str()));
+  EXPECT_EQ(std::string(doc.writeError), "No such file or directory");
+  EXPECT_EQ(Log().find("Database exported"), std::string::npos);
+  std::filesystem::create_directory(dir / "out.txt.d");
+  EXPECT_FALSE(doc.ExportText((dir / "out.txt.d").string().c_str()));
+  EXPECT_EQ(ReadAll(old), "old export\n");
+}
+
 TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcome) {
   script.files = {WriteFile("good.txt", "r1 = likes;\n"), WriteFile("bad.txt", "r1 = = ;\n")};
   doc.FileRunMacro();
