@@ -25,6 +25,9 @@ const char* OrEmpty(const char* s) { return s != nullptr ? s : ""; }
 
 char* NewBuffer(const char* s) { return NewBuffer(OrEmpty(s), std::strlen(OrEmpty(s))); }
 
+// The characters that end a folder or drive part of a path.
+bool IsPathSeparator(char c) { return c == ':' || c == '\\' || c == '/'; }
+
 }  // namespace
 
 String::String() : buf_(new char[1]{'\0'}) {}
@@ -103,7 +106,13 @@ bool String::IsBlank() const {
 const char& String::operator[](int i) const { return i >= 0 && i < Length() ? buf_[i] : kOutside; }
 
 String String::SplitExt(bool tail) const {
-  const char* dot = std::strrchr(buf_, '.');
+  // Only a dot in the file-name part starts an extension: "v1.0/data" has
+  // none.
+  const char* dot = nullptr;
+  for (const char* p = buf_; *p != '\0'; ++p) {
+    if (*p == '.') dot = p;
+    if (IsPathSeparator(*p)) dot = nullptr;
+  }
   if (dot == nullptr) return tail ? String() : *this;
   return tail ? String(dot + 1) : String(buf_, static_cast<int>(dot - buf_));
 }
@@ -111,7 +120,7 @@ String String::SplitExt(bool tail) const {
 String String::SplitPath(bool head) const {
   const char* sep = nullptr;
   for (const char* p = buf_; *p != '\0'; ++p) {
-    if (*p == ':' || *p == '\\' || *p == '/') sep = p;
+    if (IsPathSeparator(*p)) sep = p;
   }
   if (sep == nullptr) return head ? String() : *this;
   return head ? String(buf_, static_cast<int>(sep + 1 - buf_)) : String(sep + 1);

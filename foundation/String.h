@@ -44,8 +44,9 @@ class String {
   // Character `i`; the digit '0' for an index outside 0..Length()-1.
   const char& operator[](int i) const;
 
-  // Around the last '.': the part after it (`tail`), else the part before it.
-  // Without a dot: empty (`tail`), else the whole string.
+  // Around the last '.' of the file-name part (after the last ':', '\' or
+  // '/'): the part after it (`tail`), else the part before it. Without such
+  // a dot: empty (`tail`), else the whole string.
   String SplitExt(bool tail) const;
   // Around the last ':', '\' or '/': the part up to and including it
   // (`head`), else the part after it. Without one: empty (`head`), else the

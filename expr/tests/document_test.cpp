@@ -94,6 +94,17 @@ TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
   EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}, {"bob", "coffee"}}));
 }
 
+// A dot in a folder name is not an extension: the file goes into that
+// folder, not one folder up.
+TEST_F(DocumentTest, SaveAsIntoAFolderWithADotInItsName) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "v1.0");
+  EXPECT_TRUE(doc.SaveAs((dir / "v1.0" / "data").string().c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir / "v1.0" / "data.ndb"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "v1.ndb"));
+  EXPECT_EQ(title, "data");
+}
+
 TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
   std::filesystem::current_path(dir);
   Store("likes", {{"ann", "tea"}});

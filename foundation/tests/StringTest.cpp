@@ -99,6 +99,31 @@ TEST(String, SplitExt) {
   EXPECT_EQ(Text(String("name.").SplitExt(false)), "name");
 }
 
+// A dot in a folder name is no extension: "v1.0/data" must not become
+// "v1", which would name a file one folder up.
+TEST(String, SplitExtLooksAtTheFileNameOnly) {
+  struct Case {
+    const char* path;
+    const char* head;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"v1.0/data", "v1.0/data", ""},
+      {"v1.0/data.ndb", "v1.0/data", "ndb"},
+      {"./data", "./data", ""},
+      {"../x.y/z", "../x.y/z", ""},
+      {"c:\\my.dir\\f", "c:\\my.dir\\f", ""},
+      {"c:\\my.dir\\f.txt", "c:\\my.dir\\f", "txt"},
+      {"d.e:f", "d.e:f", ""},
+      {"/a.b/c.d.e", "/a.b/c.d", "e"},
+      {"dir.x/", "dir.x/", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(String(c.path).SplitExt(false)), c.head) << c.path;
+    EXPECT_EQ(Text(String(c.path).SplitExt(true)), c.tail) << c.path;
+  }
+}
+
 TEST(String, SplitPathAtColonBackslashAndSlash) {
   struct Case {
     const char* path;
