@@ -37,6 +37,7 @@ tpair* Vocab::ReadElem(std::istream& is) {
   const bool sound = r == RecordRead::kComplete && !readElement_.first.IsRef() &&
                      readElement_.first != token() &&
                      (!readElement_.second.IsRef() || readElement_.second.Entry() < count);
+  if (r == RecordRead::kTruncated) truncatedAt = count;
   if (r == RecordRead::kBroken || (r == RecordRead::kComplete && !sound)) {
     unsoundAt = count;
     is.setstate(std::ios::failbit);
@@ -239,6 +240,7 @@ int Vocab::TreeLevels() const {
 
 bool Vocab::Import(std::istream& is) {
   unsoundAt = -1;
+  truncatedAt = -1;
   bool found = false;
   try {
     found = Read(is);
@@ -246,11 +248,18 @@ bool Vocab::Import(std::istream& is) {
     BuildTree();
     throw;
   }
+  // The ternary section must follow: a file that ends here was cut.
+  if (found && unsoundAt < 0 && truncatedAt < 0 && is.peek() == std::istream::traits_type::eof()) {
+    truncatedAt = count;
+  }
+  is.clear();
   if (unsoundAt >= 0)
     logStream() << "Database file unsound at Vocabulary entry " << unsoundAt << '\n';
+  if (truncatedAt >= 0)
+    logStream() << "Database file truncated at Vocabulary entry " << truncatedAt << '\n';
   logStream() << "Vocabulary imported with " << count << " tuples\n";
   if (found) RebuildTree();
-  return found && unsoundAt < 0;
+  return found && unsoundAt < 0 && truncatedAt < 0;
 }
 
 bool Vocab::SetCapacity(int n) {

@@ -34,8 +34,9 @@ class Vocab : public tarr<tpair> {
   const char* Name() const override { return "Vocabulary"; }
   // Reads `first` and `second` as unsigned decimal numbers. Sets the
   // stream's failbit at the end of the section and also, recording the
-  // position in unsoundAt, at an entry that is cut short, holds a number
-  // above 32 bits or would break the invariants.
+  // position in unsoundAt, at an entry that holds text, a number above 32
+  // bits or would break the invariants, or, recording it in truncatedAt,
+  // where the input ends inside the entry.
   tpair* ReadElem(std::istream& is) override;
   // `first`, a blank, `second` (unsigned decimal) and a line end.
   void WriteElem(std::ostream& os, const tpair& e) override;
@@ -82,7 +83,9 @@ class Vocab : public tarr<tpair> {
   // Reads the vocabulary section of a database file (after emptying) and
   // logs "Vocabulary imported with <count> tuples"; rebuilds the tree when
   // the section was found. Keeps the entries read before an unsound one and
-  // logs where it stopped. True only when the section was read completely.
+  // logs where it stopped ("Database file unsound at Vocabulary entry <i>",
+  // or "... truncated at ..." when the input ends inside the section). True
+  // only when the section was read completely and more input follows.
   // DBError 1 propagates when the array fills up (the tree is rebuilt
   // first, without logging).
   bool Import(std::istream& is);
@@ -104,6 +107,9 @@ class Vocab : public tarr<tpair> {
 
   // Index at which the last section read stopped at an unsound entry, or -1.
   int unsoundAt = -1;
+  // Index at which the last section read met the end of the input inside
+  // an element or where the file must go on, or -1.
+  int truncatedAt = -1;
 
   // Tells holders of tokens outside the store (a decoder's values) whether
   // their references still name the words they were made for.
