@@ -1,5 +1,7 @@
 #include "String.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +94,12 @@ String& String::operator=(const String& s) { return *this = s.buf_; }
 
 int String::Length() const { return static_cast<int>(std::strlen(buf_)); }
 
-int String::ToInt() const { return std::atoi(buf_); }
+int String::ToInt() const {
+  // strtoll takes the text as atoi does and holds a value beyond its range
+  // at the bound; the int range bounds it once more.
+  const long long v = std::strtoll(buf_, nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 double String::ToDouble() const { return std::atof(buf_); }
 

@@ -37,7 +37,9 @@ class String {
   operator const char*() const { return buf_; }  // NOLINT: implicit on purpose
 
   int Length() const;
-  int ToInt() const;        // atoi rules
+  // atoi rules, but a value beyond the int range is held at INT_MIN or
+  // INT_MAX instead of wrapping around.
+  int ToInt() const;
   double ToDouble() const;  // atof rules
   // True for the empty text and for a text of blanks only (a tab is no blank).
   bool IsBlank() const;

@@ -70,6 +70,12 @@ TEST(String, AssignsFromAPartOfItsOwnText) {
 TEST(String, Conversions) {
   EXPECT_EQ(String("  -42xyz").ToInt(), -42);
   EXPECT_EQ(String("abc").ToInt(), 0);
+  // Numbers that do not fit are held at the bounds, never wrapped.
+  EXPECT_EQ(String("4294967297").ToInt(), 2147483647);
+  EXPECT_EQ(String("2147483648").ToInt(), 2147483647);
+  EXPECT_EQ(String("2147483647").ToInt(), 2147483647);
+  EXPECT_EQ(String("-2147483649").ToInt(), -2147483647 - 1);
+  EXPECT_EQ(String("99999999999999999999999").ToInt(), 2147483647);
   EXPECT_DOUBLE_EQ(String("2.5e1").ToDouble(), 25.0);
   EXPECT_DOUBLE_EQ(String("none").ToDouble(), 0.0);
 }
