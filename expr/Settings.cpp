@@ -4,9 +4,7 @@
 #include <fstream>
 #include <istream>
 
-#include "Environment.h"
 #include "Log.h"
-#include "Macro.h"
 
 namespace {
 
@@ -83,10 +81,3 @@ FileWriteResult WriteSettings(const Settings& s, const char* path) {
   if (!r) logStream() << "Error writing settings file '" << path << "': " << r.reason << '\n';
   return r;
 }
-
-void ApplySettings(const Settings& s) {
-  if (s.vocabCapacity >= 0) env.vocab->SetCapacity(s.vocabCapacity);
-  if (s.ternaryCapacity >= 0) env.ternary->SetCapacity(s.ternaryCapacity);
-}
-
-bool RunStartupMacro(const Settings& s) { return s.runStartupMacro && RunMacro(s.startupMacro); }

@@ -10,6 +10,9 @@
 #include "HelpMgr.h"
 #include "Log.h"
 #include "Maintenance.h"
+#include "OperandDlg.h"
+#include "OutcomeBox.h"
+#include "StartupSettings.h"
 
 namespace {
 
@@ -25,9 +28,6 @@ constexpr int kUnavailable[] = {Cmd::ConvertTable,
                                 Cmd::Copy,
                                 Cmd::Paste,
                                 Cmd::Settings,
-                                Cmd::NewOperandDialog,
-                                Cmd::OperatorDialog,
-                                Cmd::ScriptDialog,
                                 Cmd::RecentFile1,
                                 Cmd::RecentFile1 + 1,
                                 Cmd::RecentFile1 + 2,
@@ -42,7 +42,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_PAINT, &NorekView::OnPaint, this);
   for (int id : kUnavailable) Bind(wxEVT_UPDATE_UI, &NorekView::OnUpdateCommand, this, id);
   // The commands of the File menu on the whole database.
-  const std::pair<int, void (DatabaseDocument::*)()> fileCommands[] = {
+  const std::pair<int, Outcome (DatabaseDocument::*)()> fileCommands[] = {
       {Cmd::New, &DatabaseDocument::FileNew},
       {Cmd::Open, &DatabaseDocument::FileOpen},
       {Cmd::Save, &DatabaseDocument::FileSave},
@@ -54,13 +54,15 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   };
   for (const auto& [id, command] : fileCommands)
     Bind(
-        wxEVT_MENU, [this, command = command](wxCommandEvent&) { (database.*command)(); }, id);
+        wxEVT_MENU,
+        [this, command = command](wxCommandEvent&) { ShowOutcome((database.*command)()); }, id);
   Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
   Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
   Bind(wxEVT_MENU, &NorekView::OnPurgeDuplicates, this, Cmd::PurgeDuplicates);
   Bind(wxEVT_MENU, &NorekView::OnLogDatabase, this, Cmd::LogDatabase);
   Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
+  BindWorkbench();
 }
 
 void NorekView::InitialUpdate() {
@@ -69,6 +71,12 @@ void NorekView::InitialUpdate() {
   database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
   doc_.SetTitle(database.Title());
   RegisterAbstracts();
+  NewOperatorDialog(200);
+  NewOperandDialog(0);
+  originX = FrontOperandDialog()->GetPosition().x;
+  NewOperandDialog(400);
+  // The main window is shown after this update; the dialogs float over it.
+  CallAfter([this] { RaiseDialogs(); });
   ReadSettings(settings);
   PrintSettings(settings);
   ApplySettings(settings);
@@ -81,22 +89,23 @@ void NorekView::OnPaint(wxPaintEvent&) {
     wxBufferedPaintDC dc(this);
     Canvas canvas(dc, this);
     canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+    DrawGroupCallouts(canvas);
   }
   if (firstPaint_) {
     firstPaint_ = false;
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
-    CallAfter([this] { RunStartupMacro(settings); });
+    CallAfter([this] { ShowOutcome(RunStartupMacro(settings)); });
   }
 }
 
 void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 
-void NorekView::OnPurge(wxCommandEvent&) { PurgeCommand(); }
+void NorekView::OnPurge(wxCommandEvent&) { ShowOutcome(PurgeCommand()); }
 
-void NorekView::OnBalance(wxCommandEvent&) { BalanceCommand(); }
+void NorekView::OnBalance(wxCommandEvent&) { ShowOutcome(BalanceCommand()); }
 
-void NorekView::OnPurgeDuplicates(wxCommandEvent&) { PurgeDuplicatesCommand(); }
+void NorekView::OnPurgeDuplicates(wxCommandEvent&) { ShowOutcome(PurgeDuplicatesCommand()); }
 
 void NorekView::OnLogDatabase(wxCommandEvent&) { database.FileLogDatabase(); }
 

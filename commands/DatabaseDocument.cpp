@@ -1,0 +1,174 @@
+#include "DatabaseDocument.h"
+
+#include <fstream>
+
+#include "DBError.h"
+#include "Environment.h"
+#include "Log.h"
+#include "MacroCommands.h"
+#include "Prompter.h"
+
+namespace {
+
+const char* const databaseFilter = "Norek files (*.ndb)|*.ndb||";
+const char* const textFilter = "Text files (*.txt)|*.txt||";
+
+bool ChooseFile(bool forSaving, const char* ext, const String& name, const char* filter,
+                String& path) {
+  Prompter::FileChoice choice;
+  choice.forSaving = forSaving;
+  choice.defaultExt = ext;
+  choice.fileName = name;
+  choice.filter = filter;
+  return prompter().ChooseFile(choice, path);
+}
+
+String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
+
+// The outcome of writing a file: nothing to tell when it was written.
+Outcome Written(bool written) {
+  return {written ? Outcome::Kind::Ok : Outcome::Kind::FileError, String()};
+}
+
+}  // namespace
+
+String DatabaseDocument::Title() const {
+  return dbPath.Length() == 0 ? String("Untitled") : dbPath.SplitPath(false);
+}
+
+void DatabaseDocument::SetTitle() {
+  if (titleChanged) titleChanged(Title());
+}
+
+bool DatabaseDocument::QuerySave() {
+  if (!dbChanged) return true;
+  switch (prompter().Message("Your database has changed.  Do you wish to save it?",
+                             Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
+    case Prompter::Reply::Yes:
+      FileSave();
+      return true;
+    case Prompter::Reply::No:
+      dbChanged = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+Outcome DatabaseDocument::FileNew() {
+  if (!QuerySave()) return {};
+  env.Empty();
+  dbPath = "";
+  SetTitle();
+  return {};
+}
+
+Outcome DatabaseDocument::FileOpen() {
+  if (!QuerySave()) return {};
+  String path;
+  if (!ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  return OpenDatabase(path);
+}
+
+Outcome DatabaseDocument::OpenSample() {
+  if (!QuerySave()) return {};
+  return OpenDatabase(sampleDatabaseName);
+}
+
+Outcome DatabaseDocument::OpenDatabase(const String& path) {
+  env.Empty();
+  dbPath = path.SplitExt(false);
+  bool opened = false;
+  try {
+    std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+    opened = env.Open(in);
+  } catch (const DBError&) {
+    return ReportCapacity("Open");
+  }
+  if (opened)
+    logStream() << "Norek file '" << path << "' opened\n";
+  else
+    logStream() << "Error reading Norek file '" << path << '\n';
+  SetTitle();
+  return {opened ? Outcome::Kind::Ok : Outcome::Kind::FileError,
+          RelationCount(env.RelationCount())};
+}
+
+bool DatabaseDocument::SaveToPath() {
+  String file = dbPath + ".ndb";
+  const FileWriteResult r = env.SaveFile(file);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
+    return false;
+  }
+  logStream() << "Norek file '" << file << "' saved\n";
+  dbChanged = false;
+  return true;
+}
+
+Outcome DatabaseDocument::FileSave() {
+  if (dbPath.Length() == 0) return FileSaveAs();
+  return Written(SaveToPath());
+}
+
+Outcome DatabaseDocument::FileSaveAs() {
+  String path;
+  if (!ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  return Written(SaveAs(path));
+}
+
+bool DatabaseDocument::SaveAs(const String& path) {
+  dbPath = path.SplitExt(false);
+  if (dbPath.Length() == 0) return false;
+  SetTitle();
+  return SaveToPath();
+}
+
+Outcome DatabaseDocument::FileImport() {
+  String path;
+  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  return ImportText(path);
+}
+
+Outcome DatabaseDocument::ImportText(const String& path) {
+  const int before = env.RelationCount();
+  std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+  const bool readable = in.is_open();
+  try {
+    env.ImportLiteral(in);
+  } catch (const DBError&) {
+    return ReportCapacity("Import");
+  }
+  logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
+  dbChanged = true;
+  return {readable ? Outcome::Kind::Ok : Outcome::Kind::FileError,
+          RelationCount(env.RelationCount() - before)};
+}
+
+Outcome DatabaseDocument::FileExport() {
+  String path;
+  if (!ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  return Written(ExportText(path));
+}
+
+bool DatabaseDocument::ExportText(const String& path) {
+  const FileWriteResult r = env.ExportFile(path);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
+    return false;
+  }
+  logStream() << "Database exported to file '" << path << "'\n";
+  return true;
+}
+
+Outcome DatabaseDocument::FileRunMacro() {
+  String path;
+  if (!ChooseFile(false, ".txt", ".txt", textFilter, path)) return {};
+  Outcome ran = RunMacro(path);
+  dbChanged = ran.Succeeded();
+  return ran;
+}
+
+void DatabaseDocument::FileLogDatabase() { env.Dump(logStream()); }

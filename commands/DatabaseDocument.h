@@ -1,0 +1,72 @@
+// DatabaseDocument: the commands of the file menu that act on the database
+// as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
+// Log database) and the question that guards unsaved changes.
+//
+// Works on the one environment `env`. The save question and the file
+// choices go through prompter(); every command answers its outcome, which
+// the caller presents (an empty message when a choice was cancelled).
+// `dbPath` is the database file path without its extension,
+// empty while the database has no file; `dbChanged` tells that the store has
+// changes that are not saved. Whoever shows the document's title is told
+// through `titleChanged` (may be empty).
+#pragma once
+
+#include <functional>
+
+#include "Outcome.h"
+#include "String.h"
+
+class DatabaseDocument {
+ public:
+  String dbPath;
+  bool dbChanged = false;
+  std::function<void(const String& title)> titleChanged;
+
+  // The title: the file-name part of dbPath, or "Untitled".
+  String Title() const;
+
+  // Asks whether to save a changed database; false when the person
+  // cancelled. Yes saves (possibly through Save As), No drops the changes.
+  bool QuerySave();
+
+  Outcome FileNew();
+  Outcome FileOpen();
+  Outcome OpenSample();
+  // FileError without a message when the file could not be written.
+  Outcome FileSave();
+  Outcome FileSaveAs();
+  Outcome FileImport();
+  Outcome FileExport();
+  // Runs a chosen macro with RunMacro; dbChanged tells whether it succeeded.
+  Outcome FileRunMacro();
+  void FileLogDatabase();
+
+  // Empties the store and reads the database file at `path`, and logs how
+  // that went. The message is the relation count, "<n> concrete relations
+  // imported and ready to use.", with kind Ok, or FileError when the file
+  // could not be opened or was not sound; a reached capacity as
+  // ReportCapacity("Open").
+  Outcome OpenDatabase(const String& path);
+  // Adds the literal file at `path` to the store; the message tells how
+  // many relations it added (kind Ok, or FileError when the file could not
+  // be opened). Sets dbChanged unless a capacity was reached, which is
+  // answered as ReportCapacity("Import").
+  Outcome ImportText(const String& path);
+  // Writes the ternary base as literal text to `path`; false (logged, the
+  // reason in writeError, the file as it was) when it cannot be written.
+  bool ExportText(const String& path);
+  // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
+  // ".ndb"; false (logged, the reason in writeError, the file as it was and
+  // dbChanged kept) when the file cannot be written.
+  bool SaveAs(const String& path);
+
+  // Why the last failed save or export failed, e.g. "Permission denied".
+  String writeError;
+
+ private:
+  bool SaveToPath();
+  void SetTitle();
+};
+
+// The file name of the sample database, in the working directory.
+constexpr const char* sampleDatabaseName = "norek_sample.ndb";

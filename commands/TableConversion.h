@@ -1,0 +1,35 @@
+// Table conversion: turns a tab-separated text table into concrete
+// relations. Every named column becomes a relation relating each row's key
+// (its first non-empty cell) to the row's cell in that column.
+//
+// The header line proposes the relation names: cell 0 is the corner cell,
+// cell j (1..19) names column j. Lines of 180 or more characters end the
+// conversion; a last line without line end is not converted.
+#pragma once
+
+#include <istream>
+
+#include "List.h"
+#include "Outcome.h"
+#include "String.h"
+
+// The most header cells a table can have; later cells are ignored.
+constexpr int maxTableColumns = 20;
+
+// Reads the header line of `in` and returns its cells (at most
+// maxTableColumns) in column order. Leaves `in` after the header line.
+List<String> ReadTableHeader(std::istream& in);
+
+// Converts the rows of `in` into tuples (names[j], key, cell j) for every
+// column j whose name is not empty; names[0] belongs to the key column and
+// is not used. Returns the number of named columns, or 0 when an array of
+// the store was found full. DBError propagates from the store.
+int ConvertTable(std::istream& in, const List<String>& names);
+
+// The whole conversion of the file at `path` without a dialog: every header
+// name is kept, the header row is converted too exactly when its corner cell
+// is not blank. Logs like the interactive command and sets `count` to the
+// number of relations made. Ok: "<count> concrete relations imported from
+// table."; a reached capacity as ReportCapacity("Convert"); FileError,
+// without a message, when the file cannot be opened.
+Outcome ConvertTableFile(const String& path, int& count);

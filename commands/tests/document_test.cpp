@@ -1,0 +1,194 @@
+// The file-menu commands on the whole database: the save question, open,
+// save, import, export and run macro, with their messages and log lines.
+#include <fstream>
+
+#include "DatabaseDocument.h"
+#include "commands_support.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class DocumentTest : public ExprTest {
+ protected:
+  void SetUp() override {
+    ExprTest::SetUp();
+    doc.titleChanged = [this](const String& t) { title = t; };
+  }
+  ScriptedPrompter& script = prompts;
+  DatabaseDocument doc;
+  std::string title = "(unset)";
+};
+
+const char* const changedQuestion = "Your database has changed.  Do you wish to save it?";
+
+TEST_F(DocumentTest, QuerySaveFollowsTheAnswer) {
+  EXPECT_TRUE(doc.QuerySave());  // nothing changed: no question
+  EXPECT_TRUE(script.shown.empty());
+
+  doc.dbPath = (dir / "kept").string().c_str();
+  Store("likes", {{"ann", "tea"}});
+  struct Case {
+    Prompter::Reply reply;
+    bool answer;
+    bool changedAfter;
+    bool fileWritten;
+  };
+  for (const Case& c : {Case{Prompter::Reply::Cancel, false, true, false},
+                        Case{Prompter::Reply::No, true, false, false},
+                        Case{Prompter::Reply::Yes, true, false, true}}) {
+    std::filesystem::remove(dir / "kept.ndb");
+    doc.dbChanged = true;
+    script.replies = {c.reply};
+    EXPECT_EQ(doc.QuerySave(), c.answer);
+    EXPECT_EQ(doc.dbChanged, c.changedAfter);
+    EXPECT_EQ(std::filesystem::exists(dir / "kept.ndb"), c.fileWritten);
+    EXPECT_EQ(script.shown.back().text, changedQuestion);
+    EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Question);
+  }
+}
+
+TEST_F(DocumentTest, NewEmptiesTheStoreAfterTheQuestion) {
+  Store("likes", {{"ann", "tea"}});
+  doc.dbChanged = true;
+  script.replies = {Prompter::Reply::Cancel};
+  doc.FileNew();
+  EXPECT_EQ(env.ternary->count, 1);
+
+  // Yes on an untitled database whose Save As is cancelled empties all the same.
+  script.replies = {Prompter::Reply::Yes};
+  script.files = {""};
+  doc.FileNew();
+  EXPECT_EQ(env.ternary->count, 0);
+  EXPECT_EQ(title, "Untitled");
+  ASSERT_EQ(script.choices.size(), 1u);
+  EXPECT_TRUE(script.choices[0].forSaving);
+  EXPECT_EQ(std::string(script.choices[0].filter), "Norek files (*.ndb)|*.ndb||");
+}
+
+TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
+  Store("likes", {{"ann", "tea"}, {"bob", "coffee"}});
+  Store("knows", {{"ann", "bob"}});
+  const std::string typed = (dir / "trips.txt").string();
+  EXPECT_TRUE(doc.SaveAs(typed.c_str()));  // any typed extension becomes ".ndb"
+  const std::string file = (dir / "trips.ndb").string();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(title, "trips");
+  EXPECT_NE(Log().find("Norek file '" + file + "' saved\n"), std::string::npos);
+
+  doc.FileNew();
+  title.clear();
+  EXPECT_EQ(doc.OpenDatabase(file.c_str()),
+            (Outcome{Kind::Ok, "2 concrete relations imported and ready to use."}));
+  EXPECT_EQ(std::string(doc.dbPath), (dir / "trips").string());
+  EXPECT_EQ(title, "trips");
+  EXPECT_NE(Log().find("Norek file '" + file + "' opened\n"), std::string::npos);
+  EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}, {"bob", "coffee"}}));
+}
+
+// A dot in a folder name is not an extension: the file goes into that
+// folder, not one folder up.
+TEST_F(DocumentTest, SaveAsIntoAFolderWithADotInItsName) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "v1.0");
+  EXPECT_TRUE(doc.SaveAs((dir / "v1.0" / "data").string().c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir / "v1.0" / "data.ndb"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "v1.ndb"));
+  EXPECT_EQ(title, "data");
+}
+
+TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
+  std::filesystem::current_path(dir);
+  Store("likes", {{"ann", "tea"}});
+  EXPECT_EQ(doc.OpenSample(),
+            (Outcome{Kind::FileError, "0 concrete relations imported and ready to use."}));
+  EXPECT_EQ(env.ternary->count, 0);
+  EXPECT_EQ(title, "norek_sample");
+  EXPECT_NE(Log().find("Error reading Norek file 'norek_sample.ndb\n"), std::string::npos);
+  EXPECT_EQ(doc.FileSave(), Outcome{});
+  EXPECT_TRUE(std::filesystem::exists(dir / "norek_sample.ndb"));
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+}
+
+TEST_F(DocumentTest, OpenStopsAtAFullStore) {
+  std::string text = "Vocabulary\n\nTernary\n";
+  for (int i = 0; i < 251; ++i) text += std::to_string(0x61000000u + i) + " 1633771873 0\n";
+  const std::string path = WriteFile("big.ndb", text + "\n");
+  title.clear();
+  EXPECT_EQ(doc.OpenDatabase(path.c_str()),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Open' interrupted."}));
+  EXPECT_EQ(title, "");  // the title is not changed
+  EXPECT_EQ(env.ternary->count, 250);
+}
+
+TEST_F(DocumentTest, ImportCountsNewRelationsAndMarksTheChange) {
+  Store("likes", {{"ann", "tea"}});
+  const std::string path =
+      WriteFile("more.txt", "likes\tbob\tjam\nlikes\tcy\tpie\nowns\tbob\tcar\nfears\tcy\tdogs\n");
+  EXPECT_EQ(doc.ImportText(path.c_str()),
+            (Outcome{Kind::Ok, "2 concrete relations imported and ready to use."}));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_NE(Log().find("Text file '" + (dir / "more").string() + "' imported\n"),
+            std::string::npos);
+}
+
+TEST_F(DocumentTest, ImportStoppedByCapacityLeavesTheChangeFlag) {
+  env.ternary->SetCapacity(1);
+  const std::string path = WriteFile("two.txt", "a\tb\tc\nd\te\tf\n");
+  EXPECT_EQ(doc.ImportText(path.c_str()),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Import' interrupted."}));
+  EXPECT_FALSE(doc.dbChanged);
+}
+
+TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
+  Store("likes", {{"ann", "breakfast tea"}});
+  env.ternary->Append(tuple{});
+  const std::string path = (dir / "out.txt").string();
+  EXPECT_TRUE(doc.ExportText(path.c_str()));
+  EXPECT_EQ(ReadAll(path), "likes\tann\tbreakfast tea\n\t\t\n");
+  EXPECT_NE(Log().find("Database exported to file '" + path + "'\n"), std::string::npos);
+  EXPECT_FALSE(doc.ExportText((dir / "no" / "such" / "dir.txt").string().c_str()));
+}
+
+// A save that cannot be written (here the target name is taken by a
+// folder) keeps the old file, keeps the change flag, names the reason and
+// logs no "saved" line; an export likewise keeps the old file.
+TEST_F(DocumentTest, FailedSaveAndExportKeepTheOldFilesAndTheChange) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "taken.ndb");
+  doc.dbChanged = true;
+  TestLog().str("");
+  EXPECT_FALSE(doc.SaveAs((dir / "taken").string().c_str()));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(std::string(doc.writeError), "Is a directory");
+  EXPECT_EQ(Log(),
+            "Error saving Norek file '" + (dir / "taken.ndb").string() + "': Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "taken.ndb"));
+
+  const std::string old = WriteFile("out.txt", "old export\n");
+  TestLog().str("");
+  EXPECT_FALSE(doc.ExportText((dir / "no" / "out.txt").string().c_str()));
+  EXPECT_EQ(std::string(doc.writeError), "No such file or directory");
+  EXPECT_EQ(Log().find("Database exported"), std::string::npos);
+  std::filesystem::create_directory(dir / "out.txt.d");
+  EXPECT_FALSE(doc.ExportText((dir / "out.txt.d").string().c_str()));
+  EXPECT_EQ(ReadAll(old), "old export\n");
+}
+
+TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcome) {
+  script.files = {WriteFile("good.txt", "r1 = likes;\n"), WriteFile("bad.txt", "r1 = = ;\n")};
+  EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Ok, "Macro 'good' ran OK"}));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Refused, "Error decoding ';'"}));
+  EXPECT_FALSE(doc.dbChanged);
+  // A cancelled choice runs nothing and has nothing to show.
+  EXPECT_EQ(doc.FileRunMacro(), Outcome{});
+  EXPECT_TRUE(script.shown.empty());
+  EXPECT_EQ(std::string(script.choices[0].defaultExt), ".txt");
+  EXPECT_EQ(std::string(script.choices[0].fileName), ".txt");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "UserMessages.h"
+
+wxDEFINE_EVENT(EVT_USER_MESSAGE, UserMessageEvent);
+
+UserMessageEvent::UserMessageEvent(int message, long wParam, long lParam)
+    : wxEvent(message, EVT_USER_MESSAGE), wParam_(wParam), lParam_(lParam) {}
+
+void PostUserMessage(wxEvtHandler& receiver, UserMessage message, long wParam, long lParam) {
+  receiver.QueueEvent(new UserMessageEvent(message, wParam, lParam));
+}

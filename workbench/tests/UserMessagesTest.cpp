@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <vector>
+
+#include "UserMessages.h"
+
+namespace {
+
+struct Received {
+  int message;
+  long wParam;
+  long lParam;
+};
+
+// Records every message it handles; the message UM_APPLY also posts
+// UM_DB_CHANGED to itself and notes when its handler returns.
+class Receiver : public wxEvtHandler {
+ public:
+  Receiver() {
+    for (int m = UM_OPERAND_CHANGED; m <= UM_SCRIPT_RESULT; ++m)
+      Bind(EVT_USER_MESSAGE, &Receiver::OnMessage, this, m);
+  }
+  void OnMessage(UserMessageEvent& e) {
+    received.push_back({e.Message(), e.WParam(), e.LParam()});
+    if (e.Message() == UM_APPLY) {
+      PostUserMessage(*this, UM_DB_CHANGED);
+      applyReturnedBeforeRepost = received.back().message == UM_APPLY;
+    }
+  }
+  std::vector<Received> received;
+  bool applyReturnedBeforeRepost = false;
+};
+
+TEST(UserMessagesTest, NumbersAreTheProtocolValues) {
+  const int expected[] = {UM_OPERAND_CHANGED, UM_OPERAND_CLOSED, UM_APPLY,
+                          UM_OPERATOR_CLOSED, UM_ENTRY_ADD,      UM_DB_CHANGED,
+                          UM_SCRIPT_CLOSED,   UM_SCRIPT_RESULT};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], 1025 + i);
+}
+
+TEST(UserMessagesTest, PostedMessagesWaitAndArriveInPostingOrder) {
+  Receiver r;
+  PostUserMessage(r, UM_OPERAND_CLOSED, 3);
+  PostUserMessage(r, UM_APPLY, 1, 1);
+  PostUserMessage(r, UM_OPERAND_CHANGED, 2);
+  EXPECT_TRUE(r.received.empty()) << "posting handles nothing at once";
+  wxTheApp->ProcessPendingEvents();
+  wxTheApp->ProcessPendingEvents();
+  ASSERT_EQ(r.received.size(), 4u);
+  EXPECT_EQ(r.received[0].message, UM_OPERAND_CLOSED);
+  EXPECT_EQ(r.received[0].wParam, 3);
+  EXPECT_EQ(r.received[1].message, UM_APPLY);
+  EXPECT_EQ(r.received[1].wParam, 1);
+  EXPECT_EQ(r.received[1].lParam, 1);
+  EXPECT_EQ(r.received[2].message, UM_OPERAND_CHANGED);
+  EXPECT_EQ(r.received[3].message, UM_DB_CHANGED) << "posted from a handler: after the others";
+  EXPECT_TRUE(r.applyReturnedBeforeRepost);
+}
+
+TEST(UserMessagesTest, MessagesOfADestroyedReceiverAreDropped) {
+  auto* r = new Receiver;
+  PostUserMessage(*r, UM_APPLY);
+  delete r;
+  wxTheApp->ProcessPendingEvents();
+  SUCCEED();
+}
+
+}  // namespace
