@@ -253,10 +253,8 @@ bool Vocab::Import(std::istream& is) {
     truncatedAt = count;
   }
   is.clear();
-  if (unsoundAt >= 0)
-    logStream() << "Database file unsound at Vocabulary entry " << unsoundAt << '\n';
-  if (truncatedAt >= 0)
-    logStream() << "Database file truncated at Vocabulary entry " << truncatedAt << '\n';
+  const std::string fault = SectionFault(Name(), "entry", unsoundAt, truncatedAt);
+  if (!fault.empty()) logStream() << fault << '\n';
   logStream() << "Vocabulary imported with " << count << " tuples\n";
   if (found) RebuildTree();
   return found && unsoundAt < 0 && truncatedAt < 0;
