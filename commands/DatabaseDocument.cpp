@@ -147,9 +147,12 @@ void DatabaseDocument::OpenedByScript(const String& path) {
 
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);
-  env.Save(out);
-  out.flush();
+  const FileWriteResult r = env.SaveFile(file);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Norek file '" << file << "' saved\n";
   if (!out) return false;
   dbChanged = false;
@@ -204,11 +207,14 @@ Outcome DatabaseDocument::FileExport() {
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  std::ofstream out(static_cast<const char*>(path), std::ios::binary | std::ios::trunc);
-  env.ternary->ExportLiteral(out);
-  out.flush();
+  const FileWriteResult r = env.ExportFile(path);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Database exported to file '" << path << "'\n";
-  return static_cast<bool>(out);
+  return true;
 }
 
 Outcome DatabaseDocument::FileRunMacro() {

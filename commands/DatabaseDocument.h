@@ -58,15 +58,19 @@ class DatabaseDocument {
   // be opened). Sets dbChanged unless a capacity was reached, which is
   // answered as ReportCapacity("Import").
   Outcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false when the file
-  // cannot be written.
+  // Writes the ternary base as literal text to `path`; false (logged, the
+  // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
   // Takes over the database file a script's open command read: dbPath
   // and the title name it.
   void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
-  // ".ndb"; false when the file cannot be written.
+  // ".ndb"; false (logged, the reason in writeError, the file as it was and
+  // dbChanged kept) when the file cannot be written.
   bool SaveAs(const String& path);
+
+  // Why the last failed save or export failed, e.g. "Permission denied".
+  String writeError;
 
  private:
   // Clears dbChanged only when the file was written.

@@ -177,6 +177,17 @@ TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
   EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}, {"bob", "coffee"}}));
 }
 
+// A dot in a folder name is not an extension: the file goes into that
+// folder, not one folder up.
+TEST_F(DocumentTest, SaveAsIntoAFolderWithADotInItsName) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "v1.0");
+  EXPECT_TRUE(doc.SaveAs((dir / "v1.0" / "data").string().c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir / "v1.0" / "data.ndb"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "v1.ndb"));
+  EXPECT_EQ(title, "data");
+}
+
 TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
   std::filesystem::current_path(dir);
   Store("likes", {{"ann", "tea"}});
@@ -228,6 +239,31 @@ TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
   EXPECT_EQ(ReadAll(path), "likes\tann\tbreakfast tea\n\t\t\n");
   EXPECT_NE(Log().find("Database exported to file '" + path + "'\n"), std::string::npos);
   EXPECT_FALSE(doc.ExportText((dir / "no" / "such" / "dir.txt").string().c_str()));
+}
+
+// A save that cannot be written (here the target name is taken by a
+// folder) keeps the old file, keeps the change flag, names the reason and
+// logs no "saved" line; an export likewise keeps the old file.
+TEST_F(DocumentTest, FailedSaveAndExportKeepTheOldFilesAndTheChange) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "taken.ndb");
+  doc.dbChanged = true;
+  TestLog().str("");
+  EXPECT_FALSE(doc.SaveAs((dir / "taken").string().c_str()));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(std::string(doc.writeError), "Is a directory");
+  EXPECT_EQ(Log(),
+            "Error saving Norek file '" + (dir / "taken.ndb").string() + "': Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "taken.ndb"));
+
+  const std::string old = WriteFile("out.txt", "old export\n");
+  TestLog().str("");
+  EXPECT_FALSE(doc.ExportText((dir / "no" / "out.txt").string().c_str()));
+  EXPECT_EQ(std::string(doc.writeError), "No such file or directory");
+  EXPECT_EQ(Log().find("Database exported"), std::string::npos);
+  std::filesystem::create_directory(dir / "out.txt.d");
+  EXPECT_FALSE(doc.ExportText((dir / "out.txt.d").string().c_str()));
+  EXPECT_EQ(ReadAll(old), "old export\n");
 }
 
 TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcome) {
