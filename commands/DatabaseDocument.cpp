@@ -154,7 +154,6 @@ bool DatabaseDocument::SaveToPath() {
     return false;
   }
   logStream() << "Norek file '" << file << "' saved\n";
-  if (!out) return false;
   dbChanged = false;
   return true;
 }
