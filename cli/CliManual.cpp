@@ -52,9 +52,8 @@ OPTIONS
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
         ternary base (1 to 50000000 triples). By default they come from
-        "norek_settings.txt" in the working directory (at most 250 each);
-        without that file, a store whose capacity is not given grows as it
-        fills, as far as memory allows.
+        "norek_settings.txt" in the working directory (at most 250 each),
+        or are 250.
     --format tsv|describe
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
@@ -81,7 +80,7 @@ EXIT STATUS
 
 FILES
     norek_log.txt        the log, truncated at every start
-    norek_settings.txt   the capacities used by default (fixed limits)
+    norek_settings.txt   the capacities used by default
 
 EXAMPLES
     norek family.ndb -e 'parent * parent'

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <ostream>
 
 #include "AbstractRegistry.h"
@@ -64,13 +63,6 @@ int Run(int argc, char** argv, std::ostream& results) {
   if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
   PrintSettings(settings);
   ApplySettings(settings);
-  // Without a capacity on the command line or in a settings file, a store
-  // grows as it fills, as far as memory allows.
-  const bool settingsFile = ::access(settingsFileName, F_OK) == 0;
-  if (!settingsFile && options.vocabCapacity <= 0) env.vocab->growLimit = Vocab::kMaxCapacity;
-  if (!settingsFile && options.ternaryCapacity <= 0) {
-    env.ternary->growLimit = std::numeric_limits<int>::max();
-  }
 
   const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
   CliSession session(options, results, prompts);

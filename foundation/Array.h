@@ -1,19 +1,15 @@
 // tarr<T>: fixed-capacity array with read, write and print hooks.
 //
 // Storage for `capacity` elements is allocated once (zeroed) and replaced
-// only by SetCapacity, which an append also calls to double it when
-// `growLimit` allows (the command line's stores grow; the program's never
-// do). Elements 0..count-1 are in use; 0 <= count <= capacity. `full`
-// records that an append met a full array; emptying the array (count = 0)
-// and SetCapacity clear it. Appending to a full array that cannot grow
+// only by SetCapacity. Elements 0..count-1 are in use; 0 <= count <=
+// capacity. `full` records that an append met a full array; emptying the
+// array (count = 0) and SetCapacity clear it. Appending to a full array
 // throws DBError 1 and keeps the elements. Derived arrays give the section
 // name and the element format of a database file by overriding the hooks.
 #pragma once
 
-#include <cstddef>
 #include <istream>
 #include <memory>
-#include <new>
 #include <ostream>
 #include <string>
 
@@ -26,9 +22,6 @@ class tarr {
   int count = 0;
   std::unique_ptr<T[]> items;
   bool full = false;
-  // Largest capacity the array grows to by itself when an append finds it
-  // full; at or below `capacity` the capacity is fixed, as in the program.
-  int growLimit = 0;
 
   // A negative capacity counts as 0.
   explicit tarr(int n) : capacity(n < 0 ? 0 : n), items(new T[capacity]()) {}
@@ -59,35 +52,13 @@ class tarr {
   }
 
   // Stores `e` after the last element and returns true; when the array is
-  // full and cannot grow, sets `full` and throws DBError 1.
+  // full sets `full` and throws DBError 1.
   bool Append(const T& e) {
-    if (count >= capacity && !Grow()) {
+    if (count >= capacity) {
       full = true;
       throw DBError{1};
     }
     items[count++] = e;
-    return true;
-  }
-
-  // Doubles the capacity (to at least 16, at most growLimit) and answers
-  // true; false, changing nothing, when the array may not grow that far or
-  // the memory cannot be had.
-  bool Grow() {
-    if (capacity >= growLimit) return false;
-    const long long doubled = capacity < 8 ? 16 : 2LL * capacity;
-    try {
-      SetCapacity(static_cast<int>(doubled < growLimit ? doubled : growLimit));
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
-    return true;
-  }
-
-  // Whether `n` more elements fit, growing the array first where it may.
-  bool Reserve(std::size_t n) {
-    while (static_cast<std::size_t>(capacity - count) < n) {
-      if (!Grow()) return false;
-    }
     return true;
   }
 

@@ -40,7 +40,7 @@ void Concrete::Assign(const Exec& source) {
   }
 
   Ternary& base = *env.ternary;
-  if (!base.Reserve(fresh.size())) {
+  if (fresh.size() > static_cast<std::size_t>(base.capacity - base.count)) {
     base.full = true;
     throw DBError{1};
   }

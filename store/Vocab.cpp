@@ -77,7 +77,7 @@ token Vocab::Store(const tpair& candidate) {
     Append(candidate);
     return token::OfEntry(count - 1);
   }
-  if (count >= capacity && !Grow()) {
+  if (count >= capacity) {
     full = true;
     throw DBError{dberror::kCapacity};
   }

@@ -235,29 +235,6 @@ TEST_F(CliSafetyTest, FailureAtThePromptPreventsTheSave) {
   EXPECT_NE(ReadAll(dir / "family.ndb"), old);
 }
 
-// Without capacities the stores grow: 10^5 triples import, save and open
-// again. A capacity given keeps today's limit, message and exit status.
-TEST_F(CliSafetyTest, StoresGrowUnlessACapacityIsGiven) {
-  std::string text;
-  for (int i = 0; i < 100000; ++i) {
-    text += "rel" + std::to_string(i % 7) + "\tleft" + std::to_string(i) + "\tright" +
-            std::to_string(i * 7 % 100003) + "\n";
-  }
-  Write("big.txt", text);
-  NorekRun imported = Norek({"-q", "--import", "big.txt", "--save", "big.ndb"});
-  EXPECT_EQ(imported.status, 0) << imported.err;
-  NorekRun reopened = Norek({"big.ndb", "--export", "back.txt"});
-  EXPECT_EQ(reopened.status, 0) << reopened.err;
-  EXPECT_EQ(reopened.err, "norek: 7 concrete relations imported and ready to use.\n");
-  EXPECT_TRUE(ReadAll(dir / "back.txt") == text);
-
-  NorekRun limited = Norek({"--ternary-capacity", "250", "--import", "big.txt"});
-  EXPECT_EQ(limited.status, 3);
-  EXPECT_EQ(limited.err, "norek: Database capacity has been reached. 'Import' interrupted.\n");
-  Write("norek_settings.txt", "250 250 0\n0:");
-  EXPECT_EQ(Norek({"-q", "--import", "big.txt"}).status, 3) << "a settings file keeps its limits";
-}
-
 // The lines of `text` that run norek, from its EXAMPLES section (`manual`)
 // or from its ```sh blocks (a README): comments stripped.
 std::vector<std::string> Examples(const std::string& text, bool manual) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
-#include <vector>
 
 #include "Array.h"
 
@@ -102,44 +100,6 @@ TEST(Array, GrownArrayAcceptsMoreAndShrinksWhenEmpty) {
   a.count = 0;
   a.SetCapacity(0);
   EXPECT_EQ(a.capacity, 0);
-}
-
-// With a growth limit an append doubles a full array (to at least 16)
-// until the limit, keeping every element; then it throws as before.
-TEST(Array, ArraysWithALimitGrowByDoubling) {
-  struct Case {
-    int capacity;
-    int limit;
-    std::vector<int> capacities;  // after each growth
-  };
-  const Case cases[] = {
-      {0, 0, {}}, {3, 3, {}}, {0, 40, {16, 32, 40}}, {10, 25, {20, 25}}, {20, 100, {40, 80, 100}},
-  };
-  for (const Case& c : cases) {
-    tarr<int> a(c.capacity);
-    a.growLimit = c.limit;
-    std::vector<int> seen;
-    int v = 0;
-    while (CodeOfAppend(a, v) < 0) {
-      if (seen.empty() ? a.capacity != c.capacity : a.capacity != seen.back()) {
-        seen.push_back(a.capacity);
-      }
-      ++v;
-    }
-    EXPECT_EQ(seen, c.capacities) << c.capacity << " " << c.limit;
-    EXPECT_EQ(a.count, std::max(c.capacity, c.limit));
-    EXPECT_TRUE(a.full);
-    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.items[i], i);
-  }
-  tarr<int> r(4);
-  r.growLimit = 50;
-  EXPECT_TRUE(r.Reserve(40));
-  EXPECT_EQ(r.capacity, 50);
-  EXPECT_FALSE(r.Reserve(51));
-  tarr<int> fixed(4);
-  EXPECT_TRUE(fixed.Reserve(4));
-  EXPECT_FALSE(fixed.Reserve(5));
-  EXPECT_EQ(fixed.capacity, 4);
 }
 
 TEST(Array, TemplateHooksDoNothing) {
