@@ -2,9 +2,11 @@
 // as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
 // Log database) and the question that guards unsaved changes.
 //
-// Works on the one environment `env`. The save question and the file
-// choices go through prompter(); every command answers its outcome, which
-// the caller presents (an empty message when a choice was cancelled).
+// Works on the one environment `env`. The save question, the file choices
+// (titled by their command, proposing the database's name or, while it has
+// none, no name) and the reason a database file could not be read go
+// through prompter(); every command answers its outcome, which the caller
+// presents (an empty message when a choice was cancelled).
 // `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
@@ -26,7 +28,8 @@ class DatabaseDocument {
   String Title() const;
 
   // Asks whether to save a changed database; false when the person
-  // cancelled. Yes saves (possibly through Save As), No drops the changes.
+  // cancelled or the database was not saved. Yes saves (possibly through
+  // Save As, whose failure is shown), No drops the changes.
   bool QuerySave();
 
   Outcome FileNew();
@@ -34,8 +37,10 @@ class DatabaseDocument {
   Outcome OpenSample();
   // FileError without a message when the file could not be written.
   Outcome FileSave();
+  // FileError with a message for a chosen name that is only ".ndb".
   Outcome FileSaveAs();
   Outcome FileImport();
+  // FileError with a message for a chosen name that is only ".txt".
   Outcome FileExport();
   // Runs a chosen macro with RunMacro; dbChanged tells whether it succeeded.
   Outcome FileRunMacro();
@@ -44,7 +49,8 @@ class DatabaseDocument {
   // Empties the store and reads the database file at `path`, and logs how
   // that went. The message is the relation count, "<n> concrete relations
   // imported and ready to use.", with kind Ok, or FileError when the file
-  // could not be opened or was not sound; a reached capacity as
+  // could not be opened or was not sound, which is first shown in an error
+  // box naming the file and why; a reached capacity as
   // ReportCapacity("Open").
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
@@ -55,6 +61,9 @@ class DatabaseDocument {
   // Writes the ternary base as literal text to `path`; false (logged, the
   // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
+  // Takes over the database file a script's open command read: dbPath
+  // and the title name it.
+  void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
   // ".ndb"; false (logged, the reason in writeError, the file as it was and
   // dbChanged kept) when the file cannot be written.
@@ -64,8 +73,11 @@ class DatabaseDocument {
   String writeError;
 
  private:
+  // Clears dbChanged only when the file was written.
   bool SaveToPath();
   void SetTitle();
+  // The name a file choice proposes: dbPath + `ext`, empty while untitled.
+  String ProposedName(const char* ext) const;
 };
 
 // The file name of the sample database, in the working directory.

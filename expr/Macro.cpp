@@ -50,12 +50,14 @@ class RunningMark {
 
 }  // namespace
 
-String RunMacroFile(memFile& file) {
+String RunMacroFile(memFile& file, String* openedDatabase) {
   Expr expr;
   while (file.good()) {
     const char* line = file.readLine();
     if (!file.good() || line == nullptr) break;
     expr.Scan(line);
+    if (openedDatabase && expr.current->lastCommand == 'o')
+      *openedDatabase = expr.current->fileName;
     if (expr.errorText.Length() > 0) return expr.errorText;
   }
   return String();
@@ -72,10 +74,10 @@ bool RunNestedMacro(const String& path) {
   return RunMacroFile(file).Length() == 0;
 }
 
-bool RunOutermostMacro(const String& path, String& refused) {
+bool RunOutermostMacro(const String& path, String& refused, String* openedDatabase) {
   RunningMark mark(path);
   memFile file(path);
   if (!file.good()) return false;
-  refused = RunMacroFile(file);
+  refused = RunMacroFile(file, openedDatabase);
   return true;
 }

@@ -37,6 +37,14 @@ void SelectText(Box& box, const String& text) {
   box.SetSelection(text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true));
 }
 
+// The same for the concrete box, whose text field keeps the last choice
+// unless it is emptied with the selection.
+void SelectText(wxComboBox& box, const String& text) {
+  const int at = text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true);
+  box.SetSelection(at);
+  if (at == wxNOT_FOUND) box.ChangeValue("");
+}
+
 }  // namespace
 
 OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
@@ -44,12 +52,22 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();
   abstract_->Set(ToWxStrings(OperandModel::AbstractNames()));
+  // The toolkit opens no drop-down of an empty box, so the stored names are
+  // there from the start; each drop-down brings them up to date.
+  model.FillConcreteList();
   ShowMembers();
 
-  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+  // The names are brought up to date before the box can drop down too:
+  // the toolkit shows a list changed while it drops down only the next time.
+  const auto refreshNames = [this](wxEvent& e) {
+    e.Skip();
     model.FillConcreteList();
     ShowConcreteNames();
-  });
+  };
+  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, refreshNames);
+  concrete_->Bind(wxEVT_ENTER_WINDOW, refreshNames);
+  concrete_->Bind(wxEVT_SET_FOCUS, refreshNames);
+  Bind(wxEVT_ACTIVATE, refreshNames);
   concrete_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const String name = ToNorekString(concrete_->GetStringSelection());
     Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
@@ -167,13 +185,18 @@ void OperandDlg::ShowMembers() {
   ShowConcreteNames();
   SelectText(*abstract_, model.abstractName);
 
-  pairs_->DeleteAllItems();
-  for (const auto& [left, right] : model.rows) {
-    wxVector<wxVariant> row;
-    row.push_back(ToWxString(left));
-    row.push_back(ToWxString(right));
-    pairs_->AppendItem(row);
+  // Refilling a long list is slow; rows that did not change stay.
+  if (shownRows_ != model.rows) {
+    pairs_->DeleteAllItems();
+    for (const auto& [left, right] : model.rows) {
+      wxVector<wxVariant> row;
+      row.push_back(ToWxString(left));
+      row.push_back(ToWxString(right));
+      pairs_->AppendItem(row);
+    }
+    shownRows_ = model.rows;
   }
+  if (model.selectedRow < 0) pairs_->UnselectAll();
   size_->SetLabel(ToWxString(model.sizeText));
 
   operateOn_->Set(ToWxStrings(model.operateOnEntries));
