@@ -104,11 +104,7 @@ bool CliSession::Readable(const std::string& path, const char* what) {
 ExitStatus CliSession::OpenDatabase() {
   const String path = options_.database.c_str();
   if (!Readable(options_.database, "database")) return exitUsage;
-  const Outcome opened = document_.OpenDatabase(path);
-  if (opened.kind == Outcome::Kind::FileError) {
-    Complain("cannot read database '" + path + "': " + env.openFault);
-  }
-  return Present(opened);
+  return Present(document_.OpenDatabase(path));
 }
 
 ExitStatus CliSession::RunAction(const CliAction& action) {

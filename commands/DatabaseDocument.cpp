@@ -40,16 +40,16 @@ Outcome NoFileNamed(const String& path, const char* ext) {
           "'" + path.SplitPath(false) + "' names no file: give a name before '" + ext + "'."};
 }
 
-// Why the database file at `path` could not be opened or read.
+// Why the database file at `path` could not be opened or read: the system's
+// reason, the store's own words for a damaged section, or that it is no
+// database file at all.
 String WhyNotRead(const String& path) {
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open())
     return errno == ENOENT ? String("it does not exist") : String(std::strerror(errno));
-  if (env.vocab->unsoundAt >= 0)
-    return "unsound at Vocabulary entry " + String(env.vocab->unsoundAt);
-  if (env.ternary->unsoundAt >= 0)
-    return "unsound at Ternary tuple " + String(env.ternary->unsoundAt);
-  return "it is not a Norek database file";
+  const bool sectionFault = env.vocab->unsoundAt >= 0 || env.vocab->truncatedAt >= 0 ||
+                            env.ternary->unsoundAt >= 0 || env.ternary->truncatedAt >= 0;
+  return sectionFault ? env.openFault : String("it is not a Norek database file");
 }
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
@@ -114,10 +114,6 @@ Outcome DatabaseDocument::OpenSample() {
 
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
   env.Empty();
-  // The stores tell where the last section they read was unsound; a section
-  // this file does not reach must not tell of an earlier file.
-  env.vocab->unsoundAt = -1;
-  env.ternary->unsoundAt = -1;
   dbPath = path.SplitExt(false);
   bool opened = false;
   try {

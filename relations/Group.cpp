@@ -15,8 +15,6 @@ int groupCounter = 0;
 
 namespace {
 
-// Vocab::Decode gives no text for a word that takes this many entries.
-constexpr int kUndecodableEntries = 250;
 // The two leading characters "_G" in the top bytes of a packed token.
 constexpr std::uint32_t kGroupPrefix = 0x5F47u;
 
@@ -24,18 +22,15 @@ constexpr std::uint32_t kGroupPrefix = 0x5F47u;
 
 // Reads the word's first four characters from the token or from its first
 // vocabulary entry instead of decoding the whole word; a word starting with
-// "_G" is then walked to its end to confirm that Decode gives its text.
+// "_G" is then decoded to confirm that Decode gives its text (a damaged
+// chain decodes to nothing).
 bool IsGroupToken(const token& t) {
   const Vocab& vocab = *env.vocab;
   const std::uint32_t head = !t.IsRef()       ? t.value
                              : vocab.Holds(t) ? vocab.At(t.Entry()).first.value
                                               : 0;
   if ((head >> 16) != kGroupPrefix) return false;
-  int entries = 0;
-  for (token piece = t; vocab.Holds(piece); piece = vocab.At(piece.Entry()).second) {
-    if (++entries >= kUndecodableEntries) return false;
-  }
-  return true;
+  return String(vocab.Decode(t), 2) == "_G";
 }
 
 namespace {

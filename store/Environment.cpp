@@ -23,6 +23,10 @@ Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
 bool Environment::Open(std::istream& is) {
   Empty();
   openFault = String();
+  // Each section tells where it was unsound or cut short; a section this
+  // file does not reach must not tell of an earlier file.
+  vocab->unsoundAt = vocab->truncatedAt = -1;
+  ternary->unsoundAt = ternary->truncatedAt = -1;
   if (!vocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
     openFault = Fault(SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt),

@@ -134,12 +134,14 @@ TEST_F(CliSafetyTest, DamagedDatabasesSayWhyAndFail) {
   EXPECT_EQ(cut.status, 2);
   EXPECT_EQ(cut.out, "");
   EXPECT_EQ(cut.err,
-            "norek: cannot read database 'cut.ndb': Database file truncated at Ternary tuple 5\n"
+            "norek: The Norek file 'cut.ndb' could not be read: Database file truncated at Ternary "
+            "tuple 5.\n"
             "norek: 2 concrete relations imported and ready to use.\n");
 
   Write("odd.ndb", "Vocabulary\n1818848101 7\n\nTernary\n\n");
   EXPECT_EQ(Norek({"odd.ndb"}).err,
-            "norek: cannot read database 'odd.ndb': Database file unsound at Vocabulary entry 0\n"
+            "norek: The Norek file 'odd.ndb' could not be read: Database file unsound at "
+            "Vocabulary entry 0.\n"
             "norek: 0 concrete relations imported and ready to use.\n");
   EXPECT_EQ(Norek({"missing.ndb"}).err,
             "norek: cannot read database 'missing.ndb': No such file or directory\n");

@@ -135,13 +135,13 @@ TEST_F(DocumentTest, ANameThatIsOnlyTheExtensionWritesNothing) {
 TEST_F(DocumentTest, AFailedOpenSaysWhichFileAndWhyBeforeTheCount) {
   std::string unsound = "Vocabulary\n\nTernary\n";
   unsound += std::to_string(0x61000000u) + " 1633771873 0\n";
-  unsound += "42\n";
+  unsound += "42 text 0\n\n";
   const struct {
     std::string path;
     std::string why;
     int relations;  // read before the fault
   } cases[] = {
-      {WriteFile("cut.ndb", unsound), "unsound at Ternary tuple 1", 1},
+      {WriteFile("cut.ndb", unsound), "Database file unsound at Ternary tuple 1", 1},
       {(dir / "gone.ndb").string(), "it does not exist", 0},
       {WriteFile("words.ndb", "likes\tann\ttea\n"), "it is not a Norek database file", 0},
   };

@@ -37,14 +37,14 @@ token LongGroupWord(int entries) {
   return token::OfEntry(entries - 1);
 }
 
-// Decode gives no text for a word of 250 entries or more, so such a word is
-// no group word whatever it begins with.
+// A word is a group word exactly when its decoded text begins with "_G",
+// however many entries it takes.
 TEST_F(GroupNameTest, IsGroupTokenAnswersForTheDecodedText) {
   for (const int entries : {1, 249, 250}) {
     env.Empty();
     const token word = LongGroupWord(entries);
     EXPECT_EQ(IsGroupToken(word), String(env.vocab->Decode(word), 2) == "_G") << entries;
-    EXPECT_EQ(IsGroupToken(word), entries < 250) << entries;
+    EXPECT_TRUE(IsGroupToken(word)) << entries;
   }
 }
 
