@@ -14,6 +14,20 @@ namespace {
 // The packed text "..." that Brief shows for a longer rest.
 constexpr token kEllipsis(0x2E2E2E00u);
 
+// Appends the characters packed in `t` up to the first zero byte, as
+// Unpack gives them, and answers how many there were.
+std::size_t AppendPacked(const token& t, std::string& out) {
+  char piece[4];
+  std::size_t length = 0;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const char c = static_cast<char>((t.value >> shift) & 0xFFu);
+    if (c == '\0') break;
+    piece[length++] = c;
+  }
+  out.append(piece, length);
+  return length;
+}
+
 int CheckedCapacity(int capacity) {
   if (capacity < 0 || capacity > Vocab::kMaxCapacity) {
     throw std::length_error("vocabulary capacity out of range");
@@ -131,20 +145,23 @@ token2* Vocab::KeyFor(token ref) const {
 
 String Vocab::Decode(const token& t) const {
   std::string text;
-  char piece[5];
+  DecodeInto(t, text);
+  return String(text.c_str());
+}
+
+void Vocab::DecodeInto(const token& t, std::string& out) const {
+  const std::size_t start = out.size();
   token current = t;
   while (Holds(current)) {
     const tpair& e = items[current.Entry()];
-    e.first.Unpack(piece);
-    text += piece;
-    if (std::strlen(piece) < 4) return String(text.c_str());
-    if (!Descends(current, e.second)) return String();
+    if (AppendPacked(e.first, out) < 4) return;
+    if (!Descends(current, e.second)) {
+      out.resize(start);
+      return;
+    }
     current = e.second;
   }
-  if (current.IsRef()) return String(text.c_str());
-  current.Unpack(piece);
-  text += piece;
-  return String(text.c_str());
+  if (!current.IsRef()) AppendPacked(current, out);
 }
 
 String Vocab::Brief(const token& t) const {

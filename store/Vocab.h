@@ -14,6 +14,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "Array.h"
@@ -54,6 +55,8 @@ class Vocab : public tarr<tpair> {
   // contributes no characters; a chain that does not lead to ever lower
   // entries (a loop made by hand) gives the empty string.
   String Decode(const token& t) const;
+  // Appends the text Decode gives for `t` to `out`, without a String.
+  void DecodeInto(const token& t, std::string& out) const;
   // The whole word when it has at most eight characters, else its first
   // four characters and "...".
   String Brief(const token& t) const;

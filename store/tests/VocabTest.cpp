@@ -296,6 +296,24 @@ TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
   EXPECT_EQ(v.count, entries);
 }
 
+// DecodeInto appends exactly what Decode gives, and nothing for a chain
+// that loops.
+TEST_F(StoreTest, DecodeIntoAppendsTheDecodedText) {
+  Vocab& v = *env.vocab;
+  std::string text = "x";
+  for (const char* word : {"", "ab", "abcd", "abcde", "a longer word of many pieces"}) {
+    const token t = v.Encode(word);
+    v.DecodeInto(t, text);
+    EXPECT_EQ(text, std::string("x") + word);
+    text = "x";
+  }
+  const int loop = v.count;
+  v.Append(tpair{token("abcd"), token::OfEntry(loop + 1)});
+  v.Append(tpair{token("efgh"), token::OfEntry(loop)});
+  v.DecodeInto(token::OfEntry(loop), text);
+  EXPECT_EQ(text, "x");
+}
+
 // Tokens held elsewhere may outlive the entries they name (the store was
 // emptied): they read as the empty word and never reach past `count`.
 TEST_F(StoreTest, ReferencesBeyondCountReadAsEmpty) {
