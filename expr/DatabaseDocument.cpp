@@ -86,6 +86,7 @@ LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
   else
     logStream() << "Error reading Norek file '" << path << '\n';
   SetTitle();
+  if (opened && fileUsed) fileUsed(path);
   ShowRelationCount(env.RelationCount());
   return opened ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
 }
@@ -117,7 +118,9 @@ bool DatabaseDocument::SaveAs(const String& path) {
   dbPath = path.SplitExt(false);
   if (dbPath.Length() == 0) return false;
   SetTitle();
-  return SaveToPath();
+  const bool saved = SaveToPath();
+  if (saved && fileUsed) fileUsed(dbPath + ".ndb");
+  return saved;
 }
 
 void DatabaseDocument::FileImport() {

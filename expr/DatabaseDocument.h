@@ -6,7 +6,8 @@
 // prompter(). `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
-// through `titleChanged` (may be empty).
+// through `titleChanged` (may be empty), whoever keeps a list of recent
+// files through `fileUsed` (may be empty).
 #pragma once
 
 #include <functional>
@@ -25,6 +26,9 @@ class DatabaseDocument {
   String dbPath;
   bool dbChanged = false;
   std::function<void(const String& title)> titleChanged;
+  // Told the path of every database file read completely or written by
+  // Save As.
+  std::function<void(const String& path)> fileUsed;
 
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;

@@ -16,22 +16,12 @@ namespace {
 // Commands routed to the view whose handlers are not part of the program
 // yet, and those that never have one (printing, the clipboard, undo): shown
 // disabled in every state.
-constexpr int kUnavailable[] = {Cmd::ConvertTable,
-                                Cmd::Print,
-                                Cmd::PrintPreview,
-                                Cmd::PrintSetup,
-                                Cmd::Undo,
-                                Cmd::Cut,
-                                Cmd::Copy,
-                                Cmd::Paste,
-                                Cmd::Settings,
-                                Cmd::NewOperandDialog,
-                                Cmd::OperatorDialog,
-                                Cmd::ScriptDialog,
-                                Cmd::RecentFile1,
-                                Cmd::RecentFile1 + 1,
-                                Cmd::RecentFile1 + 2,
-                                Cmd::RecentFile1 + 3};
+constexpr int kUnavailable[] = {Cmd::ConvertTable,   Cmd::Print,
+                                Cmd::PrintPreview,   Cmd::PrintSetup,
+                                Cmd::Undo,           Cmd::Cut,
+                                Cmd::Copy,           Cmd::Paste,
+                                Cmd::Settings,       Cmd::NewOperandDialog,
+                                Cmd::OperatorDialog, Cmd::ScriptDialog};
 
 }  // namespace
 

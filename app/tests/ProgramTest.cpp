@@ -17,7 +17,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "Environment.h"
 #include "PrivateDisplay.h"
 
 extern char** environ;
@@ -55,16 +57,19 @@ class ProgramTest : public ::testing::Test {
   // Starts this test's own display server; answers its name.
   std::string StartServer() { return server_.Start(); }
 
-  // Starts NorekDB in the working folder on `display`.
-  void StartProgram(const std::string& display) {
+  // Starts NorekDB in the working folder on `display`, with `args` on its
+  // command line.
+  void StartProgram(const std::string& display, std::vector<std::string> args = {}) {
     const std::string program = NOREK_PROGRAM;
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     const std::string savedDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     setenv("DISPLAY", display.c_str(), 1);
     const fs::path old = fs::current_path();
     fs::current_path(dir_);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
     fs::current_path(old);
     setenv("DISPLAY", savedDisplay.c_str(), 1);
   }
@@ -169,6 +174,30 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     boxShown = IsPaleBlue(image, 20, h / 2) && !IsPaleBlue(image, w / 2, h / 2);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
+}
+
+TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
+  env.Empty();
+  env.ternary->Append(
+      tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
+  {
+    std::ofstream out(dir_ / "trips.ndb", std::ios::binary);
+    env.Save(out);
+  }
+  env.Empty();
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  StartProgram(display, {(dir_ / "trips.ndb").string()});
+
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end && WindowId(display, "trips - Norek").empty())
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(WindowId(display, "trips - Norek").empty()) << "the title names the database";
+  std::ifstream log(dir_ / "norek_log.txt");
+  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Norek file '" + (dir_ / "trips.ndb").string() + "' opened\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace
