@@ -13,9 +13,9 @@ class Expr;
 class memFile;
 
 // Runs the lines of `file` until one holds a refused token; returns that
-// token's text, or the empty text when every line read was accepted. Stops
-// silently at the end of the file, at a last line without line end and at a
-// line too long for the reader. A DBError leaves the run.
+// token's text, or the empty text when every line was accepted. Lines may
+// be of any length; a last line without line end is run like the others.
+// A DBError leaves the run.
 String RunMacroFile(memFile& file);
 
 // The Run macro command: runs the file at `path`, logs "\tresult: " and the

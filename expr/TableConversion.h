@@ -3,8 +3,8 @@
 // (its first non-empty cell) to the row's cell in that column.
 //
 // The header line proposes the relation names: cell 0 is the corner cell,
-// cell j (1..19) names column j. Lines of 180 or more characters end the
-// conversion; a last line without line end is not converted.
+// cell j (1..19) names column j. Lines may be of any length; a last line
+// without line end is converted like the others.
 #pragma once
 
 #include <istream>

@@ -135,13 +135,22 @@ TEST_F(MacroTest, MacroNameDropsDirectoryAndExtension) {
   EXPECT_EQ(prompts.shown.at(0).text, "Macro 'go.mac' ran OK");
 }
 
-TEST_F(MacroTest, LastLineRunsOnlyWithItsLineEnd) {
+TEST_F(MacroTest, LastLineRunsAlsoWithoutItsLineEnd) {
   EXPECT_TRUE(Macro(WriteFile("nolf.txt", "d = a ;")));
-  EXPECT_EQ(Stored("d"), WordPairs{});
-  EXPECT_EQ(prompts.shown.at(0).text, "Macro 'nolf' ran OK");
-  EXPECT_TRUE(Macro(WriteFile("lf.txt", "d = a ;\r\ne = b ;")));
   EXPECT_EQ(Stored("d").size(), 2u);
-  EXPECT_EQ(Stored("e"), WordPairs{});
+  EXPECT_EQ(prompts.shown.at(0).text, "Macro 'nolf' ran OK");
+  EXPECT_TRUE(Macro(WriteFile("lf.txt", "e = a ;\r\nf = b ;")));
+  EXPECT_EQ(Stored("e").size(), 2u);
+  EXPECT_EQ(Stored("f").size(), 2u);
+}
+
+TEST_F(MacroTest, LinesOfAnyLengthAreRunWhole) {
+  const std::string comment = "// " + std::string(5000, 'x');
+  EXPECT_TRUE(Macro(WriteFile("long.txt", "d = a ; " + comment + "\ne = a ;\n")));
+  EXPECT_EQ(Stored("d").size(), 2u);
+  EXPECT_EQ(Stored("e").size(), 2u);
+  EXPECT_TRUE(Macro(WriteFile("wide.txt", std::string(3000, ' ') + "f = a ;\n")));
+  EXPECT_EQ(Stored("f").size(), 2u);
 }
 
 TEST_F(MacroTest, StatementsAndCommentsSpanLines) {
@@ -198,8 +207,9 @@ TEST_F(MacroTest, BadMacroFilesEndCleanly) {
   };
   std::string longLine(200, 'x');
   const Case cases[] = {
-      // A line of 180 or more characters ends the reading; earlier lines ran.
-      {"d = a ;\n" + longLine + "\ne = a ;\n", true, "Macro 'bad' ran OK"},
+      // A long line is read whole: here a word that the next line's word
+      // cannot follow.
+      {"d = a ;\n" + longLine + "\ne = a ;\n", false, "Error decoding 'e'"},
       {"d = a ;\n/* never closed\ne = a ;\n", true, "Macro 'bad' ran OK"},
       {"d = a ;\n> open 'never closed\ne = a ;\n", true, "Macro 'bad' ran OK"},
       {"d = a ;\n\x80\x81 ;\ne = a ;\n", false, "Error decoding ';'"},
