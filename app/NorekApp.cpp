@@ -16,6 +16,7 @@
 #include "ScriptLink.h"
 #include "WxText.h"
 #include "scriptDlg.h"
+#include "settingsDlg.h"
 
 namespace {
 constexpr const char* kHelpFile = "Norek.hlp";
@@ -36,6 +37,7 @@ bool PrepareDisplay() {
 
 NorekApp::NorekApp() {
   Bind(wxEVT_MENU, &NorekApp::OnAbout, this, Cmd::About);
+  Bind(wxEVT_MENU, &NorekApp::OnSettings, this, Cmd::Settings);
   Bind(wxEVT_MENU, &NorekApp::OnExitCommand, this, Cmd::Exit);
   Bind(wxEVT_MENU, &NorekApp::OnRecentFile, this, Cmd::RecentFile1,
        Cmd::RecentFile1 + kRecentFiles - 1);
@@ -117,6 +119,12 @@ int NorekApp::OnExit() {
 void NorekApp::OnAbout(wxCommandEvent&) {
   CAboutDlg about(frame_);
   about.ShowModal();
+}
+
+void NorekApp::OnSettings(wxCommandEvent&) {
+  if (!frame_) return;
+  settingsDlg settings(frame_, frame_->View()->settings);
+  settings.ShowModal();
 }
 
 void NorekApp::OnExitCommand(wxCommandEvent&) {

@@ -4,7 +4,7 @@
 // list, document, frame and view, the view's first update, showing the
 // window, handing the log and the help file name to the help library, then
 // opening the database named on the command line) and handles the
-// application commands About, Exit and the recent-file entries. Owns the document, the
+// application commands About, Settings, Exit and the recent-file entries. Owns the document, the
 // recent-file list, the settings store and the installed prompter for the
 // whole run; the frame is a top-level window and owned by wxWidgets.
 #pragma once
@@ -36,6 +36,7 @@ class NorekApp : public wxApp {
 
  private:
   void OnAbout(wxCommandEvent& event);
+  void OnSettings(wxCommandEvent& event);
   void OnExitCommand(wxCommandEvent& event);
   void OnRecentFile(wxCommandEvent& event);
   // Puts the database file `path` at the top of the recent-file list and

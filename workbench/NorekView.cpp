@@ -16,11 +16,9 @@ namespace {
 // Commands routed to the view whose handlers are not part of the program
 // yet, and those that never have one (printing, the clipboard, undo): shown
 // disabled in every state.
-constexpr int kUnavailable[] = {Cmd::ConvertTable,   Cmd::Print,
-                                Cmd::PrintPreview,   Cmd::PrintSetup,
-                                Cmd::Undo,           Cmd::Cut,
-                                Cmd::Copy,           Cmd::Paste,
-                                Cmd::Settings,       Cmd::NewOperandDialog,
+constexpr int kUnavailable[] = {Cmd::ConvertTable,   Cmd::Print,       Cmd::PrintPreview,
+                                Cmd::PrintSetup,     Cmd::Undo,        Cmd::Cut,
+                                Cmd::Copy,           Cmd::Paste,       Cmd::NewOperandDialog,
                                 Cmd::OperatorDialog, Cmd::ScriptDialog};
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <iterator>
 
 #include "AppFixture.h"
+#include "Commands.h"
 #include "settingsDlg.h"
 
 namespace {
@@ -130,6 +132,29 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
   EXPECT_EQ(SettingsFile(), "100 120 1\n5:a.txt");
   EXPECT_STREQ(record.startupMacro, "a.txt");
   EXPECT_TRUE(record.runStartupMacro);
+}
+
+// Records the startup macro the dialog shows, then cancels it.
+class SeeMacroFile : public wxExpectModalBase<settingsDlg, SeeMacroFile> {
+ public:
+  explicit SeeMacroFile(wxString& seen) : seen_(&seen) {}
+
+ protected:
+  int OnInvoked(settingsDlg* dlg) const override {
+    *seen_ = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(settingsDlg::ID_MACRO_EDIT))->GetValue();
+    return wxID_CANCEL;
+  }
+
+ private:
+  wxString* seen_;
+};
+
+TEST_F(SettingsDialogTest, TheSettingsCommandShowsTheSettingsReadAtStartUp) {
+  WriteFile("norek_settings.txt", "250 250 0\n6:go.txt");
+  ASSERT_TRUE(Start());
+  wxString seen;
+  wxTEST_DIALOG(Command(Cmd::Settings), SeeMacroFile(seen));
+  EXPECT_EQ(seen, "go.txt");
 }
 
 }  // namespace
