@@ -91,6 +91,12 @@ LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
   return opened ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
 }
 
+void DatabaseDocument::OpenedByScript(const String& path) {
+  dbPath = path.SplitExt(false);
+  SetTitle();
+  if (fileUsed) fileUsed(path);
+}
+
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
   std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);

@@ -56,6 +56,9 @@ class DatabaseDocument {
   // Writes the ternary base as literal text to `path`; false when the file
   // cannot be written.
   bool ExportText(const String& path);
+  // Takes over the database file a script's open command read: dbPath
+  // and the title name it, and it joins the recent files.
+  void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
   // ".ndb"; false when the file cannot be written.
   bool SaveAs(const String& path);

@@ -10,16 +10,15 @@
 #include "HelpMgr.h"
 #include "Log.h"
 #include "Maintenance.h"
+#include "OperandDlg.h"
 
 namespace {
 
 // Commands routed to the view whose handlers are not part of the program
 // yet, and those that never have one (printing, the clipboard, undo): shown
 // disabled in every state.
-constexpr int kUnavailable[] = {Cmd::ConvertTable,   Cmd::Print,       Cmd::PrintPreview,
-                                Cmd::PrintSetup,     Cmd::Undo,        Cmd::Cut,
-                                Cmd::Copy,           Cmd::Paste,       Cmd::NewOperandDialog,
-                                Cmd::OperatorDialog, Cmd::ScriptDialog};
+constexpr int kUnavailable[] = {Cmd::ConvertTable, Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup,
+                                Cmd::Undo,         Cmd::Cut,   Cmd::Copy,         Cmd::Paste};
 
 }  // namespace
 
@@ -49,6 +48,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_MENU, &NorekView::OnLogDatabase, this, Cmd::LogDatabase);
   Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
+  BindWorkbench();
 }
 
 void NorekView::InitialUpdate() {
@@ -57,6 +57,12 @@ void NorekView::InitialUpdate() {
   database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
   doc_.SetTitle(database.Title());
   RegisterAbstracts();
+  NewOperatorDialog(200);
+  NewOperandDialog(0);
+  originX = FrontOperandDialog()->GetPosition().x;
+  NewOperandDialog(400);
+  // The main window is shown after this update; the dialogs float over it.
+  CallAfter([this] { RaiseDialogs(); });
   ReadSettings(settings);
   PrintSettings(settings);
   ApplySettings(settings);
@@ -69,6 +75,7 @@ void NorekView::OnPaint(wxPaintEvent&) {
     wxBufferedPaintDC dc(this);
     Canvas canvas(dc, this);
     canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);
+    DrawGroupCallouts(canvas);
   }
   if (firstPaint_) {
     firstPaint_ = false;

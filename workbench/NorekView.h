@@ -3,31 +3,83 @@
 // A child window filling the frame's client area. It routes the menu
 // commands (the frame hands every command to the view first), holds the
 // database path, the database-changed flag and the settings record, and
-// paints its background through a Canvas. The view does not own the
-// document (DocumentLink), which outlives it.
+// paints its background and the group callouts through a Canvas. The view
+// does not own the document (DocumentLink), which outlives it.
+//
+// The workbench: the view owns every operand dialog, the operator dialog
+// and the script dialog, chooses where each new dialog goes (slots 200
+// pixels apart at y = 50 from the main window's top-left corner), works out
+// the operands of the operator dialog and shows every result in a new
+// operand dialog. The dialogs talk to it only through posted user messages
+// (UserMessages.h). Invariants: `dialogs` holds at most one record with
+// id 0, and exactly one while `operatorDlg` is set; `leftRel` and `rightRel`
+// point into dialogs of the list or are null.
 #pragma once
 
 #include <wx/window.h>
 
 #include "DatabaseDocument.h"
 #include "DocumentLink.h"
+#include "List.h"
+#include "OperData.h"
+#include "RelationHandle.h"
 #include "Settings.h"
 #include "String.h"
+
+class Canvas;
+class OperandDlg;
+class OperDlg;
+class ScriptLink;
+class UserMessageEvent;
 
 class NorekView : public wxWindow {
  public:
   NorekView(wxWindow* parent, DocumentLink& doc);
 
+  ~NorekView() override;
+
   // The first update, once, after the window has been created: logs the
   // start of the workbench, links the document, registers the built-in
-  // relations, reads and reports the settings and applies the capacities
-  // they name.
+  // relations, opens the operator dialog at slot 200 and operand dialogs at
+  // slots 0 and 400, reads and reports the settings and applies the
+  // capacities they name.
   void InitialUpdate();
+
+  // A new operand dialog at slot `x`, in front of the list.
+  void NewOperandDialog(int x);
+  // The operator dialog at slot `x`, linked into the built-in "check".
+  void NewOperatorDialog(int x);
+  // Opens the script dialog unless it is open.
+  void OpenScriptDialog();
+  // The slot for a new dialog; 0 (after a message) when there is no room.
+  int FindFreeSlot();
+  // Recomputes the operands of the operator dialog and enables its Apply.
+  void UpdateOperands();
+  // Removes and destroys the dialog with identity `id`, if any.
+  void RemoveDialog(int id);
+  // Applies operator `op` (0 to 4) to the operands; reports a DBError.
+  void ApplyOperator(int op, bool invert);
+  // Shows `r` (kept by the caller) in a new operand dialog; the dialog, or
+  // null when there was no room.
+  OperandDlg* ShowResult(const Exec& r);
+  // The front dialog of the list when it is an operand dialog, else null.
+  OperandDlg* FrontOperandDialog() const;
 
   // The database path without extension ("" untitled), the unsaved-changes
   // flag and the commands on the whole database.
   DatabaseDocument database;
   Settings settings;
+
+  // Identity numbers of operand dialogs: 1, 2, 3... in creation order over
+  // the whole run, never reused.
+  static int operandCounter;
+
+  List<OperData> dialogs;             // newest first
+  OperDlg* operatorDlg = nullptr;     // owned through `dialogs`
+  RelationHandle* leftRel = nullptr;  // left operand's handle, not owned
+  RelationHandle* rightRel = nullptr;
+  ScriptLink* script = nullptr;  // owned through scriptOwner_
+  int originX = 0;               // left edge of the first operand dialog
 
  private:
   void OnPaint(wxPaintEvent& event);
@@ -38,7 +90,17 @@ class NorekView : public wxWindow {
   void OnLogDatabase(wxCommandEvent& event);
   void OnHelp(wxCommandEvent& event);
   void OnHelpIndex(wxCommandEvent& event);
+  void BindWorkbench();
+  void DrawGroupCallouts(Canvas& canvas);
+  void PlaceDialog(wxDialog& d, int x, int y);
+  // Puts the dialogs above the main window, which the window system may
+  // have shown over them.
+  void RaiseDialogs();
+  void OnScriptResult();
+  void OnScriptClosed();
+  void OnOperatorClosed();
 
   DocumentLink& doc_;
   bool firstPaint_ = true;
+  std::shared_ptr<wxDialog> scriptOwner_;
 };

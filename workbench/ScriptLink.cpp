@@ -6,6 +6,8 @@ ScriptDialogMaker installedMaker = nullptr;
 
 void SetScriptDialogMaker(ScriptDialogMaker maker) { installedMaker = maker; }
 
+bool HasScriptDialogMaker() { return installedMaker != nullptr; }
+
 ScriptLink* MakeScriptDialog(wxWindow& parent, wxEvtHandler& view) {
   return installedMaker ? installedMaker(parent, view) : nullptr;
 }

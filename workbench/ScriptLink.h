@@ -41,5 +41,8 @@ using ScriptDialogMaker = ScriptLink* (*)(wxWindow& parent, wxEvtHandler& view);
 // "Script dialog" opens nothing.
 void SetScriptDialogMaker(ScriptDialogMaker maker);
 
+// Whether a maker is installed.
+bool HasScriptDialogMaker();
+
 // A new script dialog from the installed maker; null when none is installed.
 ScriptLink* MakeScriptDialog(wxWindow& parent, wxEvtHandler& view);

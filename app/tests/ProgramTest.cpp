@@ -126,19 +126,21 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
         nullptr);
     wxLogNull unfinishedShotsAreExpected;
     if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
-    if (IsPaleBlue(image, image.GetWidth() / 2, image.GetHeight() / 2)) break;
+    if (IsPaleBlue(image, image.GetWidth() * 3 / 4, image.GetHeight() / 2)) break;
   }
   ASSERT_TRUE(image.IsOk()) << "no window appeared";
   const int w = image.GetWidth(), h = image.GetHeight();
   // The view fills the middle with paleblue; menu bar and toolbar above and
-  // the status bar below it are drawn in the desktop's colours.
+  // the status bar below it are drawn in the desktop's colours. The
+  // workbench dialogs float over the left part of the view.
   const auto paleblue = [&](int x, int y) { return IsPaleBlue(image, x, y); };
-  EXPECT_TRUE(paleblue(w / 2, h / 2));
+  const int clear = w * 3 / 4;
+  EXPECT_TRUE(paleblue(clear, h / 2));
   EXPECT_TRUE(paleblue(w - 5, h / 2));
-  EXPECT_FALSE(paleblue(w / 2, 5));
-  EXPECT_FALSE(paleblue(w / 2, h - 5));
+  EXPECT_FALSE(paleblue(clear, 5));
+  EXPECT_FALSE(paleblue(clear, h - 5));
   int firstBlueRow = 0;
-  while (firstBlueRow < h && !paleblue(w / 2, firstBlueRow)) ++firstBlueRow;
+  while (firstBlueRow < h && !paleblue(clear, firstBlueRow)) ++firstBlueRow;
   EXPECT_GT(firstBlueRow, 40) << "menu bar and toolbar above the view";
 
   std::ifstream log(dir_ / "norek_log.txt");

@@ -34,9 +34,10 @@ int FreeSlotOffset(const std::vector<int>& lefts, int originX) {
   return s;
 }
 
-int FreeSlot(const std::vector<int>& lefts, int originX, int viewWidth) {
+std::optional<int> FreeSlot(const std::vector<int>& lefts, int originX, int viewWidth) {
   const int s = FreeSlotOffset(lefts, originX);
-  return s > viewWidth ? 0 : s;
+  if (s > viewWidth) return std::nullopt;
+  return s;
 }
 
 OperandChoice ChooseOperands(const std::vector<int>& operandLefts, int operatorLeft) {

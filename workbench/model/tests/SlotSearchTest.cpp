@@ -9,13 +9,13 @@ struct SlotCase {
   std::vector<int> lefts;  // newest first
   int originX;
   int viewWidth;
-  int expected;
+  std::optional<int> expected;  // none: no room
 };
 
 const SlotCase kSlotCases[] = {
     {"start-up layout: right of the rightmost", {400, 0, 200}, 0, 900, 600},
     {"start-up layout shifted by the window's origin", {450, 50, 250}, 50, 900, 600},
-    {"no room: the slot is wider than the view", {400, 0, 200}, 0, 599, 0},
+    {"no room: the slot is wider than the view", {400, 0, 200}, 0, 599, std::nullopt},
     {"a slot exactly at the view's width fits", {400, 0, 200}, 0, 600, 600},
     {"a gap of 241 right of the newest dialog", {0, 241}, 0, 900, 200},
     {"a gap of exactly 240 is no room", {0, 240}, 0, 900, 440},

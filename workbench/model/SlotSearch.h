@@ -6,6 +6,7 @@
 // order of the view's dialog list, the newest dialog first.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 // Horizontal distance between neighbouring dialog slots.
@@ -20,8 +21,9 @@ constexpr double kSlotRoom = 240.0;
 // edge left of 0 counts as 0).
 int FreeSlotOffset(const std::vector<int>& lefts, int originX);
 
-// FreeSlotOffset when it is at most `viewWidth`; 0 (no slot) otherwise.
-int FreeSlot(const std::vector<int>& lefts, int originX, int viewWidth);
+// FreeSlotOffset when it is at most `viewWidth`; none when the new dialog
+// would lie beyond the view.
+std::optional<int> FreeSlot(const std::vector<int>& lefts, int originX, int viewWidth);
 
 // The dialogs chosen as the operands of the operator dialog at
 // `operatorLeft`: indexes into `operandLefts`, -1 for none. The left operand

@@ -1,0 +1,53 @@
+#include "EntryDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
+#include "HelpMgr.h"
+#include "WxText.h"
+
+EntryDlg::EntryDlg(wxWindow* owner, std::function<void()> added)
+    : wxDialog(owner, wxID_ANY, "Relation entry"), added_(std::move(added)) {
+  left_ = new wxTextCtrl(this, idLeft);
+  right_ = new wxTextCtrl(this, idRight);
+  left_->SetName("left");
+  right_->SetName("right");
+  auto* add = new wxButton(this, idAdd, "&Add");
+  auto* done = new wxButton(this, wxID_CANCEL, "&Done");
+  auto* help = new wxButton(this, idHelp, "&Help");
+
+  auto* edits = new wxBoxSizer(wxHORIZONTAL);
+  edits->Add(left_, 1, wxRIGHT, 5);
+  edits->Add(right_, 1);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(add, 0, wxRIGHT, 5);
+  buttons->Add(done, 0, wxRIGHT, 5);
+  buttons->Add(help);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(new wxStaticText(this, wxID_ANY, "Enter new tuple"), 0, wxALL, 8);
+  top->Add(edits, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+  SetSizerAndFit(top);
+
+  // Escape and the close box end the dialog through Done.
+  SetEscapeId(wxID_CANCEL);
+  add->SetDefault();
+  left_->SetFocus();
+  Bind(wxEVT_BUTTON, &EntryDlg::OnAdd, this, idAdd);
+  Bind(wxEVT_BUTTON, &EntryDlg::OnHelp, this, idHelp);
+}
+
+void EntryDlg::OnAdd(wxCommandEvent&) {
+  leftText = ToNorekString(left_->GetValue());
+  rightText = ToNorekString(right_->GetValue());
+  if (added_) added_();
+  left_->SetFocus();
+  left_->ShowPosition(left_->GetLastPosition());
+  left_->SelectAll();
+}
+
+void EntryDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help("Monadic"); }

@@ -1,0 +1,266 @@
+// The workbench part of NorekView: its dialogs, their slots, the operands
+// of the operator dialog, the results and the user messages.
+#include <wx/dataview.h>
+
+#include <optional>
+#include <vector>
+
+#include "Abstr.h"
+#include "BuiltinLinks.h"
+#include "Canvas.h"
+#include "Commands.h"
+#include "DBErrorCodes.h"
+#include "ErrorReport.h"
+#include "GroupCallout.h"
+#include "NorekView.h"
+#include "OperDlg.h"
+#include "OperandDlg.h"
+#include "Operators.h"
+#include "Prompter.h"
+#include "ScriptLink.h"
+#include "SlotSearch.h"
+#include "Statement.h"
+#include "UserMessages.h"
+#include "WxText.h"
+
+int NorekView::operandCounter = 0;
+
+namespace {
+
+constexpr int kDialogTop = 50;
+
+// The left edge of a top-level window, in screen coordinates.
+int WindowLeft(const wxWindow& w) { return w.GetPosition().x; }
+
+// Every dialog of the list, in list order.
+std::vector<const OperData*> Records(const List<OperData>& dialogs) {
+  std::vector<const OperData*> out;
+  for (List<OperData>::Iter it(dialogs); !it.AtEnd(); it.Next()) out.push_back(&it.Get());
+  return out;
+}
+
+}  // namespace
+
+NorekView::~NorekView() {
+  scriptOwner_.reset();
+  script = nullptr;
+  leftRel = rightRel = nullptr;
+  operatorDlg = nullptr;
+  dialogs = List<OperData>();
+}
+
+void NorekView::BindWorkbench() {
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        if (const int s = FindFreeSlot()) NewOperandDialog(s);
+      },
+      Cmd::NewOperandDialog);
+  Bind(
+      wxEVT_MENU,
+      [this](wxCommandEvent&) {
+        if (const int s = FindFreeSlot()) NewOperatorDialog(s);
+      },
+      Cmd::OperatorDialog);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { e.Enable(operatorDlg == nullptr); },
+      Cmd::OperatorDialog);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { OpenScriptDialog(); }, Cmd::ScriptDialog);
+  Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& e) { e.Enable(HasScriptDialogMaker()); },
+      Cmd::ScriptDialog);
+
+  Bind(
+      EVT_USER_MESSAGE, [this](UserMessageEvent&) { UpdateOperands(); }, UM_OPERAND_CHANGED);
+  Bind(
+      EVT_USER_MESSAGE,
+      [this](UserMessageEvent& e) {
+        RemoveDialog(static_cast<int>(e.WParam()));
+        UpdateOperands();
+      },
+      UM_OPERAND_CLOSED);
+  Bind(
+      EVT_USER_MESSAGE,
+      [this](UserMessageEvent& e) { ApplyOperator(static_cast<int>(e.WParam()), e.LParam() == 1); },
+      UM_APPLY);
+  Bind(
+      EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnOperatorClosed(); }, UM_OPERATOR_CLOSED);
+  Bind(
+      EVT_USER_MESSAGE, [this](UserMessageEvent&) { database.dbChanged = true; }, UM_DB_CHANGED);
+  Bind(
+      EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnScriptClosed(); }, UM_SCRIPT_CLOSED);
+  Bind(
+      EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnScriptResult(); }, UM_SCRIPT_RESULT);
+}
+
+void NorekView::PlaceDialog(wxDialog& d, int x, int y) {
+  wxPoint at(x, y);
+  if (const wxWindow* owner = d.GetParent()) at += owner->GetPosition();
+  d.Move(at);
+}
+
+void NorekView::RaiseDialogs() {
+  for (const OperData* d : Records(dialogs)) d->dlg->Raise();
+}
+
+void NorekView::NewOperandDialog(int x) {
+  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
+  dlg->Show();
+  dialogs.Prepend(new OperData(dlg, dlg->model.id));
+  PlaceDialog(*dlg, x, kDialogTop);
+  // A move reported by the window system posts this too; a platform that
+  // reports no move of a new window still has its operands recomputed.
+  PostUserMessage(*this, UM_OPERAND_CHANGED, dlg->model.id);
+}
+
+void NorekView::NewOperatorDialog(int x) {
+  auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
+  operatorDlg = dlg;
+  dlg->Show();
+  dialogs.Prepend(new OperData(dlg, 0));
+  PlaceDialog(*dlg, x, kDialogTop);
+  LinkCheckDialog(dlg->check);
+  PostUserMessage(*this, UM_OPERAND_CHANGED, 0);
+}
+
+void NorekView::OpenScriptDialog() {
+  if (script) return;
+  ScriptLink* made = MakeScriptDialog(*wxGetTopLevelParent(this), *this);
+  if (!made) return;
+  script = made;
+  scriptOwner_ = OwnDialog(&made->Window());
+  PlaceDialog(made->Window(), 100, GetSize().y - 100);
+  made->Window().Show();
+}
+
+int NorekView::FindFreeSlot() {
+  std::vector<int> lefts;
+  for (const OperData* d : Records(dialogs)) lefts.push_back(WindowLeft(*d->dlg));
+  const std::optional<int> s = FreeSlot(lefts, originX, GetClientSize().x);
+  if (!s) {
+    prompter().Message("There is no space to show the result.\nTry enlarging the main window.",
+                       Prompter::Icon::Error);
+    return 0;
+  }
+  return *s;
+}
+
+void NorekView::UpdateOperands() {
+  leftRel = rightRel = nullptr;
+  if (!operatorDlg) return;
+  std::vector<int> lefts;
+  std::vector<OperandDlg*> operands;
+  for (const OperData* d : Records(dialogs)) {
+    if (d->id == 0) continue;
+    operands.push_back(static_cast<OperandDlg*>(d->dlg.get()));
+    lefts.push_back(WindowLeft(*d->dlg));
+  }
+  const OperandChoice choice = ChooseOperands(lefts, WindowLeft(*operatorDlg));
+  if (choice.left >= 0) leftRel = operands[choice.left]->model.relation.get();
+  if (choice.right >= 0) rightRel = operands[choice.right]->model.relation.get();
+  operatorDlg->EnableApply(leftRel && rightRel);
+}
+
+void NorekView::RemoveDialog(int id) {
+  for (List<OperData>::Iter it(dialogs.Detach()); !it.AtEnd(); it.Next()) {
+    if (it.Get().id != id) continue;
+    it.Remove();
+    return;
+  }
+}
+
+void NorekView::ApplyOperator(int op, bool invert) {
+  if (!leftRel || !rightRel) return;
+  // The operators work on copies: an operand that asks the person (the
+  // built-in "entry") may replace what its dialog holds meanwhile.
+  const std::unique_ptr<Exec> left = leftRel->relation->Clone();
+  const std::unique_ptr<Exec> right = rightRel->relation->Clone();
+  try {
+    switch (op) {
+      case 0:
+        if (right->Kind() > kindFunction) throw DBError{dberror::kNoAccessorComposition};
+        ShowResult(*OpCompose(*left, *right));
+        break;
+      case 1: {
+        Abstract* filter = operatorDlg ? FindAbstract(operatorDlg->model.filterName) : nullptr;
+        if (!filter) return;
+        Abstr middle(filter);
+        middle.inverted = invert;
+        ShowResult(*OpDoubleCompose(*left, middle, *right));
+        break;
+      }
+      case 2:
+        ShowResult(*OpUnion(*left, *right));
+        break;
+      case 3:
+        ShowResult(*OpIntersection(*left, *right));
+        break;
+      case 4:
+        ShowResult(*OpDifference(*left, *right));
+        break;
+      default:
+        break;
+    }
+  } catch (const DBError& e) {
+    ReportOperatorError(e);
+  }
+}
+
+OperandDlg* NorekView::ShowResult(const Exec& r) {
+  const int s = FindFreeSlot();
+  if (s == 0) return nullptr;
+  NewOperandDialog(s);
+  OperandDlg* shown = FrontOperandDialog();
+  shown->SetRelation(r);
+  return shown;
+}
+
+OperandDlg* NorekView::FrontOperandDialog() const {
+  if (dialogs.IsEmpty()) return nullptr;
+  const OperData& front = dialogs.At(0);
+  return front.id == 0 ? nullptr : static_cast<OperandDlg*>(front.dlg.get());
+}
+
+void NorekView::DrawGroupCallouts(Canvas& canvas) {
+  for (const OperData* d : Records(dialogs)) {
+    if (d->id == 0) continue;
+    const auto& operand = static_cast<const OperandDlg&>(*d->dlg);
+    if (!operand.IsShown()) continue;
+    DrawGroupCallout(canvas, *this, operand, operand.PairList(), operand.model.Relation(),
+                     operand.model.selectedRow);
+  }
+}
+
+void NorekView::OnOperatorClosed() {
+  if (operatorDlg) UnlinkCheckDialog(operatorDlg->check);
+  operatorDlg = nullptr;
+  RemoveDialog(0);
+  UpdateOperands();
+}
+
+void NorekView::OnScriptClosed() {
+  if (!script) return;
+  script = nullptr;
+  scriptOwner_.reset();
+}
+
+void NorekView::OnScriptResult() {
+  if (!script) return;
+  const Statement& s = script->CurrentStatement();
+  if (s.lastCommand == 'o') {
+    // The store now holds the file: only what the text did after opening
+    // it is unsaved.
+    database.OpenedByScript(s.fileName);
+    database.dbChanged = s.changed;
+    return;
+  }
+  if (s.lastCommand == 'U') {
+    if (OperandDlg* shown = ShowResult(*s.result)) {
+      shown->model.title = script->Text();
+      shown->ShowMembers();
+    }
+  }
+  // A statement that changed nothing leaves earlier changes unsaved.
+  database.dbChanged = database.dbChanged || s.changed;
+}

@@ -1,0 +1,53 @@
+#include "checkDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "WxText.h"
+
+checkDlg::checkDlg(wxWindow* owner, const String& left, const String& right)
+    : wxDialog(owner, wxID_ANY, "Manual pair checking"), leftText(left), rightText(right) {
+  auto* leftLabel = new wxStaticText(this, idLeft, ToWxString(leftText), wxDefaultPosition,
+                                     wxSize(110, -1), wxBORDER_SIMPLE | wxST_NO_AUTORESIZE);
+  auto* rightLabel = new wxStaticText(this, idRight, ToWxString(rightText), wxDefaultPosition,
+                                      wxSize(110, -1), wxBORDER_SIMPLE | wxST_NO_AUTORESIZE);
+  auto* yes = new wxButton(this, idYes, "&Yes");
+  auto* no = new wxButton(this, idNo, "&No");
+  auto* stop = new wxButton(this, wxID_CANCEL, "Stop");
+
+  auto* words = new wxBoxSizer(wxHORIZONTAL);
+  words->Add(leftLabel, 1, wxRIGHT, 5);
+  words->Add(rightLabel, 1);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(yes, 0, wxRIGHT, 5);
+  buttons->Add(no, 0, wxRIGHT, 5);
+  buttons->Add(stop);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(new wxStaticText(this, wxID_ANY, "Tester check: is this pair accepted ?"), 0, wxALL, 8);
+  top->Add(words, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+  SetSizerAndFit(top);
+
+  // Escape and the close box end the dialog through Stop.
+  SetEscapeId(wxID_CANCEL);
+  yes->SetDefault();
+  yes->SetFocus();
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Answer(true); }, idYes);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Answer(false); }, idNo);
+}
+
+void checkDlg::Answer(bool yes) {
+  accepted = yes;
+  EndModal(wxID_OK);
+}
+
+ManualCheck::Asker checkDlg::AskerFor(wxWindow* owner) {
+  return [owner](const String& left, const String& right) {
+    checkDlg dlg(owner, left, right);
+    if (dlg.ShowModal() != wxID_OK) return ManualCheck::Answer::Stop;
+    return dlg.accepted ? ManualCheck::Answer::Yes : ManualCheck::Answer::No;
+  };
+}

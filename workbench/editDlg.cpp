@@ -1,0 +1,53 @@
+#include "editDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "WxText.h"
+
+editDlg::editDlg(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Edit object pair") {
+  left_ = new wxTextCtrl(this, idLeft);
+  right_ = new wxTextCtrl(this, idRight);
+  left_->SetName("left");
+  right_->SetName("right");
+  // A fixed-width face, 15 pixels high, for both words.
+  const wxFont font(
+      wxFontInfo(wxSize(0, 15)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+  left_->SetFont(font);
+  right_->SetFont(font);
+  auto* ok = new wxButton(this, wxID_OK, "OK");
+  auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
+
+  auto* edits = new wxBoxSizer(wxHORIZONTAL);
+  edits->Add(left_, 1, wxRIGHT, 5);
+  edits->Add(right_, 1);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(ok, 0, wxRIGHT, 5);
+  buttons->Add(cancel);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(edits, 0, wxEXPAND | wxALL, 8);
+  top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  SetSizerAndFit(top);
+
+  ok->SetDefault();
+  // Only the person's typing raises text events: the program writes the
+  // edits with ChangeValue and counts that change itself.
+  Bind(
+      wxEVT_TEXT, [this](wxCommandEvent&) { TextEdited(); }, idLeft);
+  Bind(
+      wxEVT_TEXT, [this](wxCommandEvent&) { TextEdited(); }, idRight);
+}
+
+bool editDlg::TransferDataToWindow() {
+  left_->ChangeValue(ToWxString(leftText));
+  right_->ChangeValue(ToWxString(rightText));
+  TextsShown();
+  return wxDialog::TransferDataToWindow();
+}
+
+bool editDlg::TransferDataFromWindow() {
+  leftText = ToNorekString(left_->GetValue());
+  rightText = ToNorekString(right_->GetValue());
+  return wxDialog::TransferDataFromWindow();
+}

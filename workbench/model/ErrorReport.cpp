@@ -1,0 +1,29 @@
+#include "ErrorReport.h"
+
+#include "DBErrorCodes.h"
+#include "Log.h"
+#include "Macro.h"
+#include "Prompter.h"
+
+namespace {
+
+void LogAndShow(const char* text) {
+  logStream() << text << '\n';
+  prompter().Message(text, Prompter::Icon::Error);
+}
+
+}  // namespace
+
+void ReportActionError(const DBError& e, const String& what) {
+  if (e.code == dberror::kCapacity) {
+    ReportCapacity(what);
+    return;
+  }
+  const char* text = DBErrorText(e.code);
+  LogAndShow(text ? text : "");
+}
+
+void ReportOperatorError(const DBError& e) {
+  const char* text = DBErrorText(e.code);
+  LogAndShow(text ? text : "");
+}

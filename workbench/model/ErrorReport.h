@@ -1,0 +1,19 @@
+// How the workbench reports a DBError that ended a person's action.
+//
+// Both log the text as one line and show it with the error icon; the
+// program goes on.
+#pragma once
+
+#include "DBError.h"
+#include "String.h"
+
+// An operand dialog's action `what` (for example "Save", "Enter pair")
+// failed: code 0 "Internal error in vocabulary engine.", code 1 the
+// capacity report of ReportCapacity(what), any other code its operator
+// text.
+void ReportActionError(const DBError& e, const String& what);
+
+// Applying a two-operand operator failed: the operator text of the code
+// ("Generator missing ...", "Accessor missing ..."), code 0 the vocabulary
+// text, and the empty text for a reached capacity or an unknown code.
+void ReportOperatorError(const DBError& e);

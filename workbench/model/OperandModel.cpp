@@ -1,0 +1,331 @@
+#include "OperandModel.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "Abstr.h"
+#include "Abstract.h"
+#include "BuiltinLinks.h"
+#include "Concrete.h"
+#include "DBErrorCodes.h"
+#include "Describe.h"
+#include "Environment.h"
+#include "Group.h"
+#include "Iter.h"
+#include "Log.h"
+#include "Operators.h"
+#include "Prompter.h"
+#include "RelNameCursor.h"
+#include "Tempo.h"
+
+namespace {
+
+String Decoded(const token& t) { return env.vocab->Decode(t); }
+
+// The entries of the operate-on box and whether each needs a generator
+// (otherwise any relation; "Enter new..." is always there).
+struct OperateOnEntry {
+  const char* text;
+  bool needsGenerator;
+};
+constexpr OperateOnEntry kOperateOn[] = {{"Group", true},        {"Xtract", true},
+                                         {"Log", false},         {"Invert", false},
+                                         {"Project left", true}, {"Project right", true}};
+
+// Names in the order of a sorted list box: letters compare without case,
+// words that differ only in case by their bytes.
+bool ListBoxLess(const String& a, const String& b) {
+  const int folded = strcasecmp(a, b);
+  return folded != 0 ? folded < 0 : std::strcmp(a, b) < 0;
+}
+
+// A temporary relation holding the one pair (left, right); the right word
+// is encoded first.
+std::unique_ptr<Tempo> SinglePair(const String& left, const String& right) {
+  const token r = env.vocab->Encode(right);
+  const token l = env.vocab->Encode(left);
+  auto t = std::make_unique<Tempo>();
+  t->AddPair(tpair{l, r});
+  return t;
+}
+
+}  // namespace
+
+OperandModel::OperandModel(int dialogId, OperandHost& host) : id(dialogId), host_(host) {
+  UpdateOperateOn();
+}
+
+OperandModel::~OperandModel() { UnlinkEntryDialog(*this); }
+
+void OperandModel::FillConcreteList() {
+  concreteNames.assign(1, "");
+  std::vector<String> names;
+  RelNameCursor cursor;
+  while (cursor.Next()) {
+    const token name = cursor.Field(1);
+    if (!IsGroupToken(name)) names.push_back(Decoded(name));
+  }
+  std::sort(names.begin(), names.end(), ListBoxLess);
+  concreteNames.insert(concreteNames.end(), names.begin(), names.end());
+}
+
+std::vector<String> OperandModel::AbstractNames() {
+  std::vector<String> names;
+  for (List<Abstract>::Iter it(registry); !it.AtEnd(); it.Next()) names.push_back(it.Get().name);
+  return names;
+}
+
+void OperandModel::Refresh() {
+  selectedRow = -1;
+  host_.InvalidateView();
+  rows.clear();
+  if (!relation) {
+    title = "Select relation";
+    sizeText = "";
+  } else {
+    // The walk runs over a clone: walking "entry" runs the entry step,
+    // which puts a new relation in place of the one held.
+    const std::unique_ptr<Exec> walked = Relation()->Clone();
+    if (walked->IsGenerator()) {
+      for (auto it = walked->NewIter(); it->Valid(); it->Next())
+        if (it->left != nullToken) rows.emplace_back(Decoded(it->left), Decoded(it->right));
+    }
+    const Exec& x = *Relation();
+    if (x.Kind() != kindTemporary) {
+      title = String("Relation: ") + (x.inverted ? "~" : "") + x.Name();
+    } else {
+      title = "Temporary relation";
+      concreteName = "";
+      abstractName = "";
+    }
+    sizeText = String(x.Count());
+  }
+  UpdateOperateOn();
+  host_.ShowMembers();
+}
+
+void OperandModel::UpdateOperateOn() {
+  operateOnEntries.assign(1, "Enter new...");
+  const Exec* x = Relation();
+  if (!x) return;
+  for (const OperateOnEntry& e : kOperateOn)
+    if (!e.needsGenerator || x->IsGenerator()) operateOnEntries.push_back(e.text);
+}
+
+void OperandModel::SetRelation(const Exec& r) {
+  ReplaceHandle(r.Clone());
+  Refresh();
+  sortDescending = false;
+}
+
+void OperandModel::ClearChoices() {
+  concreteName = "";
+  abstractName = "";
+  host_.ShowMembers();
+  host_.PostOperandChanged();
+}
+
+void OperandModel::ChooseConcrete(const String& name) {
+  std::unique_ptr<Exec> chosen;
+  if (name.Length() > 0) chosen = std::make_unique<Concrete>(name);
+  abstractName = "";
+  concreteName = name;
+  ReplaceHandle(std::move(chosen));
+  Refresh();
+  sortDescending = false;
+  host_.PostOperandChanged();
+}
+
+void OperandModel::ChooseAbstract(const String& name) {
+  concreteName = "";
+  abstractName = name;
+  Abstract* builtIn = FindAbstract(name);
+  if (!builtIn) return;
+  if (std::strcmp(name, "entry") == 0) LinkEntryDialog(*this);
+  ReplaceHandle(std::make_unique<Abstr>(builtIn));
+  Refresh();
+  host_.PostOperandChanged();
+}
+
+void OperandModel::OnOperateOn(const String& entry) {
+  operateOn = entry;
+  switch (entry[0]) {
+    case 'E':
+      EnterNew();
+      break;
+    case 'G':
+      OnGroup();
+      break;
+    case 'I':
+      OnInvert();
+      break;
+    case 'L':
+      if (const Exec* x = Relation()) Describe(*x, logStream());
+      break;
+    case 'P':
+      OnProject(entry.Length() > 8 && entry[8] == 'r' ? 2 : 1);
+      break;
+    case 'X':
+      OnXtract();
+      break;
+    default:
+      break;
+  }
+  operateOn = "";
+  host_.ShowMembers();
+}
+
+void OperandModel::OnInvert() {
+  const Exec* x = Relation();
+  if (!x) return;
+  const std::unique_ptr<Exec> r = OpInvert(*x);
+  SetRelation(*r);
+  host_.PostOperandChanged();
+}
+
+void OperandModel::OnProject(int side) {
+  const Exec* x = Relation();
+  if (!x) return;
+  const std::unique_ptr<Exec> r = OpProject(*x, side);
+  SetRelation(*r);
+  ClearChoices();
+}
+
+void OperandModel::OnGroup() {
+  const Exec* x = Relation();
+  if (!x) return;
+  ReplaceHandle(OpGroup(*x));
+  Refresh();
+  ClearChoices();
+}
+
+void OperandModel::OnXtract() {
+  const Exec* x = Relation();
+  if (!x) return;
+  std::unique_ptr<Exec> r = OpXtract(*x);
+  // An empty relation names no stored relation: its empty result is shown.
+  if (r->Kind() == kindConcrete) {
+    if (Abstract* builtIn = FindAbstract(r->Name())) r = std::make_unique<Abstr>(builtIn);
+  }
+  ReplaceHandle(std::move(r));
+  Refresh();
+  ClearChoices();
+}
+
+void OperandModel::SortByColumn(int column) {
+  const Exec* x = Relation();
+  if (!x) return;
+  if (x->Kind() != kindTemporary) {
+    auto t = std::make_unique<Tempo>();
+    t->Assign(*x);
+    ReplaceHandle(std::move(t));
+    host_.PostOperandChanged();
+  }
+  if (auto* t = dynamic_cast<Tempo*>(Relation())) t->Sort(column == 1 ? 2 : 1, sortDescending);
+  sortDescending = !sortDescending;
+  Refresh();
+}
+
+void OperandModel::EnterNew() {
+  rows.clear();
+  host_.ShowMembers();
+  host_.PostOperandChanged();
+  ReplaceHandle(std::make_unique<Tempo>());
+  host_.RunEntryDialog();
+}
+
+void OperandModel::AddEnteredPair(const String& left, const String& right) {
+  const token a = env.vocab->Encode(left);
+  const token b = env.vocab->Encode(right);
+  auto* t = dynamic_cast<Tempo*>(Relation());
+  if (!t) return;
+  for (auto it = t->NewIter(); it->Valid(); it->Next())
+    if (it->left == a && it->right == b) return;
+  t->AddPair(tpair{a, b});
+  Refresh();
+}
+
+void OperandModel::EditPair(int row) {
+  const Exec* x = Relation();
+  if (row < 0 || !x) return;
+  std::unique_ptr<IterN> it = x->NewIter();
+  for (int shown = 0; it->Valid(); it->Next()) {
+    if (it->left == nullToken) continue;
+    if (shown++ == row) break;
+  }
+  if (!it->Valid()) return;
+  const String oldLeft = Decoded(it->left);
+  const String oldRight = Decoded(it->right);
+  it.reset();
+  String newLeft = oldLeft;
+  String newRight = oldRight;
+  if (!host_.RunEditDialog(newLeft, newRight)) return;
+  x = Relation();
+  if (!x) return;
+  const std::unique_ptr<Tempo> added = SinglePair(newLeft, newRight);
+  const std::unique_ptr<Tempo> removed = SinglePair(oldLeft, oldRight);
+  const std::unique_ptr<Exec> kept = OpDifference(*x, *removed);
+  const std::unique_ptr<Exec> edited = OpUnion(*kept, *added);
+  relation->relation = edited->Clone();
+  Refresh();
+  host_.PostDatabaseChanged();
+}
+
+void OperandModel::OnSave() {
+  while (!SaveOnce()) {
+  }
+}
+
+// One round of the save: false when the person is to be asked for another
+// name.
+bool OperandModel::SaveOnce() {
+  const Exec* x = Relation();
+  if (!x) return true;
+  String name = x->Kind() <= kindConcrete ? concreteName : String("");
+  if (!host_.RunSaveDialog(name)) return true;
+  const Concrete existing(name);
+  if (existing.Count() != 0 &&
+      prompter().Message("A relation of this name already exists.\nDo you wish to overwrite it?",
+                         Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Reply::No)
+    return false;
+  if (FindAbstract(name)) {
+    prompter().Message(
+        "This name is preoccupied by an abstract relation.\nPlease choose another name.",
+        Prompter::Icon::Error);
+    return false;
+  }
+  auto saved = std::make_unique<RelationHandle>();
+  saved->relation = std::make_unique<Concrete>(name);
+  try {
+    saved->relation->Assign(*x);
+  } catch (const DBError& e) {
+    const char* text = e.code == dberror::kUnpackable ? "Internal error in vocabulary engine."
+                       : e.code == dberror::kCapacity
+                           ? "Ternary base capacity has been reached. Saving interrupted."
+                           : "";
+    logStream() << text << '\n';
+    prompter().Message(text, Prompter::Icon::Error);
+    return true;
+  }
+  relation = std::move(saved);
+  host_.PostDatabaseChanged();
+  host_.PostOperandChanged();
+  FillConcreteList();
+  concreteName = name;
+  abstractName = "";
+  title = "Relation: " + name;
+  host_.ShowMembers();
+  return true;
+}
+
+void OperandModel::ReplaceHandle(std::unique_ptr<Exec> r) {
+  if (r) {
+    auto handle = std::make_unique<RelationHandle>();
+    handle->relation = std::move(r);
+    relation = std::move(handle);
+  } else {
+    relation.reset();
+  }
+}

@@ -1,0 +1,113 @@
+
+#include "Abstr.h"
+#include "BuiltinLinks.h"
+#include "BuiltinsInteractive.h"
+#include "ErrorReport.h"
+#include "ManualCheck.h"
+#include "OperatorModel.h"
+#include "model_support.h"
+
+namespace {
+
+using namespace wbtest;
+
+using OperatorModelTest = WorkbenchModelTest;
+
+TEST_F(OperatorModelTest, StartsWithCompositionAndTheFilterOff) {
+  OperatorModel m;
+  EXPECT_EQ(m.opIndex, 0);
+  EXPECT_FALSE(m.FilterEnabled());
+  EXPECT_STREQ(m.InvertLabel(), "");
+  EXPECT_EQ(Texts(OperatorModel::OperatorNames()),
+            (std::vector<std::string>{"composition", "double composition", "union", "intersection",
+                                      "difference"}));
+}
+
+TEST_F(OperatorModelTest, FiltersAreTheTestRelationsInRegistryOrder) {
+  EXPECT_EQ(Texts(OperatorModel::FilterNames()),
+            (std::vector<std::string>{"subset", "unequal", "universe", "beginwith", "check",
+                                      "lessthan"}));
+}
+
+TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
+  OperatorModel m;
+  m.SelectOperator(1);
+  EXPECT_TRUE(m.FilterEnabled());
+  m.SelectFilter("lessthan");
+  m.ToggleInvert();
+  EXPECT_STREQ(m.InvertLabel(), "~");
+  m.SelectFilter("unequal");
+  EXPECT_STREQ(m.InvertLabel(), "");
+  m.ToggleInvert();
+  m.SelectOperator(2);
+  EXPECT_FALSE(m.invertFilter);
+  EXPECT_FALSE(m.FilterEnabled());
+  m.ToggleInvert();
+  m.ToggleInvert();
+  EXPECT_FALSE(m.invertFilter) << "twice is off again";
+}
+
+TEST_F(OperatorModelTest, ApplyTellsTheInversion) {
+  OperatorModel m;
+  EXPECT_EQ(m.InvertParam(), 0);
+  m.ToggleInvert();
+  EXPECT_EQ(m.InvertParam(), 1);
+}
+
+TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
+  auto* builtIn = dynamic_cast<check*>(FindAbstract("check"));
+  ASSERT_NE(builtIn, nullptr);
+  const tpair p{W("a"), W("b")};
+  {
+    ManualCheck questioner([](const String&, const String&) { return ManualCheck::Answer::Yes; });
+    LinkCheckDialog(questioner);
+    questioner.checking = true;
+    EXPECT_TRUE(builtIn->Test(&p, 0));
+    UnlinkCheckDialog(questioner);
+  }
+  EXPECT_EQ(builtIn->dialog, nullptr);
+  EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
+}
+
+struct ErrorCase {
+  int code;
+  const char* shown;
+};
+
+TEST_F(OperatorModelTest, OperatorErrorsShowTheirCodesText) {
+  const ErrorCase cases[] = {
+      {0, "Internal error in vocabulary engine."},
+      {1, ""},
+      {2, "Generator missing for left operand in composition."},
+      {3, "Generator missing for operand in union."},
+      {4, "Generator missing for both operands in intersection."},
+      {5, "Generator missing for left operand in difference."},
+      {6, ""},
+      {7, "Accessor missing for right operand in composition."},
+  };
+  for (const ErrorCase& c : cases) {
+    prompts.shown.clear();
+    log.str("");
+    ReportOperatorError(DBError{c.code});
+    ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
+    EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
+    EXPECT_EQ(prompts.shown[0].icon, Prompter::Icon::Error) << c.code;
+    EXPECT_EQ(log.str(), std::string(c.shown) + "\n") << c.code;
+  }
+}
+
+TEST_F(OperatorModelTest, ActionErrorsReportVocabularyAndCapacity) {
+  const ErrorCase cases[] = {
+      {0, "Internal error in vocabulary engine."},
+      {1, "Database capacity has been reached. 'Enter pair' interrupted."},
+  };
+  for (const ErrorCase& c : cases) {
+    prompts.shown.clear();
+    ReportActionError(DBError{c.code}, "Enter pair");
+    ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
+    EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
+    EXPECT_NE(log.str().find(c.shown), std::string::npos) << c.code;
+  }
+}
+
+}  // namespace
