@@ -12,6 +12,7 @@
 #include "HelpWindowsWx.h"
 #include "Log.h"
 #include "Logfile.h"
+#include "OutcomeBox.h"
 #include "Prompter.h"
 #include "ScriptLink.h"
 #include "WxText.h"
@@ -70,7 +71,7 @@ bool NorekApp::OnInit() {
   // Opened once the window is up, so that its message stands over it.
   if (!startFile_.empty())
     CallAfter([this, path = ToNorekString(startFile_)] {
-      if (frame_) frame_->View()->database.OpenDatabase(path);
+      if (frame_) ShowOutcome(frame_->View()->database.OpenDatabase(path));
     });
   return true;
 }
@@ -107,7 +108,7 @@ void NorekApp::OnRecentFile(wxCommandEvent& event) {
     return;
   }
   DatabaseDocument& database = frame_->View()->database;
-  if (database.QuerySave()) database.OpenDatabase(ToNorekString(file));
+  if (database.QuerySave()) ShowOutcome(database.OpenDatabase(ToNorekString(file)));
 }
 
 int NorekApp::OnExit() {

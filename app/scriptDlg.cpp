@@ -8,6 +8,7 @@
 
 #include "FixedFont.h"
 #include "HelpMgr.h"
+#include "OutcomeBox.h"
 #include "UserMessages.h"
 #include "WxText.h"
 
@@ -73,6 +74,7 @@ void scriptDlg::OnApply(wxCommandEvent&) {
   script_->ShowPosition(script_->GetLastPosition());
   script_->SetFocus();
   status_->SetLabelText(ToWxString(session_.status));
+  if (session_.LastOutcome().IsError()) ShowOutcome(session_.LastOutcome());
 }
 
 void scriptDlg::CloseScript() {

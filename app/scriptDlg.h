@@ -7,8 +7,10 @@
 // status line, selects the whole text so that typing replaces it, and
 // posts to the view what it must learn: UM_SCRIPT_RESULT when the result is
 // to be shown (or a database was opened), UM_DB_CHANGED when relations were
-// stored without a result shown. Close, Escape and the window's close box
-// hide the dialog and post UM_SCRIPT_CLOSED.
+// stored without a result shown. A reached capacity or an operator that
+// refused its operands is shown in an error box and in the status line;
+// the dialog stays usable. Close, Escape and the window's close box hide
+// the dialog and post UM_SCRIPT_CLOSED.
 //
 // Ownership: the view that made the dialog owns and destroys it; the
 // dialog never destroys itself. The view must outlive it.

@@ -10,7 +10,7 @@
 #include "Describe.h"
 #include "Environment.h"
 #include "Iter.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "Maintenance.h"
 #include "TableConversion.h"
 
@@ -18,14 +18,17 @@ namespace {
 
 bool Readable(const std::string& path) { return std::ifstream(path).is_open(); }
 
-ExitStatus FromOutcome(LoadOutcome outcome) {
-  switch (outcome) {
-    case LoadOutcome::Loaded:
+ExitStatus StatusOf(const Outcome& outcome) {
+  switch (outcome.kind) {
+    case Outcome::Kind::Ok:
       return exitOk;
-    case LoadOutcome::Unreadable:
-      return exitUsage;
-    case LoadOutcome::Capacity:
+    case Outcome::Kind::Refused:
+      return exitRefused;
+    case Outcome::Kind::Capacity:
+    case Outcome::Kind::OperatorRefusal:
       return exitDBError;
+    case Outcome::Kind::FileError:
+      return exitUsage;
   }
   return exitUsage;
 }
@@ -39,8 +42,12 @@ void CliSession::Complain(const String& text) {
   static_cast<Prompter&>(prompts_).Message(text, Prompter::Icon::Error);
 }
 
-ExitStatus CliSession::Checked(int errorsBefore, ExitStatus ok) const {
-  return prompts_.ErrorsShown() > errorsBefore ? exitDBError : ok;
+ExitStatus CliSession::Present(const Outcome& outcome) {
+  if (outcome.message.Length() != 0) {
+    static_cast<Prompter&>(prompts_).Message(
+        outcome.message, outcome.IsError() ? Prompter::Icon::Error : Prompter::Icon::Information);
+  }
+  return StatusOf(outcome);
 }
 
 ExitStatus CliSession::Run(std::istream& in, bool interactive) {
@@ -67,12 +74,11 @@ ExitStatus CliSession::OpenDatabase() {
     Complain("cannot read database '" + path + "'");
     return exitUsage;
   }
-  return FromOutcome(document_.OpenDatabase(path));
+  return Present(document_.OpenDatabase(path));
 }
 
 ExitStatus CliSession::RunAction(const CliAction& action) {
   const String argument = action.argument.c_str();
-  const int errors = prompts_.ErrorsShown();
   switch (action.kind) {
     case CliAction::Kind::Eval:
       return Evaluate(action.argument);
@@ -81,34 +87,31 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
         Complain("cannot read macro file '" + argument + "'");
         return exitUsage;
       }
-      const bool ranToEnd = RunMacro(argument);
-      return Checked(errors, ranToEnd ? exitOk : exitRefused);
+      return Present(RunMacro(argument));
     }
     case CliAction::Kind::Import:
       if (!Readable(action.argument)) {
         Complain("cannot read text file '" + argument + "'");
         return exitUsage;
       }
-      return FromOutcome(document_.ImportText(argument));
+      return Present(document_.ImportText(argument));
     case CliAction::Kind::Export:
       if (document_.ExportText(argument)) return exitOk;
       Complain("cannot write text file '" + argument + "'");
       return exitUsage;
     case CliAction::Kind::Convert: {
       int count = 0;
-      const LoadOutcome outcome = ConvertTableFile(argument, count);
-      if (outcome == LoadOutcome::Unreadable) Complain("cannot read table '" + argument + "'");
-      return FromOutcome(outcome);
+      const Outcome converted = ConvertTableFile(argument, count);
+      if (converted.kind == Outcome::Kind::FileError)
+        Complain("cannot read table '" + argument + "'");
+      return Present(converted);
     }
     case CliAction::Kind::Purge:
-      PurgeCommand();
-      return Checked(errors, exitOk);
+      return Present(PurgeCommand());
     case CliAction::Kind::Dedupe:
-      PurgeDuplicatesCommand();
-      return Checked(errors, exitOk);
+      return Present(PurgeDuplicatesCommand());
     case CliAction::Kind::Balance:
-      BalanceCommand();
-      return Checked(errors, exitOk);
+      return Present(BalanceCommand());
     case CliAction::Kind::Dump:
       env.Dump(out_);
       out_.flush();
@@ -118,18 +121,18 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
 }
 
 ExitStatus CliSession::Evaluate(const std::string& text) {
-  const int errors = prompts_.ErrorsShown();
-  const String status = EvaluateScript(expr_, text.c_str());
-  if (status == "OK") {
-    if (expr_.current->lastCommand == 'U') PrintResult();
-    return Checked(errors, exitOk);
+  const Outcome evaluated = EvaluateScript(expr_, text.c_str());
+  switch (evaluated.kind) {
+    case Outcome::Kind::Ok:
+      if (expr_.current->lastCommand == 'U') PrintResult();
+      return exitOk;
+    case Outcome::Kind::Refused:
+      // Shown even when quiet: the refusal is why the run stops.
+      static_cast<Prompter&>(prompts_).Message(evaluated.message, Prompter::Icon::Warning);
+      return exitRefused;
+    default:
+      return Present(evaluated);
   }
-  if (expr_.errorText.Length() != 0 && status == "Error decoding '" + expr_.errorText + "'") {
-    // Shown even when quiet: the refusal is why the run stops.
-    static_cast<Prompter&>(prompts_).Message(status, Prompter::Icon::Warning);
-    return exitRefused;
-  }
-  return exitDBError;  // EvaluateScript has shown the report
 }
 
 void CliSession::PrintResult() {

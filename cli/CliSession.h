@@ -1,8 +1,8 @@
 // CliSession: one run of `norek` over the engine.
 //
 // Opens the database, runs the actions in order with one decoder for the
-// whole run, prints results to `out` and saves at the end when asked.
-// Messages go through the installed prompter, which must be `prompts`.
+// whole run, prints results to `out` and saves at the end when asked. The
+// commands' outcomes become messages of `prompts` and the exit status.
 // Processing stops at the first failure, except at an interactive prompt.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "ConsolePrompter.h"
 #include "DatabaseDocument.h"
 #include "Expr.h"
+#include "Outcome.h"
 
 // Exit statuses of `norek`.
 enum ExitStatus {
@@ -43,8 +44,9 @@ class CliSession {
   void PrintResult();
   // Shows a failure of the command line itself with the error icon.
   void Complain(const String& text);
-  // exitDBError when an error message was shown since `before`, else `ok`.
-  ExitStatus Checked(int errorsBefore, ExitStatus ok) const;
+  // Shows the outcome's message (with the error icon for a reached
+  // capacity or a refusing operator) and answers its exit status.
+  ExitStatus Present(const Outcome& outcome);
 
   const CliOptions& options_;
   std::ostream& out_;

@@ -1,7 +1,6 @@
 #include "ConsolePrompter.h"
 
 Prompter::Reply ConsolePrompter::Message(const String& text, Icon icon, Buttons buttons) {
-  if (icon == Icon::Error) ++errors_;
   if (!(quiet_ && icon == Icon::Information)) out_ << "norek: " << text << '\n';
   return buttons == Buttons::Ok ? Reply::Ok : Reply::Cancel;
 }

@@ -17,11 +17,7 @@ class ConsolePrompter : public Prompter {
   Reply Message(const String& text, Icon icon, Buttons buttons) override;
   bool ChooseFile(const FileChoice& choice, String& path) override;
 
-  // Number of messages with the error icon shown so far.
-  int ErrorsShown() const { return errors_; }
-
  private:
-  int errors_ = 0;
   std::ostream& out_;
   bool quiet_;
 };

@@ -13,6 +13,7 @@
 #include "Log.h"
 #include "Logfile.h"
 #include "Settings.h"
+#include "StartupSettings.h"
 
 #ifndef NOREK_VERSION
 #error "NOREK_VERSION must be defined by the build"

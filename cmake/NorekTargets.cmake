@@ -26,10 +26,15 @@ function(norek_layer name)
   norek_defaults(${name})
 endfunction()
 
-# norek_tests(<name> DEPS <libs...>) builds one GoogleTest program from every
-# .cpp file in the tests/ folder beside the caller and registers its tests.
+# norek_tests(<name> [WINDOWS] DEPS <libs...>) builds one GoogleTest program
+# from every .cpp file in the tests/ folder beside the caller and registers
+# its tests. WINDOWS marks a program that drives real windows: it links the
+# window test helpers (each test process starts wxWidgets on a display server
+# of its own), and its tests take turns with one another, so that nothing
+# they share (the per-user files of the toolkit, the working folders) is
+# used by two of them at once.
 function(norek_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -39,6 +44,11 @@ function(norek_tests name)
   # Test support shared by every test program (the scripted prompter).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/foundation/testing)
   norek_defaults(${name})
+  set(properties)
+  if(ARG_WINDOWS)
+    target_link_libraries(${name} PRIVATE norek_window_testing)
+    set(properties PROPERTIES RESOURCE_LOCK ${name} LABELS window)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60)
+                       DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()

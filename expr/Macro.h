@@ -1,4 +1,4 @@
-// Running macro files and evaluating script texts.
+// Running macro files.
 //
 // A macro file is a text of statements read line by line with one Expr, so
 // a statement or a block comment may span lines. Each run makes a fresh Expr
@@ -18,24 +18,13 @@ class memFile;
 // A DBError leaves the run.
 String RunMacroFile(memFile& file);
 
-// The Run macro command: runs the file at `path`, logs "\tresult: " and the
-// outcome and shows it with the information icon. A DBError is reported
-// with ReportCapacity("Run Macro"). True when the file ran to its end
-// without a refused token; false also when it could not be opened.
-bool RunMacro(const String& path);
+// Runs the file at `path` as an outermost macro, marked as running while it
+// runs. False when the file cannot be opened; otherwise true, with
+// `refused` set to the refused token's text (empty when every line read was
+// accepted). A DBError leaves the run.
+bool RunOutermostMacro(const String& path, String& refused);
 
 // The runmacro file command: runs the file at `path` without any message.
 // True when it could be opened, was not already running and ran without a
 // refused token. A DBError leaves the run.
 bool RunNestedMacro(const String& path);
-
-// Logs and shows (error icon) "Database capacity has been reached. '" +
-// `what` + "' interrupted."
-void ReportCapacity(const String& what);
-
-// The script dialog's Apply: decodes `text` + ";" with `expr` and answers
-// "OK" or "Error decoding '" + refused token + "'". A DBError is caught:
-// a reached capacity is reported with ReportCapacity("Script"), an operator
-// that refused its operands with the DBErrorText of its code (logged, error
-// icon); the answer is then the text shown.
-String EvaluateScript(Expr& expr, const String& text);

@@ -4,9 +4,7 @@
 #include <fstream>
 #include <istream>
 
-#include "Environment.h"
 #include "Log.h"
-#include "Macro.h"
 
 namespace {
 
@@ -80,10 +78,3 @@ void WriteSettings(const Settings& s, const char* path) {
   out << s.vocabCapacity << ' ' << s.ternaryCapacity << ' ' << (s.runStartupMacro ? 1 : 0) << '\n';
   s.startupMacro.Write(out);
 }
-
-void ApplySettings(const Settings& s) {
-  if (s.vocabCapacity >= 0) env.vocab->SetCapacity(s.vocabCapacity);
-  if (s.ternaryCapacity >= 0) env.ternary->SetCapacity(s.ternaryCapacity);
-}
-
-bool RunStartupMacro(const Settings& s) { return s.runStartupMacro && RunMacro(s.startupMacro); }

@@ -39,13 +39,3 @@ void PrintSettings(const Settings& s);
 // Rewrites the file at `path` from `s`; a file that cannot be created is
 // not reported.
 void WriteSettings(const Settings& s, const char* path = settingsFileName);
-
-// Gives the store's arrays the record's capacities. An array that holds
-// more elements than its new capacity, and a negative capacity, leave it
-// unchanged.
-void ApplySettings(const Settings& s);
-
-// Runs the startup macro with RunMacro when the switch is on; answers
-// whether it ran to its end without a refused token (false when switched
-// off).
-bool RunStartupMacro(const Settings& s);

@@ -14,7 +14,7 @@
 #include "Expr.h"
 #include "FuzzSupport.h"
 #include "Iter.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Environment.h"
 #include "FuzzSupport.h"
 #include "Settings.h"
+#include "StartupSettings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();

@@ -11,6 +11,8 @@
 #include "Log.h"
 #include "Maintenance.h"
 #include "OperandDlg.h"
+#include "OutcomeBox.h"
+#include "StartupSettings.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_PAINT, &NorekView::OnPaint, this);
   for (int id : kUnavailable) Bind(wxEVT_UPDATE_UI, &NorekView::OnUpdateCommand, this, id);
   // The commands of the File menu on the whole database.
-  const std::pair<int, void (DatabaseDocument::*)()> fileCommands[] = {
+  const std::pair<int, Outcome (DatabaseDocument::*)()> fileCommands[] = {
       {Cmd::New, &DatabaseDocument::FileNew},
       {Cmd::Open, &DatabaseDocument::FileOpen},
       {Cmd::Save, &DatabaseDocument::FileSave},
@@ -41,7 +43,8 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   };
   for (const auto& [id, command] : fileCommands)
     Bind(
-        wxEVT_MENU, [this, command = command](wxCommandEvent&) { (database.*command)(); }, id);
+        wxEVT_MENU,
+        [this, command = command](wxCommandEvent&) { ShowOutcome((database.*command)()); }, id);
   Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
   Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
   Bind(wxEVT_MENU, &NorekView::OnPurgeDuplicates, this, Cmd::PurgeDuplicates);
@@ -81,17 +84,17 @@ void NorekView::OnPaint(wxPaintEvent&) {
     firstPaint_ = false;
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
-    CallAfter([this] { RunStartupMacro(settings); });
+    CallAfter([this] { ShowOutcome(RunStartupMacro(settings)); });
   }
 }
 
 void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 
-void NorekView::OnPurge(wxCommandEvent&) { PurgeCommand(); }
+void NorekView::OnPurge(wxCommandEvent&) { ShowOutcome(PurgeCommand()); }
 
-void NorekView::OnBalance(wxCommandEvent&) { BalanceCommand(); }
+void NorekView::OnBalance(wxCommandEvent&) { ShowOutcome(BalanceCommand()); }
 
-void NorekView::OnPurgeDuplicates(wxCommandEvent&) { PurgeDuplicatesCommand(); }
+void NorekView::OnPurgeDuplicates(wxCommandEvent&) { ShowOutcome(PurgeDuplicatesCommand()); }
 
 void NorekView::OnLogDatabase(wxCommandEvent&) { database.FileLogDatabase(); }
 

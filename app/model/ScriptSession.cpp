@@ -1,11 +1,12 @@
 #include "ScriptSession.h"
 
-#include "Macro.h"
+#include "MacroCommands.h"
 
 ScriptSession::Notice ScriptSession::Apply() {
-  status = EvaluateScript(expr_, text);
+  last_ = EvaluateScript(expr_, text);
+  status = last_.message;
   const Statement& s = Current();
-  if (status == "OK" && displayResult) return Notice::ShowResult;
+  if (last_.Succeeded() && displayResult) return Notice::ShowResult;
   if (s.lastCommand == 'o') return Notice::DatabaseOpened;
   if (s.changed) return Notice::DatabaseChanged;
   return Notice::Nothing;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Expr.h"
+#include "Outcome.h"
 #include "String.h"
 
 class ScriptSession {
@@ -32,10 +33,12 @@ class ScriptSession {
   bool CanApply() const { return text.Length() > 0; }
 
   // Decodes `text` (with ';' appended) with the session's decoder and sets
-  // `status`. A reached capacity or an operator refusing its operands is
-  // reported (log and error box) and ends the Apply; the decoder stays
-  // usable.
+  // `status` to the outcome's message. A reached capacity or an operator
+  // refusing its operands ends the Apply with an error outcome (logged) for
+  // the dialog to show; the decoder stays usable.
   Notice Apply();
+  // How the last Apply ended.
+  const Outcome& LastOutcome() const { return last_; }
 
   // The decoder's current statement: result, lastCommand, fileName and the
   // changed mark after the last Apply.
@@ -43,4 +46,5 @@ class ScriptSession {
 
  private:
   Expr expr_;
+  Outcome last_;
 };

@@ -1,5 +1,5 @@
-// The settings file: writing and reading it back, the report in the log,
-// bad files, applying the capacities and the startup macro.
+// The settings file: writing and reading it back, the report in the log and
+// files that can be read only in part.
 #include "Settings.h"
 
 #include <string>
@@ -113,41 +113,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"100 120 0\n-3:abc", {100, 120, false, ""}},
                       FileCase{"100 120 0\nx:abc", {100, 120, false, ""}},
                       FileCase{"100 120 0\n3", {100, 120, false, ""}}));
-
-TEST_F(SettingsTest, CapacitiesAreAppliedToTheStore) {
-  Settings s;
-  s.vocabCapacity = 30;
-  s.ternaryCapacity = 40;
-  ApplySettings(s);
-  EXPECT_EQ(env.vocab->capacity, 30);
-  EXPECT_EQ(env.ternary->capacity, 40);
-  Store("r", {{"a", "b"}, {"c", "d"}});
-  s.ternaryCapacity = 1;
-  s.vocabCapacity = -1;
-  ApplySettings(s);
-  EXPECT_EQ(env.vocab->capacity, 30);
-  EXPECT_EQ(env.ternary->capacity, 40);
-  EXPECT_EQ(env.ternary->count, 2);
-}
-
-TEST_F(SettingsTest, StartupMacroRunsWhenSwitchedOn) {
-  Settings s;
-  s.startupMacro = WriteFile("start.txt", "d = x , y ;\n").c_str();
-  EXPECT_FALSE(RunStartupMacro(s));
-  EXPECT_TRUE(prompts.shown.empty());
-  EXPECT_EQ(Log(), "");
-  s.runStartupMacro = true;
-  EXPECT_TRUE(RunStartupMacro(s));
-  EXPECT_EQ(Stored("d"), (WordPairs{{"d", "y"}}));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Macro 'start' ran OK");
-  // A startup macro that cannot be opened only leaves the reader's line.
-  prompts.shown.clear();
-  TestLog().str("");
-  s.startupMacro = (dir / "gone.txt").c_str();
-  EXPECT_FALSE(RunStartupMacro(s));
-  EXPECT_TRUE(prompts.shown.empty());
-  EXPECT_EQ(Log(), "Input file could not open '" + (dir / "gone.txt").string() + "'\n");
-}
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "DBErrorCodes.h"
 #include "Log.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "Prompter.h"
 
 namespace {
@@ -16,7 +16,7 @@ void LogAndShow(const char* text) {
 
 void ReportActionError(const DBError& e, const String& what) {
   if (e.code == dberror::kCapacity) {
-    ReportCapacity(what);
+    prompter().Message(ReportCapacity(what).message, Prompter::Icon::Error);
     return;
   }
   const char* text = DBErrorText(e.code);

@@ -92,4 +92,27 @@ TEST_F(ScriptSessionTest, RefusedTokenIsTheStatus) {
   EXPECT_EQ(std::string(session.status).rfind("Error decoding '", 0), 0u);
 }
 
+TEST_F(ScriptSessionTest, AFullStoreOrARefusingOperatorEndsTheApplyWithAnError) {
+  Store("a", {{"1", "2"}});
+  struct Case {
+    const char* text;
+    Outcome::Kind kind;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"s = x , y", Outcome::Kind::Capacity,
+       "Database capacity has been reached. 'Script' interrupted."},
+      {"r1 = lessthan * a", Outcome::Kind::OperatorRefusal,
+       "Generator missing for left operand in composition."},
+  };
+  env.ternary->SetCapacity(env.ternary->count);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Apply(c.text), Notice::Nothing) << c.text;
+    EXPECT_EQ(session.LastOutcome().kind, c.kind) << c.text;
+    EXPECT_STREQ(session.status, c.status);
+  }
+  // The decoder goes on.
+  EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
+}
+
 }  // namespace

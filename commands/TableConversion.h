@@ -9,8 +9,8 @@
 
 #include <istream>
 
-#include "DatabaseDocument.h"
 #include "List.h"
+#include "Outcome.h"
 #include "String.h"
 
 // The most header cells a table can have; later cells are ignored.
@@ -28,6 +28,8 @@ int ConvertTable(std::istream& in, const List<String>& names);
 
 // The whole conversion of the file at `path` without a dialog: every header
 // name is kept, the header row is converted too exactly when its corner cell
-// is not blank. Logs like the interactive command, reports a reached
-// capacity with ReportCapacity("Convert") and shows the count in `count`.
-LoadOutcome ConvertTableFile(const String& path, int& count);
+// is not blank. Logs like the interactive command and sets `count` to the
+// number of relations made. Ok: "<count> concrete relations imported from
+// table."; a reached capacity as ReportCapacity("Convert"); FileError,
+// without a message, when the file cannot be opened.
+Outcome ConvertTableFile(const String& path, int& count);

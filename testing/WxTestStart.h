@@ -9,7 +9,8 @@
 
 #include "PrivateDisplay.h"
 
-// Points DISPLAY at `display` once it has started; keeps the display the
+// Points DISPLAY at `display` once it has started, and turns off the D-Bus
+// session bus, which would die with that display; keeps the display the
 // program was given when it cannot start. `display` must outlive wxWidgets.
 void UsePrivateDisplay(PrivateDisplay& display);
 

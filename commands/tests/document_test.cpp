@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "DatabaseDocument.h"
-#include "expr_support.h"
+#include "commands_support.h"
 
 namespace {
 
@@ -18,10 +18,6 @@ class DocumentTest : public ExprTest {
     ExprTest::SetUp();
     doc.titleChanged = [this](const String& t) { title = t; };
   }
-  std::string LastMessage() const {
-    return script.shown.empty() ? std::string() : script.shown.back().text;
-  }
-
   ScriptedPrompter& script = prompts;
   DatabaseDocument doc;
   std::string title = "(unset)";
@@ -50,7 +46,7 @@ TEST_F(DocumentTest, QuerySaveFollowsTheAnswer) {
     EXPECT_EQ(doc.QuerySave(), c.answer);
     EXPECT_EQ(doc.dbChanged, c.changedAfter);
     EXPECT_EQ(std::filesystem::exists(dir / "kept.ndb"), c.fileWritten);
-    EXPECT_EQ(LastMessage(), changedQuestion);
+    EXPECT_EQ(script.shown.back().text, changedQuestion);
     EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Question);
   }
 }
@@ -85,24 +81,23 @@ TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
 
   doc.FileNew();
   title.clear();
-  EXPECT_EQ(doc.OpenDatabase(file.c_str()), LoadOutcome::Loaded);
+  EXPECT_EQ(doc.OpenDatabase(file.c_str()),
+            (Outcome{Kind::Ok, "2 concrete relations imported and ready to use."}));
   EXPECT_EQ(std::string(doc.dbPath), (dir / "trips").string());
   EXPECT_EQ(title, "trips");
   EXPECT_NE(Log().find("Norek file '" + file + "' opened\n"), std::string::npos);
-  EXPECT_EQ(LastMessage(), "2 concrete relations imported and ready to use.");
-  EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Information);
   EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}, {"bob", "coffee"}}));
 }
 
 TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
   std::filesystem::current_path(dir);
   Store("likes", {{"ann", "tea"}});
-  doc.OpenSample();
+  EXPECT_EQ(doc.OpenSample(),
+            (Outcome{Kind::FileError, "0 concrete relations imported and ready to use."}));
   EXPECT_EQ(env.ternary->count, 0);
   EXPECT_EQ(title, "norek_sample");
   EXPECT_NE(Log().find("Error reading Norek file 'norek_sample.ndb\n"), std::string::npos);
-  EXPECT_EQ(LastMessage(), "0 concrete relations imported and ready to use.");
-  doc.FileSave();
+  EXPECT_EQ(doc.FileSave(), Outcome{});
   EXPECT_TRUE(std::filesystem::exists(dir / "norek_sample.ndb"));
   std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
@@ -112,9 +107,8 @@ TEST_F(DocumentTest, OpenStopsAtAFullStore) {
   for (int i = 0; i < 251; ++i) text += std::to_string(0x61000000u + i) + " 1633771873 0\n";
   const std::string path = WriteFile("big.ndb", text + "\n");
   title.clear();
-  EXPECT_EQ(doc.OpenDatabase(path.c_str()), LoadOutcome::Capacity);
-  EXPECT_EQ(LastMessage(), "Database capacity has been reached. 'Open' interrupted.");
-  EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Error);
+  EXPECT_EQ(doc.OpenDatabase(path.c_str()),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Open' interrupted."}));
   EXPECT_EQ(title, "");  // the title is not changed
   EXPECT_EQ(env.ternary->count, 250);
 }
@@ -123,8 +117,8 @@ TEST_F(DocumentTest, ImportCountsNewRelationsAndMarksTheChange) {
   Store("likes", {{"ann", "tea"}});
   const std::string path =
       WriteFile("more.txt", "likes\tbob\tjam\nlikes\tcy\tpie\nowns\tbob\tcar\nfears\tcy\tdogs\n");
-  EXPECT_EQ(doc.ImportText(path.c_str()), LoadOutcome::Loaded);
-  EXPECT_EQ(LastMessage(), "2 concrete relations imported and ready to use.");
+  EXPECT_EQ(doc.ImportText(path.c_str()),
+            (Outcome{Kind::Ok, "2 concrete relations imported and ready to use."}));
   EXPECT_TRUE(doc.dbChanged);
   EXPECT_NE(Log().find("Text file '" + (dir / "more").string() + "' imported\n"),
             std::string::npos);
@@ -133,8 +127,8 @@ TEST_F(DocumentTest, ImportCountsNewRelationsAndMarksTheChange) {
 TEST_F(DocumentTest, ImportStoppedByCapacityLeavesTheChangeFlag) {
   env.ternary->SetCapacity(1);
   const std::string path = WriteFile("two.txt", "a\tb\tc\nd\te\tf\n");
-  EXPECT_EQ(doc.ImportText(path.c_str()), LoadOutcome::Capacity);
-  EXPECT_EQ(LastMessage(), "Database capacity has been reached. 'Import' interrupted.");
+  EXPECT_EQ(doc.ImportText(path.c_str()),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Import' interrupted."}));
   EXPECT_FALSE(doc.dbChanged);
 }
 
@@ -150,11 +144,13 @@ TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
 
 TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcome) {
   script.files = {WriteFile("good.txt", "r1 = likes;\n"), WriteFile("bad.txt", "r1 = = ;\n")};
-  doc.FileRunMacro();
+  EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Ok, "Macro 'good' ran OK"}));
   EXPECT_TRUE(doc.dbChanged);
-  EXPECT_EQ(LastMessage(), "Macro 'good' ran OK");
-  doc.FileRunMacro();
+  EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Refused, "Error decoding ';'"}));
   EXPECT_FALSE(doc.dbChanged);
+  // A cancelled choice runs nothing and has nothing to show.
+  EXPECT_EQ(doc.FileRunMacro(), Outcome{});
+  EXPECT_TRUE(script.shown.empty());
   EXPECT_EQ(std::string(script.choices[0].defaultExt), ".txt");
   EXPECT_EQ(std::string(script.choices[0].fileName), ".txt");
 }

@@ -5,7 +5,7 @@
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
-#include "Macro.h"
+#include "MacroCommands.h"
 #include "Prompter.h"
 
 namespace {
@@ -23,9 +23,11 @@ bool ChooseFile(bool forSaving, const char* ext, const String& name, const char*
   return prompter().ChooseFile(choice, path);
 }
 
-void ShowRelationCount(int n) {
-  prompter().Message(String(n) + " concrete relations imported and ready to use.",
-                     Prompter::Icon::Information);
+String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
+
+// The outcome of writing a file: nothing to tell when it was written.
+Outcome Written(bool written) {
+  return {written ? Outcome::Kind::Ok : Outcome::Kind::FileError, String()};
 }
 
 }  // namespace
@@ -53,24 +55,27 @@ bool DatabaseDocument::QuerySave() {
   }
 }
 
-void DatabaseDocument::FileNew() {
-  if (!QuerySave()) return;
+Outcome DatabaseDocument::FileNew() {
+  if (!QuerySave()) return {};
   env.Empty();
   dbPath = "";
   SetTitle();
+  return {};
 }
 
-void DatabaseDocument::FileOpen() {
-  if (!QuerySave()) return;
+Outcome DatabaseDocument::FileOpen() {
+  if (!QuerySave()) return {};
   String path;
-  if (ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) OpenDatabase(path);
+  if (!ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  return OpenDatabase(path);
 }
 
-void DatabaseDocument::OpenSample() {
-  if (QuerySave()) OpenDatabase(sampleDatabaseName);
+Outcome DatabaseDocument::OpenSample() {
+  if (!QuerySave()) return {};
+  return OpenDatabase(sampleDatabaseName);
 }
 
-LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
+Outcome DatabaseDocument::OpenDatabase(const String& path) {
   env.Empty();
   dbPath = path.SplitExt(false);
   bool opened = false;
@@ -78,8 +83,7 @@ LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
     std::ifstream in(static_cast<const char*>(path), std::ios::binary);
     opened = env.Open(in);
   } catch (const DBError&) {
-    ReportCapacity("Open");
-    return LoadOutcome::Capacity;
+    return ReportCapacity("Open");
   }
   if (opened)
     logStream() << "Norek file '" << path << "' opened\n";
@@ -87,8 +91,8 @@ LoadOutcome DatabaseDocument::OpenDatabase(const String& path) {
     logStream() << "Error reading Norek file '" << path << '\n';
   SetTitle();
   if (opened && fileUsed) fileUsed(path);
-  ShowRelationCount(env.RelationCount());
-  return opened ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
+  return {opened ? Outcome::Kind::Ok : Outcome::Kind::FileError,
+          RelationCount(env.RelationCount())};
 }
 
 void DatabaseDocument::OpenedByScript(const String& path) {
@@ -107,17 +111,15 @@ bool DatabaseDocument::SaveToPath() {
   return static_cast<bool>(out);
 }
 
-void DatabaseDocument::FileSave() {
-  if (dbPath.Length() == 0) {
-    FileSaveAs();
-    return;
-  }
-  SaveToPath();
+Outcome DatabaseDocument::FileSave() {
+  if (dbPath.Length() == 0) return FileSaveAs();
+  return Written(SaveToPath());
 }
 
-void DatabaseDocument::FileSaveAs() {
+Outcome DatabaseDocument::FileSaveAs() {
   String path;
-  if (ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) SaveAs(path);
+  if (!ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  return Written(SaveAs(path));
 }
 
 bool DatabaseDocument::SaveAs(const String& path) {
@@ -129,30 +131,31 @@ bool DatabaseDocument::SaveAs(const String& path) {
   return saved;
 }
 
-void DatabaseDocument::FileImport() {
+Outcome DatabaseDocument::FileImport() {
   String path;
-  if (ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) ImportText(path);
+  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  return ImportText(path);
 }
 
-LoadOutcome DatabaseDocument::ImportText(const String& path) {
+Outcome DatabaseDocument::ImportText(const String& path) {
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
-    ReportCapacity("Import");
-    return LoadOutcome::Capacity;
+    return ReportCapacity("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
-  ShowRelationCount(env.RelationCount() - before);
   dbChanged = true;
-  return readable ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
+  return {readable ? Outcome::Kind::Ok : Outcome::Kind::FileError,
+          RelationCount(env.RelationCount() - before)};
 }
 
-void DatabaseDocument::FileExport() {
+Outcome DatabaseDocument::FileExport() {
   String path;
-  if (ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) ExportText(path);
+  if (!ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  return Written(ExportText(path));
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
@@ -163,9 +166,12 @@ bool DatabaseDocument::ExportText(const String& path) {
   return static_cast<bool>(out);
 }
 
-void DatabaseDocument::FileRunMacro() {
+Outcome DatabaseDocument::FileRunMacro() {
   String path;
-  if (ChooseFile(false, ".txt", ".txt", textFilter, path)) dbChanged = RunMacro(path);
+  if (!ChooseFile(false, ".txt", ".txt", textFilter, path)) return {};
+  Outcome ran = RunMacro(path);
+  dbChanged = ran.Succeeded();
+  return ran;
 }
 
 void DatabaseDocument::FileLogDatabase() { env.Dump(logStream()); }

@@ -5,8 +5,7 @@
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
-#include "Macro.h"
-#include "Prompter.h"
+#include "MacroCommands.h"
 
 namespace {
 
@@ -76,10 +75,10 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   return named;
 }
 
-LoadOutcome ConvertTableFile(const String& path, int& count) {
+Outcome ConvertTableFile(const String& path, int& count) {
   count = 0;
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
-  if (!in.is_open()) return LoadOutcome::Unreadable;
+  if (!in.is_open()) return {Outcome::Kind::FileError, String()};
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
   List<String> names = ReadTableHeader(in);
   bool includeFirstRow = false;
@@ -99,11 +98,9 @@ LoadOutcome ConvertTableFile(const String& path, int& count) {
   try {
     count = ConvertTable(in, names);
   } catch (const DBError&) {
-    ReportCapacity("Convert");
-    return LoadOutcome::Capacity;
+    return ReportCapacity("Convert");
   }
   const String text = String(count) + " concrete relations imported from table.";
   logStream() << "... " << text << '\n';
-  prompter().Message(text, Prompter::Icon::Information);
-  return LoadOutcome::Loaded;
+  return {Outcome::Kind::Ok, text};
 }

@@ -4,11 +4,13 @@
 // The store never deletes while it is used: erased tuples stay as empty
 // slots (all three tokens 0) and vocabulary entries stay when nothing refers
 // to them. These operations tidy the one environment `env` in place; each
-// command reports its result with the information icon and in the log.
+// command logs its result and answers it as an Ok outcome to present.
 #pragma once
 
+#include "Compaction.h"
+#include "Outcome.h"
+
 class Ternary;
-class Vocab;
 
 // Empties the group tuples of every group that no tuple outside the groups
 // names. A group is known by its number, the value of the characters after
@@ -18,27 +20,16 @@ class Vocab;
 // eliminated: <n>" and returns n, the number of groups eliminated.
 int EliminateUnusedGroups();
 
-// Moves every tuple that is not an empty slot down, in order, and drops the
-// rest. Logs "Ternary degassed by <n> tuples" and returns n, the number
-// removed.
-int Degas(Ternary& ternary);
-
-// Drops the entries that no token of `ternary` needs (directly or through a
-// chain of entries), keeps the others in their order and renumbers every
-// reference in the vocabulary and in `ternary`; then rebuilds the search
-// tree. Logs "Vocabulary compressed by <n> tuples" and returns n, the
-// number of entries dropped. Tokens held elsewhere are not renumbered.
-int CompressVocab(Vocab& vocab, Ternary& ternary);
-
 // Empties every tuple that repeats an earlier tuple of the same relation
 // (equal tokens, raw values); group tuples and empty slots are not
 // examined. Returns the number emptied. Adds nothing to the vocabulary.
 int MarkDuplicates(Ternary& ternary);
 
-// "&Purge": EliminateUnusedGroups, Degas, CompressVocab, then the report.
-void PurgeCommand();
+// "&Purge": EliminateUnusedGroups, Degas, CompressVocab, then the report of
+// the sizes before and after.
+Outcome PurgeCommand();
 // "&Balance": relinks the vocabulary's search tree as a balanced one and
-// reports the levels before and after; nothing without a tree.
-void BalanceCommand();
-// "Purge &duplicates": MarkDuplicates and the report.
-void PurgeDuplicatesCommand();
+// reports the levels before and after; nothing (no message) without a tree.
+Outcome BalanceCommand();
+// "Purge &duplicates": MarkDuplicates and the report of their number.
+Outcome PurgeDuplicatesCommand();

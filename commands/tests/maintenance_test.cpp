@@ -7,11 +7,9 @@
 #include <string>
 
 #include "Group.h"
-#include "expr_support.h"
+#include "commands_support.h"
 
 namespace {
-
-using Icon = Prompter::Icon;
 
 class MaintenanceTest : public ExprTest {
  protected:
@@ -32,13 +30,11 @@ TEST_F(MaintenanceTest, PurgeRemovesEmptySlotsOfAnImport) {
   ASSERT_TRUE(env.ImportLiteral(in));
   ASSERT_EQ(env.ternary->count, 4);
   TestLog().str("");
-  PurgeCommand();
+  EXPECT_EQ(PurgeCommand(),
+            (Outcome{Kind::Ok,
+                     "The vocabulary and ternary database have been purged.\n"
+                     "Vocabulary size before: 0, after 0\nTernary base size before: 4, after 2"}));
   EXPECT_EQ(Tuples(), (std::vector<std::string>{"a|b|c", "d|e|f"}));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text,
-            "The vocabulary and ternary database have been purged.\n"
-            "Vocabulary size before: 0, after 0\nTernary base size before: 4, after 2");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
   EXPECT_EQ(Log(),
             "Unused ternary groups eliminated: 0\n"
             "Ternary degassed by 2 tuples\n"
@@ -54,10 +50,10 @@ TEST_F(MaintenanceTest, PurgeDropsEntriesNoTupleNeeds) {
   ASSERT_EQ(env.vocab->count, 8);
   Erase(0);
   Erase(2);
-  PurgeCommand();
+  const Outcome purged = PurgeCommand();
   EXPECT_EQ(Tuples(), (std::vector<std::string>{"relation|y|keepthis", "r|abcdefghijkl|v"}));
   EXPECT_EQ(env.vocab->count, 4);
-  EXPECT_EQ(prompts.shown.at(0).text,
+  EXPECT_EQ(purged.message,
             "The vocabulary and ternary database have been purged.\n"
             "Vocabulary size before: 8, after 4\nTernary base size before: 4, after 2");
   EXPECT_NE(Log().find("Vocabulary compressed by 4 tuples\n"), std::string::npos);
@@ -102,10 +98,8 @@ TEST_F(MaintenanceTest, DuplicatesOfOneRelationAreMarked) {
   Store("s", {{"a", "b"}});
   Store("_G", {{"_G0", "m"}, {"_G0", "m"}});
   TestLog().str("");
-  PurgeDuplicatesCommand();
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Ternary base has marked 2 duplicate tuples for deletion.");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
+  EXPECT_EQ(PurgeDuplicatesCommand(),
+            (Outcome{Kind::Ok, "Ternary base has marked 2 duplicate tuples for deletion."}));
   EXPECT_EQ(Log(), "Ternary base has marked 2 duplicate tuples for deletion.\n");
   EXPECT_EQ(Tuples(), (std::vector<std::string>{"r|a|b", "r|c|d", "||", "||", "s|a|b", "_G|_G0|m",
                                                 "_G|_G0|m"}));
@@ -125,29 +119,25 @@ TEST_F(MaintenanceTest, BalanceReportsLevelsBeforeAndAfter) {
   for (const char* w : {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee", "fffff", "ggggg"}) W(w);
   ASSERT_EQ(env.vocab->TreeLevels(), 7);
   TestLog().str("");
-  BalanceCommand();
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text,
-            "The vocabulary search tree has been balanced.\n"
-            "Levels before 7, after 3 (theoretical minimum 3).");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
+  EXPECT_EQ(BalanceCommand(), (Outcome{Kind::Ok,
+                                       "The vocabulary search tree has been balanced.\n"
+                                       "Levels before 7, after 3 (theoretical minimum 3)."}));
   EXPECT_EQ(Log(), "Vocabulary search tree balanced, now 3 levels\n");
   EXPECT_EQ(Text(W("ddddd")), "ddddd");
   EXPECT_EQ(env.vocab->count, 7);
 }
 
 TEST_F(MaintenanceTest, EmptyStoreGivesZeroesEverywhere) {
-  BalanceCommand();
-  PurgeDuplicatesCommand();
-  PurgeCommand();
-  ASSERT_EQ(prompts.shown.size(), 3u);
-  EXPECT_EQ(prompts.shown[0].text,
+  EXPECT_EQ(BalanceCommand().message,
             "The vocabulary search tree has been balanced.\n"
             "Levels before 0, after 0 (theoretical minimum 0).");
-  EXPECT_EQ(prompts.shown[1].text, "Ternary base has marked 0 duplicate tuples for deletion.");
-  EXPECT_EQ(prompts.shown[2].text,
+  EXPECT_EQ(PurgeDuplicatesCommand().message,
+            "Ternary base has marked 0 duplicate tuples for deletion.");
+  EXPECT_EQ(PurgeCommand().message,
             "The vocabulary and ternary database have been purged.\n"
             "Vocabulary size before: 0, after 0\nTernary base size before: 0, after 0");
+  // Commands show nothing themselves.
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace

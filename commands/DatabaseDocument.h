@@ -2,8 +2,10 @@
 // as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
 // Log database) and the question that guards unsaved changes.
 //
-// Works on the one environment `env`; every dialog and message goes through
-// prompter(). `dbPath` is the database file path without its extension,
+// Works on the one environment `env`. The save question and the file
+// choices go through prompter(); every command answers its outcome, which
+// the caller presents (an empty message when a choice was cancelled).
+// `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
 // through `titleChanged` (may be empty), whoever keeps a list of recent
@@ -12,14 +14,8 @@
 
 #include <functional>
 
+#include "Outcome.h"
 #include "String.h"
-
-// How a command that reads a file into the store ended.
-enum class LoadOutcome {
-  Loaded,      // the file was read completely
-  Unreadable,  // the file could not be opened or was not sound
-  Capacity,    // a capacity was reached; reported with ReportCapacity
-};
 
 class DatabaseDocument {
  public:
@@ -37,22 +33,29 @@ class DatabaseDocument {
   // cancelled. Yes saves (possibly through Save As), No drops the changes.
   bool QuerySave();
 
-  void FileNew();
-  void FileOpen();
-  void OpenSample();
-  void FileSave();
-  void FileSaveAs();
-  void FileImport();
-  void FileExport();
-  void FileRunMacro();
+  Outcome FileNew();
+  Outcome FileOpen();
+  Outcome OpenSample();
+  // FileError without a message when the file could not be written.
+  Outcome FileSave();
+  Outcome FileSaveAs();
+  Outcome FileImport();
+  Outcome FileExport();
+  // Runs a chosen macro with RunMacro; dbChanged tells whether it succeeded.
+  Outcome FileRunMacro();
   void FileLogDatabase();
 
-  // Empties the store and reads the database file at `path`; logs the
-  // outcome and shows the relation count (not after a reached capacity).
-  LoadOutcome OpenDatabase(const String& path);
-  // Adds the literal file at `path` to the store and shows how many
-  // relations it added; sets dbChanged unless a capacity was reached.
-  LoadOutcome ImportText(const String& path);
+  // Empties the store and reads the database file at `path`, and logs how
+  // that went. The message is the relation count, "<n> concrete relations
+  // imported and ready to use.", with kind Ok, or FileError when the file
+  // could not be opened or was not sound; a reached capacity as
+  // ReportCapacity("Open").
+  Outcome OpenDatabase(const String& path);
+  // Adds the literal file at `path` to the store; the message tells how
+  // many relations it added (kind Ok, or FileError when the file could not
+  // be opened). Sets dbChanged unless a capacity was reached, which is
+  // answered as ReportCapacity("Import").
+  Outcome ImportText(const String& path);
   // Writes the ternary base as literal text to `path`; false when the file
   // cannot be written.
   bool ExportText(const String& path);

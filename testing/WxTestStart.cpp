@@ -19,7 +19,14 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }  // namespace
 
 void UsePrivateDisplay(PrivateDisplay& display) {
-  if (!display.Start().empty()) setenv("DISPLAY", display.Name().c_str(), 1);
+  if (display.Start().empty()) return;
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  // Without a session bus, GLib would start one bound to this display (the
+  // file dialogs and the accessibility bridge ask for it). The display ends
+  // with the program, that bus with it, and GLib answers a lost session bus
+  // by raising SIGTERM in the program that is still ending: a test that
+  // passed would be reported as killed. The window tests need no bus.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 bool StartWxForTests(const char* name, wxApp* app) {

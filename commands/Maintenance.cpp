@@ -10,7 +10,6 @@
 #include "Environment.h"
 #include "Group.h"
 #include "Log.h"
-#include "Prompter.h"
 
 namespace {
 
@@ -29,10 +28,6 @@ long long GroupNumber(const token& groupWord) {
     value = value * 10 + (*p - '0');
   }
   return negative ? -value : value;
-}
-
-bool IsEmptySlot(const tuple& t) {
-  return t.rel.value == 0 && t.left.value == 0 && t.right.value == 0;
 }
 
 }  // namespace
@@ -65,61 +60,6 @@ int EliminateUnusedGroups() {
   return eliminated;
 }
 
-int Degas(Ternary& ternary) {
-  int kept = 0;
-  for (int i = 0; i < ternary.count; ++i) {
-    if (!IsEmptySlot(ternary.items[i])) ternary.items[kept++] = ternary.items[i];
-  }
-  int removed = ternary.count - kept;
-  ternary.count = kept;
-  logStream() << "Ternary degassed by " << removed << " tuples\n";
-  return removed;
-}
-
-int CompressVocab(Vocab& vocab, Ternary& ternary) {
-  const int before = vocab.count;
-  // Per entry: 0 while unneeded, then its new reference. An entry needed
-  // makes the entry its `second` names needed too.
-  std::vector<std::uint32_t> renumber(before, 0);
-  std::vector<int> chain;
-  auto need = [&](const token& t) {
-    if (!vocab.Holds(t) || renumber[t.Entry()] != 0) return;
-    renumber[t.Entry()] = 1;
-    chain.push_back(t.Entry());
-  };
-  for (int i = 0; i < ternary.count; ++i) {
-    need(ternary.items[i].rel);
-    need(ternary.items[i].left);
-    need(ternary.items[i].right);
-    while (!chain.empty()) {
-      int entry = chain.back();
-      chain.pop_back();
-      need(vocab.items[entry].second);
-    }
-  }
-  int kept = 0;
-  for (int i = 0; i < before; ++i) {
-    if (renumber[i] == 0) continue;
-    vocab.items[kept] = vocab.items[i];
-    renumber[i] = token::OfEntry(kept).value;
-    ++kept;
-  }
-  logStream() << "Vocabulary compressed by " << before - kept << " tuples\n";
-  vocab.count = kept;
-  if (kept != before) vocab.NewGeneration();
-  auto renumbered = [&](token& t) {
-    if (t.IsRef() && t.Entry() < before) t = token(renumber[t.Entry()]);
-  };
-  for (int i = 0; i < kept; ++i) renumbered(vocab.items[i].second);
-  vocab.RebuildTree();
-  for (int i = 0; i < ternary.count; ++i) {
-    renumbered(ternary.items[i].rel);
-    renumbered(ternary.items[i].left);
-    renumbered(ternary.items[i].right);
-  }
-  return before - kept;
-}
-
 int MarkDuplicates(Ternary& ternary) {
   std::map<std::uint32_t, bool> isGroupName;
   std::set<std::array<std::uint32_t, 3>> seen;
@@ -139,7 +79,7 @@ int MarkDuplicates(Ternary& ternary) {
   return marked;
 }
 
-void PurgeCommand() {
+Outcome PurgeCommand() {
   const int vocabBefore = env.vocab->count;
   const int ternaryBefore = env.ternary->count;
   EliminateUnusedGroups();
@@ -147,32 +87,31 @@ void PurgeCommand() {
   CompressVocab(*env.vocab, *env.ternary);
   const int vocabAfter = env.vocab->count;
   const int ternaryAfter = env.ternary->count;
-  prompter().Message(
-      "The vocabulary and ternary database have been purged.\nVocabulary size before: " +
-          String(vocabBefore) + ", after " + String(vocabAfter) + "\nTernary base size before: " +
-          String(ternaryBefore) + ", after " + String(ternaryAfter),
-      Prompter::Icon::Information);
   logStream() << "Vocabulary and ternary base purged, sizes now " << vocabAfter << " and "
               << ternaryAfter << '\n';
+  return {Outcome::Kind::Ok,
+          "The vocabulary and ternary database have been purged.\nVocabulary size before: " +
+              String(vocabBefore) + ", after " + String(vocabAfter) +
+              "\nTernary base size before: " + String(ternaryBefore) + ", after " +
+              String(ternaryAfter)};
 }
 
-void BalanceCommand() {
+Outcome BalanceCommand() {
   Vocab& vocab = *env.vocab;
-  if (!vocab.tree) return;
+  if (!vocab.tree) return {};
   const int before = vocab.TreeLevels();
   const int after = vocab.BalanceTree();
   int minimum = 0;
   for (int n = vocab.tree->nodes; n > 0; n /= 2) ++minimum;
-  prompter().Message("The vocabulary search tree has been balanced.\nLevels before " +
-                         String(before) + ", after " + String(after) + " (theoretical minimum " +
-                         String(minimum) + ").",
-                     Prompter::Icon::Information);
   logStream() << "Vocabulary search tree balanced, now " << after << " levels\n";
+  return {Outcome::Kind::Ok, "The vocabulary search tree has been balanced.\nLevels before " +
+                                 String(before) + ", after " + String(after) +
+                                 " (theoretical minimum " + String(minimum) + ")."};
 }
 
-void PurgeDuplicatesCommand() {
+Outcome PurgeDuplicatesCommand() {
   String text = "Ternary base has marked " + String(MarkDuplicates(*env.ternary)) +
                 " duplicate tuples for deletion.";
-  prompter().Message(text, Prompter::Icon::Information);
   logStream() << text << '\n';
+  return {Outcome::Kind::Ok, text};
 }

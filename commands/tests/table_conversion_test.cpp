@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "TableConversion.h"
-#include "expr_support.h"
+#include "commands_support.h"
 
 namespace {
 
@@ -83,11 +83,10 @@ TEST_F(TableConversionTest, FullStoreAnswersZeroOrThrows) {
 TEST_F(TableConversionTest, FileCommandKeepsHeaderNamesAndItsCornerRow) {
   const std::string blankCorner = WriteFile("people.txt", " \tage\tcity\ntom\t31\tparis\n");
   int count = -1;
-  EXPECT_EQ(ConvertTableFile(blankCorner.c_str(), count), LoadOutcome::Loaded);
+  EXPECT_EQ(ConvertTableFile(blankCorner.c_str(), count),
+            (Outcome{Kind::Ok, "2 concrete relations imported from table."}));
   EXPECT_EQ(count, 2);
   EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}}));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "2 concrete relations imported from table.");
   EXPECT_NE(Log().find("Text file '" + (dir / "people").string() + "' opened for conversion\n"),
             std::string::npos);
   EXPECT_NE(Log().find("... relation names: Default printing of list\n - elem #0: \n"
@@ -97,18 +96,19 @@ TEST_F(TableConversionTest, FileCommandKeepsHeaderNamesAndItsCornerRow) {
 
   env.Empty();
   const std::string namedCorner = WriteFile("named.txt", "name\tage\ntom\t31\n");
-  EXPECT_EQ(ConvertTableFile(namedCorner.c_str(), count), LoadOutcome::Loaded);
+  EXPECT_EQ(ConvertTableFile(namedCorner.c_str(), count).kind, Kind::Ok);
   EXPECT_EQ(count, 1);
   EXPECT_EQ(Stored("age"), (WordPairs{{"name", "age"}, {"tom", "31"}}));
 
   EXPECT_EQ(ConvertTableFile((dir / "missing.txt").string().c_str(), count),
-            LoadOutcome::Unreadable);
+            (Outcome{Kind::FileError, ""}));
 
   env.Empty();
   env.ternary->SetCapacity(1);
-  EXPECT_EQ(ConvertTableFile(blankCorner.c_str(), count), LoadOutcome::Capacity);
-  EXPECT_EQ(prompts.shown.back().text,
-            "Database capacity has been reached. 'Convert' interrupted.");
+  EXPECT_EQ(
+      ConvertTableFile(blankCorner.c_str(), count),
+      (Outcome{Kind::Capacity, "Database capacity has been reached. 'Convert' interrupted."}));
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace

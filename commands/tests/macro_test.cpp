@@ -1,17 +1,14 @@
 // File commands of the expression language, macro files run from the menu
 // and from other macros, and the evaluation of script texts: their effects,
 // messages and log lines, refusals and reached capacities.
-#include "Macro.h"
-
 #include <string>
 
 #include "DBError.h"
 #include "Expr.h"
-#include "expr_support.h"
+#include "MacroCommands.h"
+#include "commands_support.h"
 
 namespace {
-
-using Icon = Prompter::Icon;
 
 class MacroTest : public ExprTest {
  protected:
@@ -27,7 +24,10 @@ class MacroTest : public ExprTest {
     return std::string(e.errorText);
   }
 
-  static bool Macro(const std::string& path) { return RunMacro(path.c_str()); }
+  static Outcome Macro(const std::string& path) { return RunMacro(path.c_str()); }
+  static Outcome Ran(const std::string& name) {
+    return {Kind::Ok, ("Macro '" + name + "' ran OK").c_str()};
+  }
 
   bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }
 
@@ -110,53 +110,48 @@ TEST_F(MacroTest, MacroThatRunsItselfFails) {
   std::string two =
       WriteFile("two.txt", "> runmacro '" + (dir / "." / "one.txt").string() + "' ;\n");
   WriteFile("one.txt", "> runmacro '" + two + "' ;\n");
-  EXPECT_FALSE(Macro(one));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Error decoding '" + two + "'");
+  EXPECT_EQ(Macro(one), (Outcome{Kind::Refused, ("Error decoding '" + two + "'").c_str()}));
   // The marks are gone: the file runs again once it is no longer running.
   WriteFile("one.txt", "d = b ;\n");
-  EXPECT_TRUE(Macro(one));
+  EXPECT_EQ(Macro(one), Ran("one"));
 }
 
 TEST_F(MacroTest, EmptyMacroRunsOk) {
   std::string path = WriteFile("empty.txt", "");
-  EXPECT_TRUE(Macro(path));
+  EXPECT_EQ(Macro(path), Ran("empty"));
   EXPECT_TRUE(Logged("Input file opened '" + path + "'\n"));
   EXPECT_TRUE(Logged("\tresult: Macro 'empty' ran OK\n"));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Macro 'empty' ran OK");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
+  EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(MacroTest, MacroNameDropsDirectoryAndExtension) {
   std::filesystem::create_directories(dir / "sub.d");
   std::string path = WriteFile("sub.d/go.mac.txt", "d = a ;\n");
-  EXPECT_TRUE(Macro(path));
-  EXPECT_EQ(prompts.shown.at(0).text, "Macro 'go.mac' ran OK");
+  EXPECT_EQ(Macro(path), Ran("go.mac"));
 }
 
 TEST_F(MacroTest, LastLineRunsAlsoWithoutItsLineEnd) {
-  EXPECT_TRUE(Macro(WriteFile("nolf.txt", "d = a ;")));
+  EXPECT_EQ(Macro(WriteFile("nolf.txt", "d = a ;")), Ran("nolf"));
   EXPECT_EQ(Stored("d").size(), 2u);
-  EXPECT_EQ(prompts.shown.at(0).text, "Macro 'nolf' ran OK");
-  EXPECT_TRUE(Macro(WriteFile("lf.txt", "e = a ;\r\nf = b ;")));
+  EXPECT_EQ(Macro(WriteFile("lf.txt", "e = a ;\r\nf = b ;")), Ran("lf"));
   EXPECT_EQ(Stored("e").size(), 2u);
   EXPECT_EQ(Stored("f").size(), 2u);
 }
 
 TEST_F(MacroTest, LinesOfAnyLengthAreRunWhole) {
   const std::string comment = "// " + std::string(5000, 'x');
-  EXPECT_TRUE(Macro(WriteFile("long.txt", "d = a ; " + comment + "\ne = a ;\n")));
+  EXPECT_EQ(Macro(WriteFile("long.txt", "d = a ; " + comment + "\ne = a ;\n")), Ran("long"));
   EXPECT_EQ(Stored("d").size(), 2u);
   EXPECT_EQ(Stored("e").size(), 2u);
-  EXPECT_TRUE(Macro(WriteFile("wide.txt", std::string(3000, ' ') + "f = a ;\n")));
+  EXPECT_EQ(Macro(WriteFile("wide.txt", std::string(3000, ' ') + "f = a ;\n")), Ran("wide"));
   EXPECT_EQ(Stored("f").size(), 2u);
 }
 
 TEST_F(MacroTest, StatementsAndCommentsSpanLines) {
-  EXPECT_TRUE(Macro(WriteFile("span.txt",
-                              "r1 = a &\nb ;\nd = r1 ; /* a comment\n"
-                              "e = a ; over lines */ f = b ; // the rest\n")));
+  EXPECT_EQ(Macro(WriteFile("span.txt",
+                            "r1 = a &\nb ;\nd = r1 ; /* a comment\n"
+                            "e = a ; over lines */ f = b ; // the rest\n")),
+            Ran("span"));
   EXPECT_EQ(Stored("d"), (WordPairs{{"1", "x"}}));
   EXPECT_EQ(Stored("e"), WordPairs{});
   EXPECT_EQ(Stored("f").size(), 2u);
@@ -164,106 +159,94 @@ TEST_F(MacroTest, StatementsAndCommentsSpanLines) {
 
 TEST_F(MacroTest, RefusedTokenStopsTheRunAndIsReported) {
   std::string path = WriteFile("err.txt", "d = a ;\ne = b ;\nf = a ? b ;\ng = a ;\n");
-  EXPECT_FALSE(Macro(path));
+  EXPECT_EQ(Macro(path), (Outcome{Kind::Refused, "Error decoding 'b'"}));
   EXPECT_EQ(Stored("d").size(), 2u);
   EXPECT_EQ(Stored("e").size(), 2u);
   EXPECT_EQ(Stored("f"), WordPairs{});
   EXPECT_EQ(Stored("g"), WordPairs{});
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Error decoding 'b'");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Information);
   EXPECT_TRUE(Logged("\tresult: Error decoding 'b'\n"));
 }
 
 TEST_F(MacroTest, MissingMacroOnlyLogs) {
   std::string path = (dir / "none.txt").string();
-  EXPECT_FALSE(Macro(path));
+  EXPECT_EQ(Macro(path), (Outcome{Kind::FileError, ""}));
   EXPECT_EQ(Log(), "Input file could not open '" + path + "'\n");
-  EXPECT_TRUE(prompts.shown.empty());
 }
+
+const Outcome capacityReached{Kind::Capacity,
+                              "Database capacity has been reached. 'Run Macro' interrupted."};
 
 TEST_F(MacroTest, ReachedCapacityIsReported) {
   env.ternary->SetCapacity(env.ternary->count + 1);
-  EXPECT_FALSE(Macro(WriteFile("full.txt", "r1 = a ;\nd = r1 ;\n")));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Database capacity has been reached. 'Run Macro' interrupted.");
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Error);
+  EXPECT_EQ(Macro(WriteFile("full.txt", "r1 = a ;\nd = r1 ;\n")), capacityReached);
   EXPECT_TRUE(Logged("Database capacity has been reached. 'Run Macro' interrupted.\n"));
   EXPECT_FALSE(Logged("\tresult: "));
 }
 
 TEST_F(MacroTest, RefusingOperatorIsReportedAsCapacity) {
-  EXPECT_FALSE(Macro(WriteFile("op.txt", "r1 = lessthan * a ;\n")));
+  EXPECT_EQ(Macro(WriteFile("op.txt", "r1 = lessthan * a ;\n")), capacityReached);
   EXPECT_TRUE(Logged("Error: left generator missing in composition operator\n"));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Database capacity has been reached. 'Run Macro' interrupted.");
 }
 
 TEST_F(MacroTest, BadMacroFilesEndCleanly) {
   struct Case {
     std::string content;
-    bool ok;
+    Kind kind;
     std::string message;
   };
   std::string longLine(200, 'x');
   const Case cases[] = {
       // A long line is read whole: here a word that the next line's word
       // cannot follow.
-      {"d = a ;\n" + longLine + "\ne = a ;\n", false, "Error decoding 'e'"},
-      {"d = a ;\n/* never closed\ne = a ;\n", true, "Macro 'bad' ran OK"},
-      {"d = a ;\n> open 'never closed\ne = a ;\n", true, "Macro 'bad' ran OK"},
-      {"d = a ;\n\x80\x81 ;\ne = a ;\n", false, "Error decoding ';'"},
-      {std::string("d = a ;\n\x01\x02 a\0 ; e = a ;\n", 20), true, "Macro 'bad' ran OK"},
-      {"d = a ;\n" + std::string(170, '(') + "\n", false, "Error decoding '('"},
+      {"d = a ;\n" + longLine + "\ne = a ;\n", Kind::Refused, "Error decoding 'e'"},
+      {"d = a ;\n/* never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
+      {"d = a ;\n> open 'never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
+      {"d = a ;\n\x80\x81 ;\ne = a ;\n", Kind::Refused, "Error decoding ';'"},
+      {std::string("d = a ;\n\x01\x02 a\0 ; e = a ;\n", 20), Kind::Ok, "Macro 'bad' ran OK"},
+      {"d = a ;\n" + std::string(170, '(') + "\n", Kind::Refused, "Error decoding '('"},
   };
   for (const Case& c : cases) {
     env.Empty();
     Store("a", {{"1", "x"}});
-    prompts.shown.clear();
-    EXPECT_EQ(Macro(WriteFile("bad.txt", c.content)), c.ok) << c.content;
+    EXPECT_EQ(Macro(WriteFile("bad.txt", c.content)), (Outcome{c.kind, c.message.c_str()}))
+        << c.content;
     EXPECT_EQ(Stored("d").size(), 1u) << c.content;
     EXPECT_EQ(Stored("e"), WordPairs{}) << c.content;
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, c.message);
   }
 }
 
 TEST_F(MacroTest, EvaluateScriptAppendsTheSemicolon) {
-  EXPECT_EQ(std::string(EvaluateScript(e, "r1 = a")), "OK");
+  const Outcome ok{Kind::Ok, "OK"};
+  EXPECT_EQ(EvaluateScript(e, "r1 = a"), ok);
   EXPECT_EQ(Log(), "Decoding string 'r1 = a;'\n");
   EXPECT_EQ(PairsOf(*e.registers[1]).size(), 2u);
-  EXPECT_EQ(std::string(EvaluateScript(e, "")), "OK");
-  EXPECT_EQ(std::string(EvaluateScript(e, "r2 = a ? b")), "Error decoding 'b'");
+  EXPECT_EQ(EvaluateScript(e, ""), ok);
+  EXPECT_EQ(EvaluateScript(e, "r2 = a ? b"), (Outcome{Kind::Refused, "Error decoding 'b'"}));
   // Registers persist from one text to the next.
-  EXPECT_EQ(std::string(EvaluateScript(e, "d = r1")), "OK");
+  EXPECT_EQ(EvaluateScript(e, "d = r1"), ok);
   EXPECT_EQ(Stored("d").size(), 2u);
   EXPECT_TRUE(prompts.shown.empty());
 }
 
 TEST_F(MacroTest, EvaluateScriptReportsDBErrors) {
-  EXPECT_EQ(std::string(EvaluateScript(e, "r1 = lessthan * a")),
-            "Generator missing for left operand in composition.");
+  EXPECT_EQ(EvaluateScript(e, "r1 = lessthan * a"),
+            (Outcome{Kind::OperatorRefusal, "Generator missing for left operand in composition."}));
   EXPECT_TRUE(
       Logged("Error: left generator missing in composition operator\n"
              "Generator missing for left operand in composition.\n"));
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Error);
   env.ternary->SetCapacity(env.ternary->count);
-  EXPECT_EQ(std::string(EvaluateScript(e, "d = a")),
-            "Database capacity has been reached. 'Script' interrupted.");
-  ASSERT_EQ(prompts.shown.size(), 2u);
-  EXPECT_EQ(prompts.shown[1].text, "Database capacity has been reached. 'Script' interrupted.");
-  EXPECT_EQ(prompts.shown[1].icon, Icon::Error);
+  EXPECT_EQ(EvaluateScript(e, "d = a"),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Script' interrupted."}));
+  EXPECT_TRUE(Logged("Database capacity has been reached. 'Script' interrupted.\n"));
   // The decoder goes on.
-  EXPECT_EQ(std::string(EvaluateScript(e, "r1 = b")), "OK");
+  EXPECT_EQ(EvaluateScript(e, "r1 = b"), (Outcome{Kind::Ok, "OK"}));
   EXPECT_EQ(PairsOf(*e.registers[1]).size(), 2u);
 }
 
 TEST_F(MacroTest, ReportCapacityNamesTheCommand) {
-  ReportCapacity("Open");
+  EXPECT_EQ(ReportCapacity("Open"),
+            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Open' interrupted."}));
   EXPECT_EQ(Log(), "Database capacity has been reached. 'Open' interrupted.\n");
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].icon, Icon::Error);
 }
 
 }  // namespace

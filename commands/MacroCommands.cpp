@@ -1,0 +1,41 @@
+#include "MacroCommands.h"
+
+#include "DBErrorCodes.h"
+#include "Expr.h"
+#include "Log.h"
+#include "Macro.h"
+
+Outcome RunMacro(const String& path) {
+  String errorText;
+  try {
+    if (!RunOutermostMacro(path, errorText)) return {Outcome::Kind::FileError, String()};
+  } catch (const DBError&) {
+    return ReportCapacity("Run Macro");
+  }
+  const bool refused = errorText.Length() > 0;
+  String message = refused ? "Error decoding '" + errorText + "'"
+                           : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
+  logStream() << "\tresult: " << message << '\n';
+  return {refused ? Outcome::Kind::Refused : Outcome::Kind::Ok, message};
+}
+
+Outcome ReportCapacity(const String& what) {
+  String message = "Database capacity has been reached. '" + what + "' interrupted.";
+  logStream() << message << '\n';
+  return {Outcome::Kind::Capacity, message};
+}
+
+Outcome EvaluateScript(Expr& expr, const String& text) {
+  String s = text + ";";
+  logStream() << "Decoding string '" << s << "'\n";
+  try {
+    expr.Scan(s);
+  } catch (const DBError& e) {
+    const char* shown = DBErrorText(e.code);
+    if (shown == nullptr) return ReportCapacity("Script");
+    logStream() << shown << '\n';
+    return {Outcome::Kind::OperatorRefusal, shown};
+  }
+  if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
+  return {Outcome::Kind::Refused, "Error decoding '" + expr.errorText + "'"};
+}

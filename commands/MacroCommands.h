@@ -1,0 +1,26 @@
+// The commands that run statements for a person: the Run macro command, the
+// script dialog's Apply, and the outcome of a reached capacity that every
+// command shares. They log what they do; the caller presents the outcome.
+#pragma once
+
+#include "Outcome.h"
+#include "String.h"
+
+class Expr;
+
+// The Run macro command: runs the file at `path` and logs "\tresult: " and
+// the message. Ok: "Macro '<name>' ran OK" (name without folder and
+// extension); Refused: "Error decoding '<token>'"; a DBError stops the run
+// as ReportCapacity("Run Macro"); FileError, without a message, when the
+// file cannot be opened (the reader logs it).
+Outcome RunMacro(const String& path);
+
+// Logs "Database capacity has been reached. '" + `what` + "' interrupted."
+// and answers it as a Capacity outcome.
+Outcome ReportCapacity(const String& what);
+
+// The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
+// Refused: "Error decoding '<token>'". A DBError is caught: a reached
+// capacity as ReportCapacity("Script"), an operator that refused its
+// operands as an OperatorRefusal with the DBErrorText of its code (logged).
+Outcome EvaluateScript(Expr& expr, const String& text);

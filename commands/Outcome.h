@@ -1,0 +1,28 @@
+// Outcome: what a command did, for the front end that gave it to present.
+//
+// Commands log what they do themselves but show nothing: they answer how
+// they ended and the text they have for the person. The program shows that
+// text in a message box, the command line as a line on standard error; an
+// empty `message` shows nothing (a cancelled file choice, a command with
+// nothing to report).
+#pragma once
+
+#include "String.h"
+
+struct Outcome {
+  enum class Kind {
+    Ok,               // done; `message` reports the result
+    Refused,          // the decoder refused a token: "Error decoding '<token>'"
+    Capacity,         // a capacity of the store was reached; the work stopped
+    OperatorRefusal,  // an operator refused its operands; its DBError text
+    FileError,        // a file could not be read or written
+  };
+
+  Kind kind = Kind::Ok;
+  String message;
+
+  bool Succeeded() const { return kind == Kind::Ok; }
+  // Whether the message tells of a failure of the store or an operator, which
+  // is shown as an error; every other message is shown as information.
+  bool IsError() const { return kind == Kind::Capacity || kind == Kind::OperatorRefusal; }
+};

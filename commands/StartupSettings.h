@@ -1,0 +1,15 @@
+// Putting the settings record to work: the capacities it gives the store
+// and the startup macro it names.
+#pragma once
+
+#include "Outcome.h"
+#include "Settings.h"
+
+// Gives the store's arrays the record's capacities. An array that holds
+// more elements than its new capacity, and a negative capacity, leave it
+// unchanged.
+void ApplySettings(const Settings& s);
+
+// Runs the startup macro with RunMacro when the switch is on and answers
+// its outcome; switched off, answers Ok without a message.
+Outcome RunStartupMacro(const Settings& s);
