@@ -64,8 +64,9 @@ void NorekView::InitialUpdate() {
   NewOperandDialog(0);
   originX = FrontOperandDialog()->GetPosition().x;
   NewOperandDialog(400);
-  // The main window is shown after this update; the dialogs float over it.
-  CallAfter([this] { RaiseDialogs(); });
+  // The dialogs float over the main window, which is shown after this
+  // update and comes to the front again whenever it is activated.
+  wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &NorekView::OnFrameActivate, this);
   ReadSettings(settings);
   PrintSettings(settings);
   ApplySettings(settings);
@@ -84,7 +85,10 @@ void NorekView::OnPaint(wxPaintEvent&) {
     firstPaint_ = false;
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
-    CallAfter([this] { ShowOutcome(RunStartupMacro(settings)); });
+    CallAfter([this] {
+      RaiseDialogs();
+      ShowOutcome(RunStartupMacro(settings));
+    });
   }
 }
 

@@ -96,6 +96,7 @@ class NorekView : public wxWindow {
   // Puts the dialogs above the main window, which the window system may
   // have shown over them.
   void RaiseDialogs();
+  void OnFrameActivate(wxActivateEvent& event);
   void OnScriptResult();
   void OnScriptClosed();
   void OnOperatorClosed();

@@ -104,6 +104,11 @@ void NorekView::RaiseDialogs() {
   for (const OperData* d : Records(dialogs)) d->dlg->Raise();
 }
 
+void NorekView::OnFrameActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) CallAfter([this] { RaiseDialogs(); });
+}
+
 void NorekView::NewOperandDialog(int x) {
   auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
   dlg->Show();

@@ -44,12 +44,22 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();
   abstract_->Set(ToWxStrings(OperandModel::AbstractNames()));
+  // The toolkit opens no drop-down of an empty box, so the stored names are
+  // there from the start; each drop-down brings them up to date.
+  model.FillConcreteList();
   ShowMembers();
 
-  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {
+  // The names are brought up to date before the box can drop down too:
+  // the toolkit shows a list changed while it drops down only the next time.
+  const auto refreshNames = [this](wxEvent& e) {
+    e.Skip();
     model.FillConcreteList();
     ShowConcreteNames();
-  });
+  };
+  concrete_->Bind(wxEVT_COMBOBOX_DROPDOWN, refreshNames);
+  concrete_->Bind(wxEVT_ENTER_WINDOW, refreshNames);
+  concrete_->Bind(wxEVT_SET_FOCUS, refreshNames);
+  Bind(wxEVT_ACTIVATE, refreshNames);
   concrete_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const String name = ToNorekString(concrete_->GetStringSelection());
     Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
@@ -206,18 +216,24 @@ void OperandDlg::PostDatabaseChanged() { PostUserMessage(view_, UM_DB_CHANGED); 
 void OperandDlg::InvalidateView() { view_.Refresh(); }
 
 void OperandDlg::RunEntryDialog() {
-  EntryDlg entry(this, [this] { PostUserMessage(*this, UM_ENTRY_ADD); });
-  entryDlg_ = &entry;
+  // Each Add hands over the pair it read: a second Add before the first
+  // message is handled must not take the first pair's place.
+  EntryDlg* running = nullptr;
+  EntryDlg entry(this, [this, &running] {
+    enteredPairs_.emplace_back(running->leftText, running->rightText);
+    PostUserMessage(*this, UM_ENTRY_ADD);
+  });
+  running = &entry;
   entry.ShowModal();
-  // An Add pressed just before Done is still waiting: it counts.
-  ProcessPendingEvents();
-  entryDlg_ = nullptr;
+  // An Add pressed just before Done is still waiting: it counts. Its
+  // message then finds nothing left to add.
+  while (!enteredPairs_.empty()) OnEntryAdd();
 }
 
 void OperandDlg::OnEntryAdd() {
-  if (!entryDlg_) return;
-  const String left = entryDlg_->leftText;
-  const String right = entryDlg_->rightText;
+  if (enteredPairs_.empty()) return;
+  const auto [left, right] = enteredPairs_.front();
+  enteredPairs_.pop_front();
   Guarded("Enter pair", [&] { model.AddEnteredPair(left, right); });
 }
 

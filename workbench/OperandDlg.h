@@ -14,9 +14,11 @@
 
 #include <wx/dialog.h>
 
+#include <deque>
+#include <utility>
+
 #include "OperandModel.h"
 
-class EntryDlg;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -73,7 +75,9 @@ class OperandDlg : public wxDialog, private OperandHost {
   void OnEntryAdd();
 
   wxWindow& view_;
-  EntryDlg* entryDlg_ = nullptr;  // the relation entry dialog while it runs
+  // The pairs of the entry dialog's Adds whose UM_ENTRY_ADD is on its way,
+  // oldest first; empty while no entry dialog runs.
+  std::deque<std::pair<String, String>> enteredPairs_;
   wxStaticText* title_;
   wxComboBox* concrete_;
   wxChoice* abstract_;

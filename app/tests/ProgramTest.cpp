@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,6 +150,30 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
   EXPECT_EQ(first, "Norek starting");
 }
 
+// Whether a window titled `title` is shown on `display` with its centre
+// within 40 pixels of (`x`, `y`).
+bool ShownWindowCentredAt(const std::string& display, const std::string& title, int x, int y) {
+  std::istringstream tree(
+      RunShell("xwininfo -display " + display + " -root -tree 2>/dev/null", nullptr));
+  for (std::string line; std::getline(tree, line);) {
+    if (line.find("\"" + title + "\":") == std::string::npos) continue;
+    std::istringstream fields(line);
+    std::string id;
+    fields >> id;
+    const std::string info =
+        RunShell("xwininfo -display " + display + " -id " + id + " 2>/dev/null", nullptr);
+    if (info.find("Map State: IsViewable") == std::string::npos) continue;
+    const auto number = [&](const char* label) {
+      const size_t at = info.find(label);
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + std::strlen(label));
+    };
+    const int cx = number("Absolute upper-left X:") + number("Width:") / 2;
+    const int cy = number("Absolute upper-left Y:") + number("Height:") / 2;
+    if (std::abs(cx - x) <= 40 && std::abs(cy - y) <= 40) return true;
+  }
+  return false;
+}
+
 TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
   std::ofstream(dir_ / "norek_settings.txt") << "250 250 1\n5:a.txt";
   std::ofstream(dir_ / "a.txt") << "\n";
@@ -158,22 +183,13 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
 
   // The macro's outcome box is the only message box a plain start shows
   // (a macro file that cannot be opened shows none); it stands in the middle
-  // of the main window, which is paleblue elsewhere.
-  const fs::path shot = dir_ / "window.png";
+  // of the main window (900 by 640 at the screen's corner without a window
+  // manager), over the workbench dialogs.
   bool boxShown = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::chrono::steady_clock::now() < end && !boxShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const std::string id = WindowId(display, "Untitled - Norek");
-    wxImage image;
-    if (id.empty()) continue;
-    RunShell(
-        "import -display " + display + " -window " + id + " '" + shot.string() + "' 2>/dev/null",
-        nullptr);
-    wxLogNull unfinishedShotsAreExpected;
-    if (!image.LoadFile(shot.string(), wxBITMAP_TYPE_PNG)) continue;
-    const int w = image.GetWidth(), h = image.GetHeight();
-    boxShown = IsPaleBlue(image, 20, h / 2) && !IsPaleBlue(image, w / 2, h / 2);
+    boxShown = ShownWindowCentredAt(display, "NorekDB", 450, 320);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
 }

@@ -1,0 +1,81 @@
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <vector>
+
+#include "EntryDlg.h"
+#include "WorkbenchFixture.h"
+
+namespace {
+
+// Types into every relation entry dialog that opens, one step per tick:
+// each step sets the edits it names (null leaves one as it is) and presses
+// Add; the last step ends the dialog with Done, optionally right after an
+// Add in the same tick.
+class TypeIntoEntry : public wxTimer {
+ public:
+  struct Step {
+    const char* left;
+    const char* right;
+    bool thenDone;
+  };
+  explicit TypeIntoEntry(std::vector<Step> steps) : steps_(std::move(steps)) { Start(20); }
+
+  void Notify() override {
+    EntryDlg* dlg = OpenEntry();
+    if (!dlg) return;
+    ++ticks;
+    if (next_ == steps_.size()) {
+      dlg->EndModal(wxID_CANCEL);
+      next_ = 0;
+      ++dialogsDone;
+      return;
+    }
+    const Step& s = steps_[next_++];
+    if (s.left) static_cast<wxTextCtrl*>(dlg->FindWindow(EntryDlg::idLeft))->SetValue(s.left);
+    if (s.right) static_cast<wxTextCtrl*>(dlg->FindWindow(EntryDlg::idRight))->SetValue(s.right);
+    wxCommandEvent add(wxEVT_BUTTON, EntryDlg::idAdd);
+    add.SetEventObject(dlg->FindWindow(EntryDlg::idAdd));
+    dlg->GetEventHandler()->ProcessEvent(add);
+    if (s.thenDone) {
+      dlg->EndModal(wxID_CANCEL);
+      next_ = 0;
+      ++dialogsDone;
+    }
+  }
+
+  int ticks = 0;
+  int dialogsDone = 0;
+
+ private:
+  static EntryDlg* OpenEntry() {
+    for (wxWindow* w : wxTopLevelWindows)
+      if (auto* d = dynamic_cast<EntryDlg*>(w); d && d->IsModal()) return d;
+    return nullptr;
+  }
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+};
+
+using EntryTest = WorkbenchFixture;
+
+TEST_F(EntryTest, ChoosingEntryTakesTypedPairsNewestFirst) {
+  TypeIntoEntry typist({{"a", "b", false}, {"c", nullptr, false}, {nullptr, nullptr, false}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseAbstract(d, "entry");
+  EXPECT_EQ(typist.dialogsDone, 1);
+  EXPECT_EQ(Rows(d), (Pairs{{"c", "b"}, {"a", "b"}})) << "the same pair twice is added once";
+  EXPECT_STREQ(d.model.title, "Temporary relation");
+  EXPECT_STREQ(d.model.sizeText, "2");
+}
+
+TEST_F(EntryTest, AnAddRightBeforeDoneStillCounts) {
+  TypeIntoEntry typist({{"x", "y", true}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseAbstract(d, "entry");
+  EXPECT_EQ(Rows(d), (Pairs{{"x", "y"}}));
+}
+
+}  // namespace

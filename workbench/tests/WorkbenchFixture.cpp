@@ -1,0 +1,131 @@
+#include "WorkbenchFixture.h"
+
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dataview.h>
+#include <wx/utils.h>
+
+#include <chrono>
+
+#include "Environment.h"
+#include "Group.h"
+#include "Log.h"
+#include "Prompter.h"
+
+void WorkbenchFixture::SetUp() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir_ = std::filesystem::temp_directory_path() /
+         (std::string("norek_wb_") + info->name() + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir_);
+  std::filesystem::create_directories(dir_);
+  oldDir_ = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  RedirectLog(&log_);
+  env.Empty();
+  env.vocab->SetCapacity(250);
+  env.ternary->SetCapacity(250);
+  groupCounter = 0;
+  frame_ = new wxFrame(nullptr, wxID_ANY, "Norek", wxPoint(kFrameX, kFrameY), wxSize(900, 640));
+  view_ = new NorekView(frame_, doc_);
+  view_->InitialUpdate();
+  frame_->Show();
+  SetPrompter(&prompts_);
+  Pump();
+}
+
+void WorkbenchFixture::TearDown() {
+  frame_->Destroy();
+  wxTheApp->ProcessIdle();
+  SetPrompter(nullptr);
+  RedirectLog(nullptr);
+  std::filesystem::current_path(oldDir_);
+  std::filesystem::remove_all(dir_);
+}
+
+void WorkbenchFixture::PumpUntil(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    wxYield();
+    wxTheApp->ProcessPendingEvents();
+    wxMilliSleep(5);
+  }
+}
+
+void WorkbenchFixture::Pump() {
+  for (int i = 0; i < 5; ++i) {
+    wxYield();
+    wxTheApp->ProcessPendingEvents();
+  }
+}
+
+std::vector<OperandDlg*> WorkbenchFixture::Operands() const {
+  std::vector<OperandDlg*> out;
+  for (List<OperData>::Iter it(view_->dialogs); !it.AtEnd(); it.Next())
+    if (it.Get().id != 0) out.push_back(static_cast<OperandDlg*>(it.Get().dlg.get()));
+  return out;
+}
+
+OperandDlg* WorkbenchFixture::OperandAt(int slot) const {
+  for (OperandDlg* d : Operands())
+    if (Offset(*d).x == slot) return d;
+  return nullptr;
+}
+
+wxPoint WorkbenchFixture::Offset(const wxWindow& w) const {
+  return w.GetPosition() - frame_->GetPosition();
+}
+
+namespace {
+
+template <class Box>
+void Select(Box& box, wxEventType type, const char* text) {
+  ASSERT_TRUE(box.SetStringSelection(text)) << text;
+  wxCommandEvent e(type, box.GetId());
+  e.SetEventObject(&box);
+  e.SetInt(box.GetSelection());
+  e.SetString(text);
+  box.GetEventHandler()->ProcessEvent(e);
+}
+
+}  // namespace
+
+void WorkbenchFixture::ChooseConcrete(OperandDlg& d, const char* name) {
+  auto* box = static_cast<wxComboBox*>(d.FindWindow(OperandDlg::idConcrete));
+  wxCommandEvent drop(wxEVT_COMBOBOX_DROPDOWN, box->GetId());
+  drop.SetEventObject(box);
+  box->GetEventHandler()->ProcessEvent(drop);
+  Select(*box, wxEVT_COMBOBOX, name);
+}
+
+void WorkbenchFixture::ChooseAbstract(OperandDlg& d, const char* name) {
+  Select(*static_cast<wxChoice*>(d.FindWindow(OperandDlg::idAbstract)), wxEVT_CHOICE, name);
+}
+
+void WorkbenchFixture::ChooseOperator(OperDlg& d, const char* name) {
+  Select(*static_cast<wxChoice*>(d.FindWindow(OperDlg::idOperator)), wxEVT_CHOICE, name);
+}
+
+void WorkbenchFixture::ChooseFilter(OperDlg& d, const char* name) {
+  Select(*static_cast<wxChoice*>(d.FindWindow(OperDlg::idFilter)), wxEVT_CHOICE, name);
+}
+
+void WorkbenchFixture::Press(wxWindow& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  ASSERT_NE(button, nullptr) << id;
+  ASSERT_TRUE(button->IsEnabled()) << id;
+  wxCommandEvent e(wxEVT_BUTTON, id);
+  e.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(e);
+}
+
+WorkbenchFixture::Pairs WorkbenchFixture::Rows(const OperandDlg& d) {
+  const wxDataViewListCtrl& list = d.PairList();
+  Pairs out;
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    out.emplace_back(list.GetTextValue(row, 0).utf8_string(),
+                     list.GetTextValue(row, 1).utf8_string());
+  return out;
+}

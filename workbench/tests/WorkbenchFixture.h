@@ -1,0 +1,69 @@
+// A main window with the view at its initial update, in a working folder of
+// its own, with an empty store, the log captured and a scripted prompter;
+// and the steps a person takes in the workbench dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DocumentLink.h"
+#include "NorekView.h"
+#include "OperDlg.h"
+#include "OperandDlg.h"
+#include "ScriptedPrompter.h"
+
+class WorkbenchFixture : public ::testing::Test {
+ protected:
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+  static constexpr int kFrameX = 30;
+  static constexpr int kFrameY = 20;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Handles window events and posted messages until `done` answers true or
+  // a few seconds passed.
+  static void PumpUntil(const std::function<bool()>& done);
+  // Handles what is waiting now.
+  static void Pump();
+
+  // The operand dialogs in the view's list order (newest first).
+  std::vector<OperandDlg*> Operands() const;
+  // The operand dialog whose left edge is `slot` from the main window's.
+  OperandDlg* OperandAt(int slot) const;
+  // Left edge and top of a dialog relative to the main window.
+  wxPoint Offset(const wxWindow& w) const;
+
+  // Chooses `name` in the concrete (stored) or abstract (built-in) box.
+  static void ChooseConcrete(OperandDlg& d, const char* name);
+  static void ChooseAbstract(OperandDlg& d, const char* name);
+  // Chooses an operator and a filter in the operator dialog.
+  static void ChooseOperator(OperDlg& d, const char* name);
+  static void ChooseFilter(OperDlg& d, const char* name);
+  // Presses a button of a dialog.
+  static void Press(wxWindow& dialog, int id);
+  // The rows of an operand dialog's pair list.
+  static Pairs Rows(const OperandDlg& d);
+
+  struct Document : DocumentLink {
+    void AttachView(NorekView*) override {}
+    void SetTitle(const String& t) override { title = static_cast<const char*>(t); }
+    std::string title;
+  };
+
+  std::filesystem::path dir_;
+  std::filesystem::path oldDir_;
+  std::ostringstream log_;
+  ScriptedPrompter prompts_;
+  Document doc_;
+  wxFrame* frame_ = nullptr;
+  NorekView* view_ = nullptr;
+};
