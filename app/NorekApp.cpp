@@ -108,7 +108,12 @@ void NorekApp::OnRecentFile(wxCommandEvent& event) {
     return;
   }
   DatabaseDocument& database = frame_->View()->database;
-  if (database.QuerySave()) ShowOutcome(database.OpenDatabase(ToNorekString(file)));
+  Outcome saved;
+  if (!database.QuerySave(&saved)) {
+    ShowOutcome(saved);
+    return;
+  }
+  ShowOutcome(database.OpenDatabase(ToNorekString(file)));
 }
 
 int NorekApp::OnExit() {

@@ -1,5 +1,6 @@
 #include "DatabaseDocument.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include "DBError.h"
@@ -7,6 +8,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "StoreFingerprint.h"
 
 namespace {
 
@@ -40,13 +42,16 @@ void DatabaseDocument::SetTitle() {
   if (titleChanged) titleChanged(Title());
 }
 
-bool DatabaseDocument::QuerySave() {
+bool DatabaseDocument::QuerySave(Outcome* saveOutcome) {
   if (!dbChanged) return true;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
-    case Prompter::Reply::Yes:
-      FileSave();
-      return true;
+    case Prompter::Reply::Yes: {
+      const Outcome saved = FileSave();
+      if (!dbChanged) return true;
+      if (saveOutcome) *saveOutcome = saved;
+      return false;
+    }
     case Prompter::Reply::No:
       dbChanged = false;
       return true;
@@ -56,7 +61,8 @@ bool DatabaseDocument::QuerySave() {
 }
 
 Outcome DatabaseDocument::FileNew() {
-  if (!QuerySave()) return {};
+  Outcome saved;
+  if (!QuerySave(&saved)) return saved;
   env.Empty();
   dbPath = "";
   SetTitle();
@@ -64,14 +70,16 @@ Outcome DatabaseDocument::FileNew() {
 }
 
 Outcome DatabaseDocument::FileOpen() {
-  if (!QuerySave()) return {};
+  Outcome saved;
+  if (!QuerySave(&saved)) return saved;
   String path;
   if (!ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
   return OpenDatabase(path);
 }
 
 Outcome DatabaseDocument::OpenSample() {
-  if (!QuerySave()) return {};
+  Outcome saved;
+  if (!QuerySave(&saved)) return saved;
   return OpenDatabase(sampleDatabaseName);
 }
 
@@ -106,9 +114,10 @@ bool DatabaseDocument::SaveToPath() {
   std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);
   env.Save(out);
   out.flush();
+  if (!out) return false;
   logStream() << "Norek file '" << file << "' saved\n";
   dbChanged = false;
-  return static_cast<bool>(out);
+  return true;
 }
 
 Outcome DatabaseDocument::FileSave() {
@@ -141,9 +150,11 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
+  const std::uint64_t untouched = StoreFingerprint();
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
+    if (StoreFingerprint() != untouched) dbChanged = true;
     return ReportCapacity("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
@@ -169,9 +180,20 @@ bool DatabaseDocument::ExportText(const String& path) {
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
   if (!ChooseFile(false, ".txt", ".txt", textFilter, path)) return {};
+  const std::uint64_t untouched = StoreFingerprint();
   Outcome ran = RunMacro(path);
-  dbChanged = ran.Succeeded();
+  if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
   return ran;
+}
+
+Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
+  String path;
+  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  const std::uint64_t untouched = StoreFingerprint();
+  int count = 0;
+  Outcome converted = ConvertTableFile(path, count, nameColumns);
+  if (count != 0 || StoreFingerprint() != untouched) dbChanged = true;
+  return converted;
 }
 
 void DatabaseDocument::FileLogDatabase() { env.Dump(logStream()); }

@@ -16,6 +16,7 @@
 
 #include "Outcome.h"
 #include "String.h"
+#include "TableConversion.h"
 
 class DatabaseDocument {
  public:
@@ -29,9 +30,13 @@ class DatabaseDocument {
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
 
-  // Asks whether to save a changed database; false when the person
-  // cancelled. Yes saves (possibly through Save As), No drops the changes.
-  bool QuerySave();
+  // Asks whether to save a changed database. True when the asking command
+  // may go on: nothing to save, No (the changes are dropped), or Yes and
+  // the database was saved (possibly through Save As). False after Cancel
+  // and after Yes when no save happened (Save As cancelled, or the file
+  // could not be written); `saveOutcome`, when given, then holds the save's
+  // outcome for the caller to present.
+  bool QuerySave(Outcome* saveOutcome = nullptr);
 
   Outcome FileNew();
   Outcome FileOpen();
@@ -41,8 +46,15 @@ class DatabaseDocument {
   Outcome FileSaveAs();
   Outcome FileImport();
   Outcome FileExport();
-  // Runs a chosen macro with RunMacro; dbChanged tells whether it succeeded.
+  // Runs a chosen macro with RunMacro. Sets dbChanged when it succeeded or
+  // changed the store before it failed; a failed macro that changed
+  // nothing leaves dbChanged as it was.
   Outcome FileRunMacro();
+  // The command "Convert table...": the chosen table is converted with its
+  // columns named by `nameColumns` (see ConvertTableFile). Sets dbChanged
+  // when relations were named or the store was changed, also by a
+  // conversion that a full store stopped.
+  Outcome FileConvertTable(const NameColumns& nameColumns);
   void FileLogDatabase();
 
   // Empties the store and reads the database file at `path`, and logs how
@@ -53,8 +65,8 @@ class DatabaseDocument {
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
   // many relations it added (kind Ok, or FileError when the file could not
-  // be opened). Sets dbChanged unless a capacity was reached, which is
-  // answered as ReportCapacity("Import").
+  // be opened). Sets dbChanged, after a reached capacity (answered as
+  // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
   // Writes the ternary base as literal text to `path`; false when the file
   // cannot be written.

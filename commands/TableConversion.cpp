@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
@@ -75,20 +76,21 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   return named;
 }
 
-Outcome ConvertTableFile(const String& path, int& count) {
+bool KeepHeaderNames(List<String>& names, bool& includeFirstRow) {
+  ColumnNaming naming(names);
+  includeFirstRow = naming.IncludeFirstRowProposed();
+  naming.AddAll();
+  return true;
+}
+
+Outcome ConvertTableFile(const String& path, int& count, const NameColumns& nameColumns) {
   count = 0;
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open()) return {Outcome::Kind::FileError, String()};
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
   List<String> names = ReadTableHeader(in);
   bool includeFirstRow = false;
-  {
-    List<String>::Iter corner(names.Detach());
-    if (!corner.AtEnd()) {
-      includeFirstRow = !corner.Get().IsBlank();
-      corner.Replace(String());
-    }
-  }
+  if (!nameColumns(names, includeFirstRow)) return {};
   logStream() << "... relation names: ";
   names.Print(logStream());
   if (includeFirstRow) {
