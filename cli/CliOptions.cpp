@@ -46,38 +46,128 @@ class ArgumentReader {
   int next_ = 1;
 };
 
-struct ActionOption {
-  const char* shortName;
-  const char* longName;
-  CliAction::Kind kind;
-  bool takesValue;
+// How an option takes its value.
+enum class Takes {
+  Nothing,       // a switch; an attached value is a usage error
+  Value,         // attached or the next argument, which must be there
+  OptionalFile,  // attached, or the next argument when it is no option
 };
 
-const ActionOption actionOptions[] = {
-    {"-e", "--eval", CliAction::Kind::Eval, true},
-    {"-f", "--macro", CliAction::Kind::Macro, true},
-    {nullptr, "--import", CliAction::Kind::Import, true},
-    {nullptr, "--export", CliAction::Kind::Export, true},
-    {nullptr, "--convert", CliAction::Kind::Convert, true},
-    {nullptr, "--purge", CliAction::Kind::Purge, false},
-    {nullptr, "--dedupe", CliAction::Kind::Dedupe, false},
-    {nullptr, "--balance", CliAction::Kind::Balance, false},
-    {nullptr, "--dump", CliAction::Kind::Dump, false},
+// Applies an option with its value (empty for a switch, or when an optional
+// value is missing); false with a one-line reason in `error`.
+using Apply = bool (*)(const std::string& name, const std::string& value, CliOptions& options,
+                       std::string& error);
+
+struct Option {
+  const char* shortName;  // nullptr: the option has no short form
+  const char* longName;
+  Takes takes;
+  Apply apply;
 };
+
+template <CliAction::Kind kind>
+bool AddAction(const std::string&, const std::string& value, CliOptions& options, std::string&) {
+  options.actions.push_back(CliAction{kind, value});
+  return true;
+}
+
+// A later --save without a file keeps the file of an earlier one.
+bool SetSave(const std::string&, const std::string& file, CliOptions& options, std::string&) {
+  options.save = true;
+  if (!file.empty()) options.saveFile = file;
+  return true;
+}
+
+bool SetCapacity(const std::string& name, const std::string& value, CliOptions& options,
+                 std::string& error) {
+  const bool vocab = name == "--vocab-capacity";
+  const int max = vocab ? maxCliVocabCapacity : maxCliTernaryCapacity;
+  const int n = ParseCapacity(value, max);
+  if (n < 0) {
+    error =
+        name + " takes a whole number from 1 to " + std::to_string(max) + ", not '" + value + "'";
+    return false;
+  }
+  (vocab ? options.vocabCapacity : options.ternaryCapacity) = n;
+  return true;
+}
+
+bool SetFormat(const std::string&, const std::string& value, CliOptions& options,
+               std::string& error) {
+  if (value == "tsv") {
+    options.format = CliOptions::Format::Tsv;
+  } else if (value == "describe") {
+    options.format = CliOptions::Format::Describe;
+  } else {
+    error = "--format takes tsv or describe, not '" + value + "'";
+    return false;
+  }
+  return true;
+}
+
+bool SetLog(const std::string&, const std::string& file, CliOptions& options, std::string& error) {
+  if (file.empty()) {
+    error = "option --log needs a file name";
+    return false;
+  }
+  options.logFile = file;
+  return true;
+}
+
+bool SetQuiet(const std::string&, const std::string&, CliOptions& options, std::string&) {
+  options.quiet = true;
+  return true;
+}
+
+bool SetHelp(const std::string&, const std::string&, CliOptions& options, std::string&) {
+  options.help = true;
+  return true;
+}
+
+bool SetVersion(const std::string&, const std::string&, CliOptions& options, std::string&) {
+  options.version = true;
+  return true;
+}
+
+const Option options[] = {
+    {"-e", "--eval", Takes::Value, AddAction<CliAction::Kind::Eval>},
+    {"-f", "--macro", Takes::Value, AddAction<CliAction::Kind::Macro>},
+    {nullptr, "--import", Takes::Value, AddAction<CliAction::Kind::Import>},
+    {nullptr, "--export", Takes::Value, AddAction<CliAction::Kind::Export>},
+    {nullptr, "--convert", Takes::Value, AddAction<CliAction::Kind::Convert>},
+    {nullptr, "--purge", Takes::Nothing, AddAction<CliAction::Kind::Purge>},
+    {nullptr, "--dedupe", Takes::Nothing, AddAction<CliAction::Kind::Dedupe>},
+    {nullptr, "--balance", Takes::Nothing, AddAction<CliAction::Kind::Balance>},
+    {nullptr, "--dump", Takes::Nothing, AddAction<CliAction::Kind::Dump>},
+    {nullptr, "--save", Takes::OptionalFile, SetSave},
+    {nullptr, "--vocab-capacity", Takes::Value, SetCapacity},
+    {nullptr, "--ternary-capacity", Takes::Value, SetCapacity},
+    {nullptr, "--format", Takes::Value, SetFormat},
+    {nullptr, "--log", Takes::Value, SetLog},
+    {"-q", "--quiet", Takes::Nothing, SetQuiet},
+    {"-h", "--help", Takes::Nothing, SetHelp},
+    {nullptr, "--version", Takes::Nothing, SetVersion},
+};
+
+const Option* Find(const std::string& name) {
+  for (const Option& o : options)
+    if (name == o.longName || (o.shortName != nullptr && name == o.shortName)) return &o;
+  return nullptr;
+}
 
 }  // namespace
 
-bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std::string& error) {
+bool ParseCliOptions(int argc, const char* const* argv, CliOptions& parsed, std::string& error) {
   ArgumentReader args(argc, argv);
   bool onlyOperands = false;
   while (args.More()) {
     std::string arg = args.Take();
     if (onlyOperands || arg == "-" || arg.empty() || arg[0] != '-') {
-      if (!options.database.empty()) {
+      if (!parsed.database.empty()) {
         error = "more than one database given: '" + arg + "'";
         return false;
       }
-      options.database = arg;
+      parsed.database = arg;
       continue;
     }
     if (arg == "--") {
@@ -91,73 +181,36 @@ bool ParseCliOptions(int argc, const char* const* argv, CliOptions& options, std
       name = arg.substr(0, eq);
       attached = arg.substr(eq + 1);
     }
-
-    bool handled = false;
-    for (const ActionOption& a : actionOptions) {
-      if (name != a.longName && (a.shortName == nullptr || name != a.shortName)) continue;
-      CliAction action{a.kind, {}};
-      if (a.takesValue) {
-        if (!args.Value(name, attached, hasAttached, action.argument, error)) return false;
-      } else if (hasAttached) {
-        error = "option " + name + " takes no value";
-        return false;
-      }
-      options.actions.push_back(action);
-      handled = true;
-      break;
-    }
-    if (handled) continue;
-
-    std::string value;
-    if (name == "--save") {
-      options.save = true;
-      if (hasAttached)
-        options.saveFile = attached;
-      else if (args.NextIsOperand())
-        options.saveFile = args.Take();
-      if (hasAttached && attached.empty()) {
-        error = "option --save needs a file name after '='";
-        return false;
-      }
-    } else if (name == "--vocab-capacity" || name == "--ternary-capacity") {
-      if (!args.Value(name, attached, hasAttached, value, error)) return false;
-      const bool vocab = name == "--vocab-capacity";
-      const int max = vocab ? maxCliVocabCapacity : maxCliTernaryCapacity;
-      const int n = ParseCapacity(value, max);
-      if (n < 0) {
-        error = name + " takes a whole number from 1 to " + std::to_string(max) + ", not '" +
-                value + "'";
-        return false;
-      }
-      (vocab ? options.vocabCapacity : options.ternaryCapacity) = n;
-    } else if (name == "--format") {
-      if (!args.Value(name, attached, hasAttached, value, error)) return false;
-      if (value == "tsv") {
-        options.format = CliOptions::Format::Tsv;
-      } else if (value == "describe") {
-        options.format = CliOptions::Format::Describe;
-      } else {
-        error = "--format takes tsv or describe, not '" + value + "'";
-        return false;
-      }
-    } else if (name == "--log") {
-      if (!args.Value(name, attached, hasAttached, options.logFile, error)) return false;
-      if (options.logFile.empty()) {
-        error = "option --log needs a file name";
-        return false;
-      }
-    } else if ((name == "-q" || name == "--quiet") && !hasAttached) {
-      options.quiet = true;
-    } else if ((name == "-h" || name == "--help") && !hasAttached) {
-      options.help = true;
-    } else if (name == "--version" && !hasAttached) {
-      options.version = true;
-    } else {
+    const Option* option = Find(name);
+    if (option == nullptr) {
       error = "unknown option '" + arg + "'";
       return false;
     }
+    std::string value;
+    switch (option->takes) {
+      case Takes::Nothing:
+        if (hasAttached) {
+          error = "option " + name + " takes no value";
+          return false;
+        }
+        break;
+      case Takes::Value:
+        if (!args.Value(name, attached, hasAttached, value, error)) return false;
+        break;
+      case Takes::OptionalFile:
+        if (hasAttached && attached.empty()) {
+          error = "option " + name + " needs a file name after '='";
+          return false;
+        }
+        if (hasAttached)
+          value = attached;
+        else if (args.NextIsOperand())
+          value = args.Take();
+        break;
+    }
+    if (!option->apply(name, value, parsed, error)) return false;
   }
-  if (options.save && options.saveFile.empty() && options.database.empty()) {
+  if (parsed.save && parsed.saveFile.empty() && parsed.database.empty()) {
     error = "--save needs a file name when no database is given";
     return false;
   }

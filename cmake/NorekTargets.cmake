@@ -14,13 +14,17 @@ function(norek_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# norek_layer(<name> DEPS <libs...>) declares the static library of one layer
-# from every .cpp file in the calling folder, with the folder on its include
-# path.
+# norek_layer(<name> [SHARED] DEPS <libs...>) declares the library of one
+# layer, static unless SHARED, from every .cpp file in the calling folder,
+# with the folder on its include path.
 function(norek_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   norek_defaults(${name})

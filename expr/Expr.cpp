@@ -80,7 +80,7 @@ bool Expr::Accept(int tokenKind, const String& delivered) {
 bool Expr::SubExpression(bool& innerRefused) {
   innerRefused = false;
   if (nesting >= maxNesting) return false;
-  Statement inner(registers, 1);
+  Statement inner(registers, Statement::afterPrefix);
   Statement* outer = current;
   // Restores the outer statement also when a DBError leaves the group.
   struct Restore {
@@ -102,6 +102,6 @@ bool Expr::SubExpression(bool& innerRefused) {
     return false;
   }
   outer->result = std::move(inner.result);
-  if (outer->state != 5) return true;
+  if (outer->state != Statement::afterOperand) return true;
   return outer->ApplyPrefixes() && outer->ApplyBinary();
 }

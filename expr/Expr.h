@@ -38,7 +38,7 @@ class Expr : public deco::Decoder {
   static constexpr int maxNesting = 100;
 
   Statement::Registers registers;
-  Statement stmt{registers, 0};
+  Statement stmt{registers, Statement::start};
   Statement* current = &stmt;
   String errorText;  // text of the token that made decoding fail
 

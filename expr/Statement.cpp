@@ -23,7 +23,7 @@ bool IsRegisterName(const String& n) {
   return n.Length() == 2 && n[0] == 'r' && n[1] >= '0' && n[1] <= '9';
 }
 
-Statement::Statement(Registers& regs, int initial)
+Statement::Statement(Registers& regs, State initial)
     : startState(initial),
       result(std::make_unique<Tempo>()),
       left(std::make_unique<Tempo>()),
@@ -40,20 +40,20 @@ void Statement::Reset() {
 
 bool Statement::OnWord(const String& w) {
   switch (state) {
-    case 0:
-    case 1:
+    case start:
+    case afterPrefix:
       name = w;
       result = std::make_unique<Tempo>();
-      state = state == 0 ? 2 : 3;
+      state = state == start ? afterFirstWord : afterOperandWord;
       return true;
-    case 4: {
+    case awaitingOperand: {
       bool ok = op == ',' ? MakePair(w) : Resolve(w) && ApplyBinary();
-      state = 5;
+      state = afterOperand;
       return ok;
     }
-    case 6:
+    case awaitingCommand:
       name = w;
-      state = 7;
+      state = awaitingFileName;
       return true;
     default:
       return false;
@@ -62,29 +62,29 @@ bool Statement::OnWord(const String& w) {
 
 bool Statement::OnSign(char c) {
   switch (state) {
-    case 0:
+    case start:
       if (c == '>') {
-        state = 6;
+        state = awaitingCommand;
         return true;
       }
       if (c == ';') {
-        state = 1;
+        state = afterPrefix;
         return true;
       }
-      AddPrefix(c, 3);
-      if (c != '(') state = 1;
+      AddPrefix(c, afterOperandWord);
+      if (c != '(') state = afterPrefix;
       return true;
-    case 1:
+    case afterPrefix:
       if (c == ';') return false;
-      AddPrefix(c, 3);
+      AddPrefix(c, afterOperandWord);
       return true;
-    case 2:
-    case 3:
+    case afterFirstWord:
+    case afterOperandWord:
       if (c == '=') {
-        if (state == 3) return false;
+        if (state == afterOperandWord) return false;
         op = '=';
         target = name;
-        state = 4;
+        state = awaitingOperand;
         return true;
       }
       op = c;
@@ -92,25 +92,25 @@ bool Statement::OnSign(char c) {
         if (!Resolve(name)) return false;
         CopyInto(left, *result);
       }
-      state = 4;
+      state = awaitingOperand;
       return true;
-    case 4:
+    case awaitingOperand:
       if (c == ';') return false;
-      AddPrefix(c, 5);
+      AddPrefix(c, afterOperand);
       return true;
-    case 5:
+    case afterOperand:
       if (c == ';') return EndStatement();
       if (c == '(') return ApplyBinary();
       op = c;
       CopyInto(left, *result);
-      state = 4;
+      state = awaitingOperand;
       return true;
     default:
       return false;
   }
 }
 
-void Statement::AddPrefix(char c, int next) {
+void Statement::AddPrefix(char c, State next) {
   if (c == '(') {
     state = next;
     name = String();
@@ -208,9 +208,9 @@ bool Statement::EndStatement() {
 }
 
 bool Statement::OnLiteral(const String& text) {
-  if (state != 7) return false;
+  if (state != awaitingFileName) return false;
   logStream() << "Macro: file command " << name << " with '" << text << "'\n";
-  state = 0;
+  state = start;
   if (!(name == "open") && !(name == "import") && !(name == "runmacro")) return false;
   fileName = text;
   return RunFileCommand(text);

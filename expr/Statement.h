@@ -3,12 +3,7 @@
 //
 // The statement is evaluated as it is read: operands become relation
 // objects at once and every binary operator is applied as soon as its right
-// operand is complete. States: 0 start of statement; 1 after prefix signs;
-// 2 after the first word of the statement; 3 after the first word of an
-// operand that followed prefix signs or '('; 4 after a binary operator or
-// '=', waiting for an operand; 5 after a complete operand; 6 after '>',
-// waiting for a command word; 7 after the command word, waiting for the file
-// name.
+// operand is complete. The states are named in State.
 //
 // Ownership: a Statement owns `result` and `left` (never null); the registers
 // belong to the Expr that made the statement. A relation held by one owner is
@@ -25,8 +20,20 @@ struct Statement {
   // The ten registers r0 to r9 of one Expr.
   using Registers = std::array<std::unique_ptr<Exec>, 10>;
 
-  int state = 0;
-  int startState = 0;               // the state Reset returns to
+  // The states of a statement while it is read, numbered 0 to 7.
+  enum State {
+    start = 0,             // start of the statement
+    afterPrefix = 1,       // after prefix signs
+    afterFirstWord = 2,    // after the first word of the statement
+    afterOperandWord = 3,  // after the first word of an operand that followed prefix signs or '('
+    awaitingOperand = 4,   // after a binary operator or '=', waiting for an operand
+    afterOperand = 5,      // after a complete operand
+    awaitingCommand = 6,   // after '>', waiting for a command word
+    awaitingFileName = 7,  // after the command word, waiting for the file name
+  };
+
+  State state = start;
+  State startState = start;         // the state Reset returns to
   std::unique_ptr<Exec> result;     // the value computed so far
   std::unique_ptr<Exec> left;       // left operand of the pending operator
   String name;                      // word that began the statement or operand
@@ -40,7 +47,7 @@ struct Statement {
 
   // A statement in its start state `initial` with empty temporary relations
   // as `result` and `left`.
-  Statement(Registers& regs, int initial);
+  Statement(Registers& regs, State initial);
 
   // Each answers whether the token is accepted.
   bool OnWord(const String& w);        // a word or a number
@@ -58,7 +65,7 @@ struct Statement {
   bool ApplyBinary();
 
  private:
-  void AddPrefix(char c, int next);
+  void AddPrefix(char c, State next);
   bool Resolve(const String& n);
   bool MakePair(const String& w);
   bool EndStatement();

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzzing configuration (clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every fuzz target for SECONDS
-# (default 60) on a copy of its seed corpus in fuzz/corpus/, which is never
-# changed; fuzz/<target>.dict, when present, lends the fuzzer the words of
-# the input's language. Prints one summary line per target and exits
-# non-zero when any target found a crash, a leak, a timeout or undefined
-# behaviour; the inputs that did are kept in build/fuzz/artifacts/<target>/.
+# UndefinedBehaviorSanitizer) and runs every fuzz target, one per
+# fuzz/<target>_fuzz.cpp, on a copy of its seed corpus in
+# fuzz/corpus/<target>/, which is never changed: each target first replays
+# its whole corpus, then tries new inputs for the rest of SECONDS (default
+# 60). fuzz/<target>.dict, when present, lends the fuzzer the words of the
+# input's language. Prints one summary line per target and exits non-zero
+# when any target found a crash, a leak, a timeout or undefined behaviour;
+# the inputs that did are kept in build/fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,10 +15,20 @@ scripts/install-deps.sh
 seconds=${1:-60}
 jobs=${NOREK_JOBS:-$(nproc)}
 build=${NOREK_FUZZ_BUILD:-build/fuzz}
-targets=(database literal macro settings help memfile table)
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+  name=${source#fuzz/}
+  targets+=("${name%_fuzz.cpp}")
+done
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD
+fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
-  -DCMAKE_CXX_COMPILER=clang++ -DNOREK_FUZZ=ON -DNOREK_GUI=OFF -DNOREK_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DNOREK_FUZZ=ON -DNOREK_GUI=OFF -DNOREK_BENCH=OFF \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build" --target norek_fuzz -j"$jobs"
 
 work=$(mktemp -d)

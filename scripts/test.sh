@@ -1,37 +1,61 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the full build (window tests under Xvfb), a
-# second build of the engine with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of every fuzz target. Ends with
-# one line counting the passed and failed tests of all three.
+# Builds and runs every test. Quick by default:
+#   - the debug build, and every CTest test under Xvfb: the engine tests,
+#     the window tests (each test process on a display server of its own)
+#     and the end-to-end tests;
+#   - a build of the engine with AddressSanitizer and
+#     UndefinedBehaviorSanitizer, and its tests;
+#   - every fuzz target over its whole seed corpus, then a few seconds of new
+#     inputs.
+# With --full the fuzz targets run for a minute each instead.
+# Ends with one line counting the passed and failed tests of all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+fuzz_seconds=5
+case "${1:-}" in
+  "") ;;
+  --full) fuzz_seconds=60 ;;
+  *)
+    echo "usage: scripts/test.sh [--full]" >&2
+    exit 2
+    ;;
+esac
+
 scripts/install-deps.sh
 
 jobs=$(nproc)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
-# Runs ctest with the given arguments, keeps its output for the count and
-# fails the script when a test fails.
-run_ctest() {
+# Builds share compiled objects through ccache, also across clones.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD
+fi
+
+# Runs a test step with the given arguments and keeps its output for the
+# count; a failing step does not stop the others.
+status=0
+run_step() {
   local name=$1
   shift
-  "$@" 2>&1 | tee "$logs/$name.log"
-  return "${PIPESTATUS[0]}"
+  "$@" 2>&1 | tee "$logs/$name.log" || status=1
 }
 
-cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}"
 cmake --build build/debug -j"$jobs"
-run_ctest debug xvfb-run -a -s "-screen 0 1280x1024x24" \
+run_step debug xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build/debug --output-on-failure -j"$jobs"
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNOREK_SANITIZE=ON \
-  -DNOREK_GUI=OFF -DNOREK_BENCH=OFF
+  -DNOREK_GUI=OFF -DNOREK_BENCH=OFF "${launcher[@]}"
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_ctest sanitize ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+  run_step sanitize ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
-run_ctest fuzz scripts/fuzz.sh 60
+run_step fuzz scripts/fuzz.sh "$fuzz_seconds"
 
 passed=0
 failed=0
@@ -46,3 +70,4 @@ fuzz_count() { { grep "^fuzz [a-z]*: $1" "$logs/fuzz.log" || true; } | cut -d: -
 passed=$((passed + $(fuzz_count OK)))
 failed=$((failed + $(fuzz_count FAILED)))
 echo "tests: $passed passed, $failed failed"
+[ "$status" -eq 0 ] && [ "$failed" -eq 0 ]

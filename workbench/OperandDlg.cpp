@@ -37,6 +37,14 @@ void SelectText(Box& box, const String& text) {
   box.SetSelection(text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true));
 }
 
+// The same for the concrete box, whose text field keeps the last choice
+// unless it is emptied with the selection.
+void SelectText(wxComboBox& box, const String& text) {
+  const int at = text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true);
+  box.SetSelection(at);
+  if (at == wxNOT_FOUND) box.ChangeValue("");
+}
+
 }  // namespace
 
 OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
@@ -177,13 +185,18 @@ void OperandDlg::ShowMembers() {
   ShowConcreteNames();
   SelectText(*abstract_, model.abstractName);
 
-  pairs_->DeleteAllItems();
-  for (const auto& [left, right] : model.rows) {
-    wxVector<wxVariant> row;
-    row.push_back(ToWxString(left));
-    row.push_back(ToWxString(right));
-    pairs_->AppendItem(row);
+  // Refilling a long list is slow; rows that did not change stay.
+  if (shownRows_ != model.rows) {
+    pairs_->DeleteAllItems();
+    for (const auto& [left, right] : model.rows) {
+      wxVector<wxVariant> row;
+      row.push_back(ToWxString(left));
+      row.push_back(ToWxString(right));
+      pairs_->AppendItem(row);
+    }
+    shownRows_ = model.rows;
   }
+  if (model.selectedRow < 0) pairs_->UnselectAll();
   size_->SetLabel(ToWxString(model.sizeText));
 
   operateOn_->Set(ToWxStrings(model.operateOnEntries));

@@ -16,6 +16,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "OperandModel.h"
 
@@ -75,6 +76,7 @@ class OperandDlg : public wxDialog, private OperandHost {
   void OnEntryAdd();
 
   wxWindow& view_;
+  std::vector<OperandModel::Row> shownRows_;  // the rows the list shows
   // The pairs of the entry dialog's Adds whose UM_ENTRY_ADD is on its way,
   // oldest first; empty while no entry dialog runs.
   std::deque<std::pair<String, String>> enteredPairs_;

@@ -1,24 +1,39 @@
 #include "checkDlg.h"
 
 #include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "WxText.h"
 
+namespace {
+
+// A label with the id `id` showing `text`, framed by a thin border (the
+// toolkit draws no border around a plain label).
+wxWindow* BorderedLabel(wxWindow* parent, int id, const String& text) {
+  auto* frame = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+  auto* label = new wxStaticText(frame, id, ToWxString(text), wxDefaultPosition, wxSize(110, -1),
+                                 wxST_NO_AUTORESIZE);
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(label, 1, wxALL, 3);
+  frame->SetSizer(sizer);
+  return frame;
+}
+
+}  // namespace
+
 checkDlg::checkDlg(wxWindow* owner, const String& left, const String& right)
     : wxDialog(owner, wxID_ANY, "Manual pair checking"), leftText(left), rightText(right) {
-  auto* leftLabel = new wxStaticText(this, idLeft, ToWxString(leftText), wxDefaultPosition,
-                                     wxSize(110, -1), wxBORDER_SIMPLE | wxST_NO_AUTORESIZE);
-  auto* rightLabel = new wxStaticText(this, idRight, ToWxString(rightText), wxDefaultPosition,
-                                      wxSize(110, -1), wxBORDER_SIMPLE | wxST_NO_AUTORESIZE);
+  wxWindow* leftWord = BorderedLabel(this, idLeft, leftText);
+  wxWindow* rightWord = BorderedLabel(this, idRight, rightText);
   auto* yes = new wxButton(this, idYes, "&Yes");
   auto* no = new wxButton(this, idNo, "&No");
   auto* stop = new wxButton(this, wxID_CANCEL, "Stop");
 
   auto* words = new wxBoxSizer(wxHORIZONTAL);
-  words->Add(leftLabel, 1, wxRIGHT, 5);
-  words->Add(rightLabel, 1);
+  words->Add(leftWord, 1, wxRIGHT, 5);
+  words->Add(rightWord, 1);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(yes, 0, wxRIGHT, 5);
   buttons->Add(no, 0, wxRIGHT, 5);

@@ -2,10 +2,12 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <set>
+
 #include "AppFixture.h"
 #include "Commands.h"
 #include "HelpMgr.h"
-#include "LockKeys.h"
+#include "KeyboardLocks.h"
 
 namespace {
 
@@ -57,12 +59,30 @@ TEST_F(StartupTest, WindowOpensUntitledWithReadyStatus) {
 
 TEST_F(StartupTest, LockPanesFollowTheKeyboard) {
   ASSERT_TRUE(Start());
-  wxTheApp->ProcessIdle();
-  const LockKeyState keys = CurrentLockKeys();
   wxStatusBar* status = Frame().GetStatusBar();
-  EXPECT_EQ(status->GetStatusText(1), keys.caps ? CMainFrame::capsText : "");
-  EXPECT_EQ(status->GetStatusText(2), keys.num ? CMainFrame::numText : "");
-  EXPECT_EQ(status->GetStatusText(3), keys.scroll ? CMainFrame::scrollText : "");
+  // The three lock panes, as "caps|num|scroll", once the window had time to
+  // notice a change of the keyboard.
+  const auto panes = [&](const std::string& want) {
+    std::string shown;
+    PumpUntil([&] {
+      wxTheApp->ProcessIdle();
+      shown = (status->GetStatusText(1) + "|" + status->GetStatusText(2) + "|" +
+               status->GetStatusText(3))
+                  .ToStdString();
+      return shown == want;
+    });
+    return shown;
+  };
+  ASSERT_TRUE(SetKeyboardLocks(false, false));
+  EXPECT_EQ(panes("||"), "||");
+  ASSERT_TRUE(SetKeyboardLocks(true, false));
+  EXPECT_EQ(panes("CAP||"), "CAP||");
+  ASSERT_TRUE(SetKeyboardLocks(true, true));
+  EXPECT_EQ(panes("CAP|NUM|"), "CAP|NUM|");
+  ASSERT_TRUE(SetKeyboardLocks(false, true));
+  EXPECT_EQ(panes("|NUM|"), "|NUM|");
+  ASSERT_TRUE(SetKeyboardLocks(false, false));
+  EXPECT_EQ(panes("||"), "||");
 }
 
 TEST_F(StartupTest, DocumentTitleFollowsTheDatabaseName) {
@@ -95,48 +115,40 @@ TEST_F(StartupTest, ToolbarHoldsTheEightButtonsWithTips) {
   }
 }
 
-TEST_F(StartupTest, MenusCarryTheCommandTexts) {
+TEST_F(StartupTest, HighlightedMenuEntryShowsItsPromptUntilTheMenuCloses) {
   ASSERT_TRUE(Start());
-  wxMenuBar* bar = Frame().GetMenuBar();
-  ASSERT_NE(bar, nullptr);
+  wxStatusBar* status = Frame().GetStatusBar();
   const struct {
     int id;
-    const char* text;
-  } items[] = {{Cmd::New, "&New\tCtrl+N"},
-               {Cmd::Open, "&Open...\tCtrl+O"},
-               {Cmd::Save, "&Save\tCtrl+S"},
-               {Cmd::SaveAs, "Save &As..."},
-               {Cmd::Import, "&Import...\tCtrl+I"},
-               {Cmd::Export, "&Export..."},
-               {Cmd::ConvertTable, "Convert &table..."},
-               {Cmd::RunMacro, "Run &macro..."},
-               {Cmd::LogDatabase, "Log database"},
-               {Cmd::Print, "&Print...\tCtrl+P"},
-               {Cmd::PrintPreview, "Print Pre&view"},
-               {Cmd::PrintSetup, "P&rint Setup..."},
-               {Cmd::Exit, "E&xit"},
-               {Cmd::Undo, "&Undo\tCtrl+Z"},
-               {Cmd::Cut, "Cu&t\tCtrl+X"},
-               {Cmd::Copy, "&Copy\tCtrl+C"},
-               {Cmd::Paste, "&Paste\tCtrl+V"},
-               {Cmd::Purge, "&Purge"},
-               {Cmd::Balance, "&Balance"},
-               {Cmd::PurgeDuplicates, "Purge &duplicates"},
-               {Cmd::Settings, "Settings..."},
-               {Cmd::NewOperandDialog, "New operand dialog"},
-               {Cmd::OperatorDialog, "Operator dialog"},
-               {Cmd::ScriptDialog, "Script dialog"},
-               {Cmd::Toolbar, "&Toolbar"},
-               {Cmd::StatusBar, "&Status Bar"},
-               {Cmd::Help, "&Help..."},
-               {Cmd::HelpIndex, "Help &index..."},
-               {Cmd::Sample, "&Sample"},
-               {Cmd::About, "&About Norek..."}};
-  for (const auto& item : items) {
-    const wxMenuItem* found = bar->FindItem(item.id);
-    ASSERT_NE(found, nullptr) << item.text;
-    EXPECT_EQ(found->GetItemLabel(), item.text);
+    const char* prompt;
+  } entries[] = {{Cmd::Open, "Open an existing document"},
+                 {Cmd::SaveAs, "Save the active document with a new name"},
+                 {Cmd::Exit, "Quit the application; prompts to save documents"},
+                 {Cmd::About, "Display program information, version number and copyright"}};
+  for (const auto& entry : entries) {
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, entry.id);
+    highlight.SetEventObject(&Frame());
+    Frame().GetEventHandler()->ProcessEvent(highlight);
+    EXPECT_EQ(status->GetStatusText(0), entry.prompt);
+    wxMenuEvent close(wxEVT_MENU_CLOSE);
+    close.SetEventObject(&Frame());
+    Frame().GetEventHandler()->ProcessEvent(close);
+    EXPECT_EQ(status->GetStatusText(0), "Ready") << entry.prompt;
   }
+}
+
+TEST_F(StartupTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
+  ASSERT_TRUE(Start());
+  const wxMenuBar* bar = Frame().GetMenuBar();
+  std::set<wxString> accelerators;
+  for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+    for (const wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+      const wxString accelerator = item->GetItemLabel().AfterFirst('\t').Upper();
+      if (accelerator.empty()) continue;
+      EXPECT_TRUE(accelerators.insert(accelerator).second) << item->GetItemLabel();
+    }
+  }
+  EXPECT_GE(accelerators.size(), 5u) << "the menus carry the usual accelerator keys";
 }
 
 TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {

@@ -37,7 +37,7 @@ void WorkbenchFixture::SetUp() {
 }
 
 void WorkbenchFixture::TearDown() {
-  frame_->Destroy();
+  if (frame_) frame_->Destroy();
   wxTheApp->ProcessIdle();
   SetPrompter(nullptr);
   RedirectLog(nullptr);

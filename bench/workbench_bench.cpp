@@ -1,0 +1,77 @@
+// Speed of the operand dialog's model: rebuilding the rows, title and size
+// of a temporary relation of n pairs (every change of an operand dialog
+// does this), and sorting it by a column. Words are decimal numbers below
+// 10^6 with at most four digits packed, so the vocabulary needs room only
+// for the longer ones; it is sized for them.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "AbstractRegistry.h"
+#include "Environment.h"
+#include "OperandModel.h"
+#include "Tempo.h"
+
+namespace {
+
+// A dialog that shows nothing and runs no pair dialogs.
+class NoDialog : public OperandHost {
+ public:
+  void PostOperandChanged() override {}
+  void PostDatabaseChanged() override {}
+  void InvalidateView() override {}
+  void ShowMembers() override {}
+  void RunEntryDialog() override {}
+  bool RunEditDialog(String&, String&) override { return false; }
+  bool RunSaveDialog(String&) override { return false; }
+};
+
+// {(i, 7i mod n)} for i < n, unsorted.
+std::unique_ptr<Tempo> Relation(int n) {
+  listCopyNotice() = nullptr;
+  env.Empty();
+  env.vocab->SetCapacity(4 * n + 100);
+  env.ternary->SetCapacity(250);
+  RegisterAbstracts();
+  auto t = std::make_unique<Tempo>();
+  for (int i = 0; i < n; ++i)
+    t->AddPair(tpair{env.vocab->Encode(String(i)), env.vocab->Encode(String(7 * i % n))});
+  return t;
+}
+
+void BM_OperandRefresh(benchmark::State& state) {
+  const auto relation = Relation(static_cast<int>(state.range(0)));
+  NoDialog host;
+  OperandModel model(1, host);
+  model.SetRelation(*relation);
+  for (auto _ : state) {
+    model.Refresh();
+    benchmark::DoNotOptimize(model.rows.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OperandRefresh)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OperandSortByColumn(benchmark::State& state) {
+  const auto relation = Relation(static_cast<int>(state.range(0)));
+  NoDialog host;
+  OperandModel model(1, host);
+  for (auto _ : state) {
+    state.PauseTiming();
+    model.SetRelation(*relation);
+    state.ResumeTiming();
+    model.SortByColumn(1);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OperandSortByColumn)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

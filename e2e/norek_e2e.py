@@ -1,0 +1,171 @@
+"""Helpers of the end-to-end tests: find the running NorekDB on the
+accessibility bus and use it as a person would, by its menus, buttons,
+boxes and lists.
+
+The program is started by run_e2e.sh; its working folder is in the
+environment variable NOREK_E2E_FOLDER.
+"""
+import os
+import time
+import unittest
+
+from dogtail.config import config
+
+# Set before the rest of dogtail is loaded, which opens its log file.
+config.logDebugToFile = False
+config.logDebugToStdOut = False
+from dogtail import rawinput, tree  # noqa: E402
+config.searchCutoffCount = 40
+config.actionDelay = 0.2
+config.defaultDelay = 0.2
+
+FOLDER = os.environ.get("NOREK_E2E_FOLDER", ".")
+
+
+def main():
+    """Runs the tests of the calling file. The accessibility library's own
+    deprecation warnings are not shown."""
+    unittest.main(module="__main__", warnings="ignore")
+
+
+def wait_for(condition, what, timeout=20.0):
+    """The first true value of condition(), polled until timeout seconds."""
+    end = time.time() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.time() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.2)
+
+
+def program():
+    """The NorekDB application node, once its main window is up."""
+    app = tree.root.application("NorekDB")
+    main_window(app)
+    return app
+
+
+def windows(app):
+    """The program's top-level windows (its dialogs too)."""
+    return [n for n in app.children if n.roleName in ("frame", "dialog")]
+
+
+def main_window(app):
+    """The main window, whose title ends with " - Norek"."""
+    return wait_for(lambda: [w for w in windows(app) if w.name.endswith(" - Norek")],
+                    "the main window")[0]
+
+
+def run_menu(app, menu, item):
+    """Runs a menu command: opens the menu, selects the item and presses
+    Return. (The item's click action would hold the accessibility bus until
+    a modal dialog that the command opens is closed again.)"""
+    top = app.child(menu, roleName="menu")
+    top.doActionNamed("click")
+    entry = wait_for(lambda: top.findChild(
+        lambda n: n.roleName == "menu item" and n.name == item and n.showing,
+        retry=False, requireResult=False), "menu item " + item)
+    entry.select()
+    rawinput.pressKey("Return")
+
+
+def alert(app):
+    """The message box that the program shows now."""
+    return wait_for(lambda: app.findChild(lambda n: n.roleName == "alert", retry=False,
+                                          requireResult=False), "a message box")
+
+
+def labels(node):
+    """The texts of the non-empty labels under node, in tree order."""
+    return [n.name for n in node.findChildren(lambda n: n.roleName == "label") if n.name]
+
+
+def press(node, button):
+    """Presses the button named `button` under node."""
+    node.child(button, roleName="push button").doActionNamed("click")
+
+
+def log_lines():
+    """The lines the program wrote to its log so far."""
+    with open(os.path.join(FOLDER, "norek_log.txt"), encoding="latin-1") as f:
+        return f.read().splitlines()
+
+
+def open_sample(app):
+    """File > Sample, and OK to the message that tells how many relations
+    it holds."""
+    run_menu(app, "File", "Sample")
+    press(alert(app), "OK")
+    wait_for(lambda: main_window(app).name == "norek_sample - Norek", "the sample's title")
+
+
+def dialogs_titled(app, title):
+    """The program's windows titled `title`, left to right on the screen."""
+    return sorted([w for w in windows(app) if w.name == title], key=lambda n: n.position[0])
+
+
+def operand_dialogs(app):
+    """The operand dialogs ("Operand: " and what they show), left to right."""
+    found = [w for w in windows(app) if w.name.startswith("Operand: ")]
+    return sorted(found, key=lambda n: n.position[0])
+
+
+def operator_dialog(app):
+    return wait_for(lambda: dialogs_titled(app, "Operation"), "the operator dialog")[0]
+
+
+def combo_boxes(dialog):
+    """The drop-down boxes of a dialog in the order of its controls."""
+    return dialog.findChildren(lambda n: n.roleName == "combo box")
+
+
+def choose(box, entry):
+    """Drops `box` down and chooses `entry` in it."""
+    box.doActionNamed("press")
+    item = wait_for(lambda: box.findChild(
+        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
+        retry=False, requireResult=False), "the entry " + entry)
+    item.doActionNamed("click")
+
+
+def choose_concrete(dialog, name):
+    """Chooses the stored relation `name` in an operand dialog."""
+    choose(combo_boxes(dialog)[0], name)
+
+
+def pairs(dialog):
+    """The rows of an operand dialog's pair list as (left, right)."""
+    table = dialog.child(roleName="table")
+    cells = [c.name for c in table.findChildren(lambda n: n.roleName == "table cell")]
+    return list(zip(cells[0::2], cells[1::2]))
+
+
+def choose_by_keyboard(box, entry):
+    """Drops `box` down, selects `entry` and presses Return: for choices
+    whose handler opens a modal dialog."""
+    box.doActionNamed("press")
+    item = wait_for(lambda: box.findChild(
+        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
+        retry=False, requireResult=False), "the entry " + entry)
+    item.select()
+    rawinput.pressKey("Return")
+
+
+def point_at(node):
+    """Moves the mouse pointer into `node`. Without a window manager the
+    keyboard goes to the window under the pointer."""
+    x, y = node.position
+    w, h = node.size
+    rawinput.absoluteMotion(x + w // 2, y + h // 2)
+
+
+def type_keys(*keys):
+    """Types each text of one character, or presses each key named (such as
+    "Return")."""
+    for key in keys:
+        if len(key) == 1:
+            rawinput.typeText(key)
+        else:
+            rawinput.pressKey(key)

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs one end-to-end test against the built program NorekDB, as a person
+# would use it: on a display server of its own, with a D-Bus session and
+# the accessibility (AT-SPI) bus of its own, the program started in a
+# scratch folder that holds the help file and the sample database. The test
+# file drives the program through the accessibility bus with dogtail.
+# Everything started here is ended, and the scratch folder removed, on exit.
+#
+# usage: run_e2e.sh PROGRAM HELP_FILE SAMPLE_DATABASE TEST_FILE
+set -euo pipefail
+
+program=$(realpath "$1")
+help_file=$(realpath "$2")
+sample=$(realpath "$3")
+test_file=$(realpath "$4")
+here=$(dirname "$(realpath "$0")")
+
+scratch=$(mktemp -d)
+started=()
+cleanup() {
+  local status=$?
+  # Newest first: the program, the accessibility bus, D-Bus, the display.
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    kill "${started[i]}" 2>/dev/null || true
+    wait "${started[i]}" 2>/dev/null || true
+  done
+  if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; fi
+  if [ "$status" -ne 0 ] && [ -f "$scratch/norek_log.txt" ]; then
+    echo "--- the test ended with status $status; norek_log.txt of the run:"
+    cat "$scratch/norek_log.txt"
+  fi
+  rm -rf "$scratch"
+  exit "$status"
+}
+trap cleanup EXIT
+
+# A display server of its own; it writes the number it chose to a file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+started+=($!)
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || { echo "no display server"; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$scratch/display")"
+
+# A session bus of its own, and the accessibility bus that GTK programs
+# register with; no desktop session settings are read from the person's home.
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/home/.config"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+eval "$(dbus-launch --sh-syntax 2>/dev/null)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/bus.log" 2>&1 &
+started+=($!)
+unset AT_SPI_BUS_ADDRESS
+export GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 GTK_A11Y=atspi
+sleep 1
+
+cp "$help_file" "$scratch/Norek.hlp"
+cp "$sample" "$scratch/norek_sample.ndb"
+(cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
+started+=($!)
+
+NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" /usr/bin/python3 -u -X faulthandler "$test_file"

@@ -1,0 +1,27 @@
+"""Smoke test: start NorekDB, open the sample database from the File menu,
+answer the message it shows, and quit from the File menu."""
+import unittest
+
+import norek_e2e as e2e
+
+
+class SampleAndExit(unittest.TestCase):
+    def test_open_the_sample_and_exit(self):
+        app = e2e.program()
+        self.assertEqual(e2e.main_window(app).name, "Untitled - Norek")
+
+        e2e.run_menu(app, "File", "Sample")
+        box = e2e.alert(app)
+        self.assertIn("10 concrete relations imported and ready to use.", e2e.labels(box))
+        e2e.press(box, "OK")
+        e2e.wait_for(lambda: e2e.main_window(app).name == "norek_sample - Norek",
+                     "the sample's title")
+        self.assertIn("Norek file 'norek_sample.ndb' opened", e2e.log_lines())
+
+        e2e.run_menu(app, "File", "Exit")
+        e2e.wait_for(lambda: "NorekDB" not in [a.name for a in e2e.tree.root.applications()],
+                     "the program to end")
+
+
+if __name__ == "__main__":
+    e2e.main()

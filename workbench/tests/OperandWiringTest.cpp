@@ -1,0 +1,158 @@
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/dataview.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <functional>
+
+#include "Concrete.h"
+#include "Environment.h"
+#include "RelsaveDlg.h"
+#include "WorkbenchFixture.h"
+#include "editDlg.h"
+
+namespace {
+
+void Store(const char* rel, const std::vector<std::pair<const char*, const char*>>& pairs) {
+  for (const auto& [l, r] : pairs)
+    env.ternary->Append(tuple{env.vocab->Encode(rel), env.vocab->Encode(l), env.vocab->Encode(r)});
+}
+
+// Answers the next modal dialog of type D that opens with `answer`.
+template <class D>
+class AnswerDialog : public wxTimer {
+ public:
+  explicit AnswerDialog(std::function<void(D&)> answer) : answer_(std::move(answer)) { Start(20); }
+  void Notify() override {
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (auto* d = dynamic_cast<D*>(w); d && d->IsModal() && !answered) {
+        answered = true;
+        answer_(*d);
+      }
+    }
+  }
+  bool answered = false;
+
+ private:
+  std::function<void(D&)> answer_;
+};
+
+// Types `text` into the edit `id` of `dialog` as a person would.
+void Type(wxDialog& dialog, int id, const char* text) {
+  static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(text);
+}
+
+void PressOk(wxDialog& dialog) {
+  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+  ok.SetEventObject(dialog.FindWindow(wxID_OK));
+  dialog.GetEventHandler()->ProcessEvent(ok);
+}
+
+class OperandWiringTest : public WorkbenchFixture {
+ protected:
+  wxDataViewListCtrl& List(OperandDlg& d) {
+    return *static_cast<wxDataViewListCtrl*>(d.FindWindow(OperandDlg::idPairs));
+  }
+  void SelectRow(OperandDlg& d, int row) {
+    wxDataViewListCtrl& list = List(d);
+    list.SelectRow(row);
+    wxDataViewEvent e(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, list.RowToItem(row));
+    list.GetEventHandler()->ProcessEvent(e);
+  }
+  void DoubleClickRow(OperandDlg& d, int row) {
+    SelectRow(d, row);
+    wxDataViewListCtrl& list = List(d);
+    wxDataViewEvent e(wxEVT_DATAVIEW_ITEM_ACTIVATED, &list, list.RowToItem(row));
+    list.GetEventHandler()->ProcessEvent(e);
+  }
+  void ClickHeader(OperandDlg& d, unsigned column) {
+    wxDataViewListCtrl& list = List(d);
+    wxDataViewEvent e(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &list, list.GetColumn(column));
+    list.GetEventHandler()->ProcessEvent(e);
+  }
+};
+
+TEST_F(OperandWiringTest, DoubleClickEditsThePairAndMarksTheDatabase) {
+  Store("trips", {{"bert", "oslo"}, {"anna", "rome"}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseConcrete(d, "trips");
+  AnswerDialog<editDlg> edit([](editDlg& e) {
+    Type(e, editDlg::idLeft, "carl");
+    PressOk(e);
+  });
+  DoubleClickRow(d, 1);
+  EXPECT_TRUE(edit.answered);
+  EXPECT_EQ(Rows(d), (Pairs{{"bert", "oslo"}, {"carl", "rome"}}));
+  Pump();
+  EXPECT_TRUE(view_->database.dbChanged);
+}
+
+TEST_F(OperandWiringTest, SaveStoresUnderTheTypedName) {
+  Store("trips", {{"anna", "rome"}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseConcrete(d, "trips");
+  AnswerDialog<RelsaveDlg> save([](RelsaveDlg& s) {
+    Type(s, RelsaveDlg::idName, "journeys");
+    PressOk(s);
+  });
+  Press(d, OperandDlg::idSave);
+  EXPECT_TRUE(save.answered);
+  EXPECT_STREQ(d.model.title, "Relation: journeys");
+  EXPECT_EQ(Concrete("journeys").Count(), 1);
+  Pump();
+  EXPECT_TRUE(view_->database.dbChanged);
+}
+
+TEST_F(OperandWiringTest, HeaderClicksSortUpAndDown) {
+  Store("nums", {{"b", "1"}, {"c", "3"}, {"a", "2"}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseConcrete(d, "nums");
+  ClickHeader(d, 0);
+  EXPECT_EQ(Rows(d), (Pairs{{"a", "2"}, {"b", "1"}, {"c", "3"}}));
+  ClickHeader(d, 1);
+  EXPECT_EQ(Rows(d), (Pairs{{"c", "3"}, {"a", "2"}, {"b", "1"}}));
+  EXPECT_STREQ(d.model.title, "Temporary relation");
+  EXPECT_EQ(static_cast<wxComboBox*>(d.FindWindow(OperandDlg::idConcrete))->GetValue(), "")
+      << "the name box is emptied";
+}
+
+TEST_F(OperandWiringTest, SelectingARowRemembersItUntilTheListChanges) {
+  Store("nums", {{"a", "1"}, {"b", "2"}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseConcrete(d, "nums");
+  SelectRow(d, 1);
+  EXPECT_EQ(d.model.selectedRow, 1);
+  ChooseConcrete(d, "nums");
+  EXPECT_EQ(d.model.selectedRow, -1);
+}
+
+TEST_F(OperandWiringTest, AResultWithoutRoomIsDroppedWithTheMessage) {
+  Store("nums", {{"a", "1"}});
+  ChooseConcrete(*OperandAt(0), "nums");
+  ChooseConcrete(*OperandAt(400), "nums");
+  frame_->SetClientSize(590, 500);
+  PumpUntil([&] { return view_->operatorDlg->FindWindow(OperDlg::idApply)->IsEnabled(); });
+  Press(*view_->operatorDlg, OperDlg::idApply);
+  PumpUntil([&] { return !prompts_.shown.empty(); });
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_EQ(prompts_.shown[0].text,
+            "There is no space to show the result.\nTry enlarging the main window.");
+  EXPECT_EQ(Operands().size(), 2u);
+}
+
+TEST_F(OperandWiringTest, ClosingTheMainWindowDestroysEveryDialog) {
+  Store("nums", {{"a", "1"}});
+  ChooseConcrete(*OperandAt(0), "nums");
+  view_->NewOperandDialog(600);
+  std::vector<wxWeakRef<wxWindow>> dialogs;
+  for (OperandDlg* d : Operands()) dialogs.emplace_back(d);
+  dialogs.emplace_back(view_->operatorDlg);
+  frame_->Destroy();
+  frame_ = nullptr;
+  wxTheApp->ProcessIdle();
+  for (const auto& d : dialogs) EXPECT_FALSE(d);
+}
+
+}  // namespace
