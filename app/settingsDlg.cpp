@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "HelpMgr.h"
+#include "OutcomeBox.h"
 #include "Prompter.h"
 #include "WxText.h"
 
@@ -107,9 +108,11 @@ void settingsDlg::OnRunClicked(wxCommandEvent&) {
 }
 
 void settingsDlg::OnOk(wxCommandEvent&) {
-  const Settings edited = edit_.Edited(record_);
-  WriteSettings(edited);
-  record_ = edited;
+  const Outcome written = edit_.Commit(record_);
+  if (!written.Succeeded()) {
+    ShowOutcome(written);
+    return;
+  }
   EndModal(wxID_OK);
 }
 

@@ -27,9 +27,11 @@ bool ChooseFile(bool forSaving, const char* ext, const String& name, const char*
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
-// The outcome of writing a file: nothing to tell when it was written.
-Outcome Written(bool written) {
-  return {written ? Outcome::Kind::Ok : Outcome::Kind::FileError, String()};
+// The outcome of writing a file: nothing to tell when it was written,
+// otherwise `failure` and the reason.
+Outcome Written(bool written, const String& failure, const String& reason) {
+  if (written) return {};
+  return {Outcome::Kind::WriteError, failure + ": " + reason};
 }
 
 }  // namespace
@@ -111,29 +113,40 @@ void DatabaseDocument::OpenedByScript(const String& path) {
 
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);
-  env.Save(out);
-  out.flush();
-  if (!out) return false;
+  const FileWriteResult r = env.SaveFile(file);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Norek file '" << file << "' saved\n";
   dbChanged = false;
   return true;
 }
 
+Outcome DatabaseDocument::SaveOutcome(bool saved) const {
+  return Written(saved, "Norek file '" + dbPath + ".ndb' could not be saved", writeError);
+}
+
 Outcome DatabaseDocument::FileSave() {
   if (dbPath.Length() == 0) return FileSaveAs();
-  return Written(SaveToPath());
+  const bool saved = SaveToPath();
+  return SaveOutcome(saved);
 }
 
 Outcome DatabaseDocument::FileSaveAs() {
   String path;
   if (!ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
-  return Written(SaveAs(path));
+  const bool saved = SaveAs(path);
+  return SaveOutcome(saved);
 }
 
 bool DatabaseDocument::SaveAs(const String& path) {
   dbPath = path.SplitExt(false);
-  if (dbPath.Length() == 0) return false;
+  if (dbPath.Length() == 0) {
+    writeError = "the name has no file part";
+    return false;
+  }
   SetTitle();
   const bool saved = SaveToPath();
   if (saved && fileUsed) fileUsed(dbPath + ".ndb");
@@ -166,15 +179,19 @@ Outcome DatabaseDocument::ImportText(const String& path) {
 Outcome DatabaseDocument::FileExport() {
   String path;
   if (!ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) return {};
-  return Written(ExportText(path));
+  const bool exported = ExportText(path);
+  return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  std::ofstream out(static_cast<const char*>(path), std::ios::binary | std::ios::trunc);
-  env.ternary->ExportLiteral(out);
-  out.flush();
+  const FileWriteResult r = env.ExportFile(path);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Database exported to file '" << path << "'\n";
-  return static_cast<bool>(out);
+  return true;
 }
 
 Outcome DatabaseDocument::FileRunMacro() {

@@ -41,10 +41,13 @@ class DatabaseDocument {
   Outcome FileNew();
   Outcome FileOpen();
   Outcome OpenSample();
-  // FileError without a message when the file could not be written.
+  // A WriteError "Norek file '<f>' could not be saved: <reason>" when the
+  // file could not be written (the old file as it was, dbChanged kept).
   Outcome FileSave();
   Outcome FileSaveAs();
   Outcome FileImport();
+  // A WriteError "Database could not be exported to file '<f>': <reason>"
+  // when the file could not be written.
   Outcome FileExport();
   // Runs a chosen macro with RunMacro. Sets dbChanged when it succeeded or
   // changed the store before it failed; a failed macro that changed
@@ -68,18 +71,25 @@ class DatabaseDocument {
   // be opened). Sets dbChanged, after a reached capacity (answered as
   // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false when the file
-  // cannot be written.
+  // Writes the ternary base as literal text to `path`; false (logged, the
+  // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
   // Takes over the database file a script's open command read: dbPath
   // and the title name it, and it joins the recent files.
   void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
-  // ".ndb"; false when the file cannot be written.
+  // ".ndb"; false (logged, the reason in writeError, the file as it was and
+  // dbChanged kept) when the file cannot be written.
   bool SaveAs(const String& path);
+
+  // Why the last failed save or export failed, e.g. "Permission denied".
+  String writeError;
 
  private:
   bool SaveToPath();
+  // Nothing to tell after a save, else a WriteError naming the file and
+  // the reason.
+  Outcome SaveOutcome(bool saved) const;
   void SetTitle();
 };
 

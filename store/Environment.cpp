@@ -24,13 +24,27 @@ bool Environment::Open(std::istream& is) {
   return true;
 }
 
-void Environment::Save(std::ostream& os) const {
+void Environment::WriteDatabase(std::ostream& os) const {
   os << vocab->Name() << '\n';
   for (int i = 0; i < vocab->count; ++i) vocab->WriteElem(os, vocab->items[i]);
   os << '\n' << ternary->Name() << '\n';
   for (int i = 0; i < ternary->count; ++i) ternary->WriteElem(os, ternary->items[i]);
   os << '\n';
+}
+
+void Environment::Save(std::ostream& os) const {
+  WriteDatabase(os);
   logStream() << "Norek environment saved\n";
+}
+
+FileWriteResult Environment::SaveFile(const char* path) const {
+  FileWriteResult r = WriteFileSafely(path, [this](std::ostream& os) { WriteDatabase(os); });
+  if (r) logStream() << "Norek environment saved\n";
+  return r;
+}
+
+FileWriteResult Environment::ExportFile(const char* path) const {
+  return WriteFileSafely(path, [this](std::ostream& os) { ternary->ExportLiteral(os); });
 }
 
 bool Environment::ImportLiteral(std::istream& is) {

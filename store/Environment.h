@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include "SafeFile.h"
 #include "Ternary.h"
 #include "Vocab.h"
 
@@ -29,8 +30,15 @@ class Environment {
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;
+  // Writes the database file at `path` through the safe writer and logs
+  // "Norek environment saved" only when the whole file is in place; after a
+  // failure the file at `path` is as it was before.
+  FileWriteResult SaveFile(const char* path) const;
   // Adds the tuples of a tab-separated literal file and logs the outcome.
   bool ImportLiteral(std::istream& is);
+  // Writes the literal file of the ternary base at `path` through the safe
+  // writer; logs nothing.
+  FileWriteResult ExportFile(const char* path) const;
   // Empties both arrays (capacities and pairOrder stay) and logs it.
   void Empty();
   // Readable listing of both arrays.
@@ -43,6 +51,10 @@ class Environment {
   std::unique_ptr<Vocab> vocab;
   std::unique_ptr<Ternary> ternary;
   int pairOrder = 1;  // major side of the tpair order: 1 first, else second
+
+ private:
+  // The database file's text, without logging.
+  void WriteDatabase(std::ostream& os) const;
 };
 
 // The program's store: capacities 250 and 250, search tree on.

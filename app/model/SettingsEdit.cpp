@@ -29,3 +29,13 @@ Settings SettingsEdit::Edited(const Settings& record) const {
   edited.runStartupMacro = runAtStartup_;
   return edited;
 }
+
+Outcome SettingsEdit::Commit(Settings& record, const char* path) const {
+  const Settings edited = Edited(record);
+  const FileWriteResult written = WriteSettings(edited, path);
+  if (!written)
+    return {Outcome::Kind::WriteError,
+            "Settings file '" + String(path) + "' could not be written: " + written.reason};
+  record = edited;
+  return {};
+}

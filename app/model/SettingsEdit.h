@@ -7,6 +7,7 @@
 // The capacities are shown and never changed here.
 #pragma once
 
+#include "Outcome.h"
 #include "Settings.h"
 
 class SettingsEdit {
@@ -29,6 +30,12 @@ class SettingsEdit {
 
   // `record` with the edited startup macro; its capacities are kept.
   Settings Edited(const Settings& record) const;
+
+  // OK: writes the edited settings to the settings file at `path`, then
+  // into `record`. When the file cannot be written, the file and `record`
+  // stay as they were and the answer is a WriteError naming the file and
+  // the reason.
+  Outcome Commit(Settings& record, const char* path = settingsFileName) const;
 
  private:
   int vocabCapacity_;

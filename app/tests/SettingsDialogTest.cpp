@@ -134,6 +134,24 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
   EXPECT_TRUE(record.runStartupMacro);
 }
 
+TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
+  std::filesystem::create_directory(dir_ / "norek_settings.txt");
+  Settings record;
+  const int ended = Run(record, [](settingsDlg& d) {
+    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
+    Click(d, wxID_OK);
+    EXPECT_TRUE(d.IsModal()) << "the dialog stays open";
+  });
+  EXPECT_EQ(ended, wxID_CANCEL);
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text,
+            "Settings file 'norek_settings.txt' could not be written: Is a directory");
+  EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Error);
+  EXPECT_STREQ(record.startupMacro, "");
+  EXPECT_NE(Log().find("Error writing settings file 'norek_settings.txt': Is a directory\n"),
+            std::string::npos);
+}
+
 // Records the startup macro the dialog shows, then cancels it.
 class SeeMacroFile : public wxExpectModalBase<settingsDlg, SeeMacroFile> {
  public:

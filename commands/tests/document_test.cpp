@@ -1,5 +1,10 @@
 // The file-menu commands on the whole database: the save question, open,
 // save, import, export and run macro, with their messages and log lines.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -107,7 +112,12 @@ TEST_F(DocumentTest, YesWithoutASaveAbandonsTheAskingCommand) {
     doc.dbPath = (folder + "/kept").c_str();
     script.replies = {Prompter::Reply::Yes};
     script.files = {sample};
-    EXPECT_EQ(c.command(doc).kind, Kind::FileError) << c.what;
+    EXPECT_EQ(c.command(doc),
+              (Outcome{Kind::WriteError, String(("Norek file '" + folder +
+                                                 "/kept.ndb' could not be saved: No "
+                                                 "such file or directory")
+                                                    .c_str())}))
+        << c.what;
     EXPECT_EQ(env.ternary->count, 1) << c.what;
     EXPECT_TRUE(doc.dbChanged) << c.what;
   }
@@ -132,6 +142,17 @@ TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
   EXPECT_EQ(title, "trips");
   EXPECT_NE(Log().find("Norek file '" + file + "' opened\n"), std::string::npos);
   EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}, {"bob", "coffee"}}));
+}
+
+// A dot in a folder name is not an extension: the file goes into that
+// folder, not one folder up.
+TEST_F(DocumentTest, SaveAsIntoAFolderWithADotInItsName) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "v1.0");
+  EXPECT_TRUE(doc.SaveAs((dir / "v1.0" / "data").string().c_str()));
+  EXPECT_TRUE(std::filesystem::exists(dir / "v1.0" / "data.ndb"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "v1.ndb"));
+  EXPECT_EQ(title, "data");
 }
 
 TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
@@ -191,6 +212,31 @@ TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
   EXPECT_EQ(ReadAll(path), "likes\tann\tbreakfast tea\n\t\t\n");
   EXPECT_NE(Log().find("Database exported to file '" + path + "'\n"), std::string::npos);
   EXPECT_FALSE(doc.ExportText((dir / "no" / "such" / "dir.txt").string().c_str()));
+}
+
+// A save that cannot be written (here the target name is taken by a
+// folder) keeps the old file, keeps the change flag, names the reason and
+// logs no "saved" line; an export likewise keeps the old file.
+TEST_F(DocumentTest, FailedSaveAndExportKeepTheOldFilesAndTheChange) {
+  Store("likes", {{"ann", "tea"}});
+  std::filesystem::create_directory(dir / "taken.ndb");
+  doc.dbChanged = true;
+  TestLog().str("");
+  EXPECT_FALSE(doc.SaveAs((dir / "taken").string().c_str()));
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(std::string(doc.writeError), "Is a directory");
+  EXPECT_EQ(Log(),
+            "Error saving Norek file '" + (dir / "taken.ndb").string() + "': Is a directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "taken.ndb"));
+
+  const std::string old = WriteFile("out.txt", "old export\n");
+  TestLog().str("");
+  EXPECT_FALSE(doc.ExportText((dir / "no" / "out.txt").string().c_str()));
+  EXPECT_EQ(std::string(doc.writeError), "No such file or directory");
+  EXPECT_EQ(Log().find("Database exported"), std::string::npos);
+  std::filesystem::create_directory(dir / "out.txt.d");
+  EXPECT_FALSE(doc.ExportText((dir / "out.txt.d").string().c_str()));
+  EXPECT_EQ(ReadAll(old), "old export\n");
 }
 
 TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcomeAndItsChanges) {
@@ -273,6 +319,60 @@ TEST_F(DocumentTest, ConvertTableNamesTheColumnsAndMarksWhatItStored) {
     script.files = {table};
     EXPECT_EQ(doc.FileConvertTable(c.naming).kind, c.kind) << c.what;
     EXPECT_EQ(doc.dbChanged, c.changed) << c.what;
+  }
+}
+
+// A save that the system refuses half way (the file-size limit of a child
+// process) or that a read-only folder refuses (in a child that gives up
+// root) keeps the old file byte for byte, keeps the change flag, tells why
+// and logs no "saved" line.
+TEST_F(DocumentTest, RefusedSavesKeepTheOldFileAndTheChange) {
+  for (int i = 0; i < 200; ++i) Store("likes", {{std::to_string(i), "tea"}});
+  const std::string old = "the old database\n";
+  const std::string file = WriteFile("kept.ndb", old);
+  doc.dbPath = (dir / "kept").string().c_str();
+  struct Case {
+    const char* what;
+    std::function<bool()> restrict;  // in the child; false: cannot be set up
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"file-size limit",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{1024, 1024};
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       "File too large"},
+      {"read-only folder",
+       [this] {
+         std::filesystem::permissions(dir, static_cast<std::filesystem::perms>(0555));
+         return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    TestLog().str("");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!c.restrict()) ::_exit(77);
+      doc.dbChanged = true;
+      const Outcome saved = doc.FileSave();
+      const std::string told = "Norek file '" + file + "' could not be saved: " + c.reason;
+      const bool asExpected =
+          saved == Outcome{Kind::WriteError, told.c_str()} && doc.dbChanged &&
+          Log().find("' saved\n") == std::string::npos &&
+          Log().find("Error saving Norek file '" + file + "': " + c.reason) != std::string::npos;
+      ::_exit(asExpected ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    if (WEXITSTATUS(status) == 77) continue;  // the child could not give up root
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+    EXPECT_EQ(ReadAll(file), old) << c.what;
   }
 }
 

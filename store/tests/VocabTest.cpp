@@ -109,14 +109,25 @@ TEST_F(StoreTest, UnpackablePieceStoresNothing) {
   EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
 }
 
-TEST_F(StoreTest, DecodeStopsAtOneThousandCharacters) {
+// Every stored word comes back exactly, however long it is and however
+// alike its pieces are.
+TEST_F(StoreTest, LongWordsComeBackExactly) {
   Vocab& v = *env.vocab;
-  const std::string thousand(1000, 'w');
-  const std::string longer = std::string(1000, 'v') + "!";
-  EXPECT_EQ(std::string(v.Decode(v.Encode(thousand.c_str()))), thousand);
-  env.Empty();
-  EXPECT_EQ(v.Decode(v.Encode(longer.c_str())), "");
-  EXPECT_EQ(v.count, 250);
+  v.SetCapacity(20000);
+  std::vector<std::string> words = {std::string(996, 'w'),        std::string(1000, 'w'),
+                                    std::string(1000, 'v') + "!", std::string(1004, 'u'),
+                                    std::string(4001, 'x'),       std::string(20000, 'y')};
+  std::string varied;
+  for (int i = 0; i < 20000; ++i) varied += static_cast<char>('a' + (i * 7) % 26);
+  words.push_back(varied);
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  const int entries = v.count;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(std::string(v.Decode(tokens[i])), words[i]) << words[i].size();
+    EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]) << words[i].size();
+  }
+  EXPECT_EQ(v.count, entries);
 }
 
 TEST_F(StoreTest, EqualIsWordIdentityOneLevelDeep) {
@@ -132,22 +143,100 @@ TEST_F(StoreTest, EqualIsWordIdentityOneLevelDeep) {
   EXPECT_TRUE(v.Equal(ref, token::OfEntry(1)));
 }
 
-TEST_F(StoreTest, LessOrdersWordsLikeTheirTexts) {
+// The order the pieces give: the words as packed four-character pieces,
+// a word that has ended repeating its last piece, compared over 21 levels.
+// -1, 0 (unordered) or 1.
+int PieceOrder(const std::string& a, const std::string& b) {
+  auto piece = [](const std::string& w, std::size_t level) {
+    const std::size_t last = w.size() <= 4 ? 0 : (w.size() - 1) / 4;
+    const std::string p = w.substr(std::min(level, last) * 4, 4);
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      value = value << 8 | (i < p.size() ? static_cast<unsigned char>(p[i]) : 0u);
+    }
+    return value;
+  };
+  for (std::size_t level = 0; level < 21; ++level) {
+    if (piece(a, level) != piece(b, level)) return piece(a, level) < piece(b, level) ? -1 : 1;
+  }
+  return 0;
+}
+
+// Less keeps the order of the pieces wherever it orders two words and
+// orders only the rest by the whole texts.
+TEST_F(StoreTest, LessKeepsThePieceOrderAndOrdersItsTiesByText) {
   Vocab& v = *env.vocab;
-  std::vector<std::string> words = {"pear",       "apple",        "apples",      "applesauce",
-                                    "b",          "banana",       "ban",         "",
-                                    "bananarama", "zz",           "applesaucer", "Apple",
-                                    "apple pie",  "abcdabcdabcd", "abcdabcd",    "abcdabcdabce",
-                                    "abcd",       "abcda",        "abcdefgh",    "abcdefghabcd",
-                                    "abcdefghi"};
+  const std::string shared(84, 'p');
+  std::vector<std::string> words = {"pear",        "apple",        "apples",      "applesauce",
+                                    "b",           "banana",       "ban",         "",
+                                    "bananarama",  "zz",           "applesaucer", "Apple",
+                                    "apple pie",   "abcdabcdabcd", "abcdabcd",    "abcdabcdabce",
+                                    "abcd",        "abcda",        "abcdefgh",    "abcdefghabcd",
+                                    "abcdefghi",   shared + "a",   shared + "b",  shared + "aa",
+                                    shared + "ab", shared,         shared + "pp", "abcdabcda"};
   std::vector<token> tokens;
   for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
   for (std::size_t i = 0; i < words.size(); ++i) {
     for (std::size_t j = 0; j < words.size(); ++j) {
-      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), words[i] < words[j])
-          << words[i] << " / " << words[j];
+      const int pieces = PieceOrder(words[i], words[j]);
+      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
+      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
     }
   }
+  // The cases that tell the two orders apart.
+  EXPECT_TRUE(v.Less(v.Encode("abcda"), token("abcd"), 0));
+  EXPECT_TRUE(v.Less(token("abcd"), v.Encode("abcdabcd"), 0));
+  EXPECT_FALSE(v.Less(v.Encode("abcdabcd"), token("abcd"), 0));
+  EXPECT_TRUE(v.Less(v.Encode((shared + "a").c_str()), v.Encode((shared + "b").c_str()), 0));
+}
+
+// Words far longer than the pieces the order looks at, many of them alike
+// in every piece: Less agrees with the two orders for every pair, also when
+// it answers from the tree's positions.
+TEST_F(StoreTest, LessOrdersLongAlikeWordsByText) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(20000);
+  std::vector<std::string> words;
+  for (int n = 1; n <= 160; n += 3) words.push_back(std::string(n, 'x'));
+  for (int n = 80; n <= 400; n += 40) {
+    for (const char* end : {"", "a", "xa", "x", "zz"}) {
+      words.push_back(std::string(n, 'q') + end);
+      words.push_back(std::string(n, 'x') + end);
+    }
+  }
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      const int pieces = PieceOrder(words[i], words[j]);
+      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
+      ASSERT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
+    }
+  }
+}
+
+// Words arriving in sorted order no longer make the tree a list: its depth
+// stays within the bound, silently, and every word is found again.
+TEST_F(StoreTest, SortedWordsKeepTheTreeShallow) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(30000);
+  std::vector<std::string> words;
+  for (int i = 0; i < 10000; ++i) {
+    std::string digits = std::to_string(i);
+    words.push_back("word" + std::string(6 - digits.size(), '0') + digits);
+  }
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  EXPECT_LE(v.TreeLevels(), DepthBound(v.tree->nodes) + 1);
+  EXPECT_EQ(TakeLog(), "");
+  const int entries = v.count;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]);
+    if (i > 0) {
+      EXPECT_TRUE(v.Less(tokens[i - 1], tokens[i], 0)) << words[i];
+    }
+  }
+  EXPECT_EQ(v.count, entries);
 }
 
 // Words that agree in a long prefix are still ordered by the rest, however

@@ -1,6 +1,11 @@
 // The settings dialog's state: the run switch follows the file text, OK is
 // offered only after a change, and the capacities never change.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "SettingsEdit.h"
 
@@ -65,6 +70,35 @@ TEST(SettingsEditTest, ASwitchedOnMacroStartsEnabled) {
   EXPECT_TRUE(edit.RunAtStartup());
   EXPECT_TRUE(edit.RunEnabled());
   EXPECT_FALSE(edit.OkEnabled());
+}
+
+TEST(SettingsEditTest, CommitWritesTheFileThenTheRecord) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("norek_settings_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "norek_settings.txt").string();
+  Settings record;
+  SettingsEdit edit(record);
+  edit.MacroFileTyped("go.txt");
+  const Outcome written = edit.Commit(record, file.c_str());
+  EXPECT_TRUE(written.Succeeded());
+  EXPECT_STREQ(written.message, "");
+  EXPECT_STREQ(record.startupMacro, "go.txt");
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "250 250 1\n6:go.txt");
+
+  // A file that cannot be written: the record stays as it was.
+  const std::string unwritable = (dir / "no" / "norek_settings.txt").string();
+  SettingsEdit again(record);
+  again.MacroFileTyped("");
+  const Outcome failed = again.Commit(record, unwritable.c_str());
+  EXPECT_EQ(failed.kind, Outcome::Kind::WriteError);
+  EXPECT_STREQ(failed.message, ("Settings file '" + unwritable +
+                                "' could not be written: No such file or directory")
+                                   .c_str());
+  EXPECT_STREQ(record.startupMacro, "go.txt");
+  EXPECT_TRUE(record.runStartupMacro);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
