@@ -2,8 +2,11 @@
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "AboutDlg.h"
 #include "AppConfig.h"
@@ -28,12 +31,26 @@ bool HasEnv(const char* name) {
 }
 }  // namespace
 
-bool PrepareDisplay() {
-  if (HasEnv("DISPLAY")) {
-    if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
-    return true;
+bool PrepareDisplay(std::string& why) {
+  if (!HasEnv("DISPLAY")) {
+    if (HasEnv("WAYLAND_DISPLAY")) return true;
+    why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
   }
-  return HasEnv("WAYLAND_DISPLAY");
+  if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
+  if (std::strcmp(std::getenv("GDK_BACKEND"), "x11") != 0) return true;
+  // wxWidgets cannot start on an X server it cannot reach, and says so only
+  // through assertions: try the server first. The trial goes through XCB,
+  // which leaves no state behind; a first Xlib call here would come before
+  // the XInitThreads of the toolkit, which must be Xlib's first. The trial
+  // connection stays open for the run: an X server that loses its last
+  // client resets itself, and the toolkit connecting just after would find
+  // it resetting.
+  static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> trial(
+      xcb_connect(nullptr, nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(trial.get()) == 0) return true;
+  why = std::string("the display '") + std::getenv("DISPLAY") + "' cannot be reached";
+  return false;
 }
 
 NorekApp::NorekApp() {
@@ -108,12 +125,7 @@ void NorekApp::OnRecentFile(wxCommandEvent& event) {
     return;
   }
   DatabaseDocument& database = frame_->View()->database;
-  Outcome saved;
-  if (!database.QuerySave(&saved)) {
-    ShowOutcome(saved);
-    return;
-  }
-  ShowOutcome(database.OpenDatabase(ToNorekString(file)));
+  if (database.QuerySave()) ShowOutcome(database.OpenDatabase(ToNorekString(file)));
 }
 
 int NorekApp::OnExit() {
@@ -122,10 +134,7 @@ int NorekApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void NorekApp::OnAbout(wxCommandEvent&) {
-  CAboutDlg about(frame_);
-  about.ShowModal();
-}
+void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg::Run(frame_); }
 
 void NorekApp::OnSettings(wxCommandEvent&) {
   if (!frame_) return;

@@ -15,6 +15,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <string>
 
 #include "MainFrame.h"
 #include "NorekDoc.h"
@@ -53,6 +54,6 @@ class NorekApp : public wxApp {
 
 // Makes the program's windows use X11 when it runs on a desktop that offers
 // both X11 and Wayland (the workbench places its dialogs by screen position,
-// which Wayland does not allow). Answers false when there is no display at
-// all.
-bool PrepareDisplay();
+// which Wayland does not allow). Answers false, with the reason in `why`,
+// when there is no display at all or its X server cannot be reached.
+bool PrepareDisplay(std::string& why);

@@ -1,6 +1,7 @@
 // Growth of the vocabulary with the number and the length of its words:
-// literal import and Encode of n distinct words arriving in sorted or in
-// random order, and Encode of single words of 1,000 to 100,000 characters.
+// literal import, Encode and opening a saved database of n distinct words
+// arriving in sorted or in random order, and Encode of single words of
+// 1,000 to 100,000 characters.
 //
 // Words and their order come from a fixed seed, so runs compare. Each
 // iteration starts from an emptied store sized for its words; every size
@@ -71,6 +72,25 @@ void BM_ImportLiteralDistinct(benchmark::State& state, bool sorted) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Opening a database file of n tuples that name n distinct words (made by
+// a literal import and Save).
+void BM_OpenDistinct(benchmark::State& state, bool sorted) {
+  const int n = static_cast<int>(state.range(0));
+  std::string text;
+  for (const std::string& w : DistinctWords(n, sorted)) text += "named\t" + w + "\tx\n";
+  PrepareStore(3 * n + 1, n);
+  std::istringstream literal(text);
+  env.ImportLiteral(literal);
+  std::ostringstream saved;
+  env.Save(saved);
+  const std::string file = saved.str();
+  for (auto _ : state) {
+    std::istringstream in(file);
+    benchmark::DoNotOptimize(env.Open(in));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 // One word of range(0) characters: random letters, or one letter repeated
 // (every piece alike, the hardest case for the order).
 void BM_EncodeLongWord(benchmark::State& state, bool repeated) {
@@ -97,6 +117,8 @@ BENCHMARK_CAPTURE(BM_EncodeDistinct, sorted, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_EncodeDistinct, random, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ImportLiteralDistinct, sorted, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ImportLiteralDistinct, random, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_OpenDistinct, sorted, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_OpenDistinct, random, false)->Apply(Sizes);
 void Lengths(benchmark::internal::Benchmark* b) {
   b->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

@@ -1,6 +1,8 @@
 #include "DatabaseDocument.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include "DBError.h"
@@ -15,14 +17,41 @@ namespace {
 const char* const databaseFilter = "Norek files (*.ndb)|*.ndb||";
 const char* const textFilter = "Text files (*.txt)|*.txt||";
 
-bool ChooseFile(bool forSaving, const char* ext, const String& name, const char* filter,
-                String& path) {
+// Lets the person choose a file in a dialog titled by its command.
+bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
+                const char* filter, String& path) {
   Prompter::FileChoice choice;
+  choice.title = title;
   choice.forSaving = forSaving;
   choice.defaultExt = ext;
   choice.fileName = name;
   choice.filter = filter;
   return prompter().ChooseFile(choice, path);
+}
+
+// Whether the file part of `path` is nothing but the extension `ext`, once
+// or twice (".ndb", ".ndb.ndb"): such a name would make a hidden file
+// named after no database.
+bool OnlyAnExtension(const String& path, const char* ext) {
+  const String name = path.SplitPath(false);
+  return name == ext || name == String(ext) + ext;
+}
+
+Outcome NoFileNamed(const String& path, const char* ext) {
+  return {Outcome::Kind::FileError,
+          "'" + path.SplitPath(false) + "' names no file: give a name before '" + ext + "'."};
+}
+
+// Why the database file at `path` could not be opened or read.
+String WhyNotRead(const String& path) {
+  std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+  if (!in.is_open())
+    return errno == ENOENT ? String("it does not exist") : String(std::strerror(errno));
+  if (env.vocab->unsoundAt >= 0)
+    return "unsound at Vocabulary entry " + String(env.vocab->unsoundAt);
+  if (env.ternary->unsoundAt >= 0)
+    return "unsound at Ternary tuple " + String(env.ternary->unsoundAt);
+  return "it is not a Norek database file";
 }
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
@@ -44,14 +73,19 @@ void DatabaseDocument::SetTitle() {
   if (titleChanged) titleChanged(Title());
 }
 
-bool DatabaseDocument::QuerySave(Outcome* saveOutcome) {
+String DatabaseDocument::ProposedName(const char* ext) const {
+  return dbPath.Length() == 0 ? String() : dbPath + ext;
+}
+
+bool DatabaseDocument::QuerySave() {
   if (!dbChanged) return true;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Reply::Yes: {
+      // Only a database that was written may be given up.
       const Outcome saved = FileSave();
-      if (!dbChanged) return true;
-      if (saveOutcome) *saveOutcome = saved;
+      if (saved.Succeeded() && !dbChanged) return true;
+      if (saved.message.Length() > 0) prompter().Message(saved.message, Prompter::Icon::Error);
       return false;
     }
     case Prompter::Reply::No:
@@ -63,8 +97,7 @@ bool DatabaseDocument::QuerySave(Outcome* saveOutcome) {
 }
 
 Outcome DatabaseDocument::FileNew() {
-  Outcome saved;
-  if (!QuerySave(&saved)) return saved;
+  if (!QuerySave()) return {};
   env.Empty();
   dbPath = "";
   SetTitle();
@@ -72,21 +105,23 @@ Outcome DatabaseDocument::FileNew() {
 }
 
 Outcome DatabaseDocument::FileOpen() {
-  Outcome saved;
-  if (!QuerySave(&saved)) return saved;
+  if (!QuerySave()) return {};
   String path;
-  if (!ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  if (!ChooseFile("Open", false, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
   return OpenDatabase(path);
 }
 
 Outcome DatabaseDocument::OpenSample() {
-  Outcome saved;
-  if (!QuerySave(&saved)) return saved;
+  if (!QuerySave()) return {};
   return OpenDatabase(sampleDatabaseName);
 }
 
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
   env.Empty();
+  // The stores tell where the last section they read was unsound; a section
+  // this file does not reach must not tell of an earlier file.
+  env.vocab->unsoundAt = -1;
+  env.ternary->unsoundAt = -1;
   dbPath = path.SplitExt(false);
   bool opened = false;
   try {
@@ -95,10 +130,15 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
   } catch (const DBError&) {
     return ReportCapacity("Open");
   }
-  if (opened)
+  if (opened) {
     logStream() << "Norek file '" << path << "' opened\n";
-  else
+  } else {
     logStream() << "Error reading Norek file '" << path << '\n';
+    // The relation count alone would make the failure look like an empty
+    // database.
+    prompter().Message("The Norek file '" + path + "' could not be read: " + WhyNotRead(path) + ".",
+                       Prompter::Icon::Error);
+  }
   SetTitle();
   if (opened && fileUsed) fileUsed(path);
   return {opened ? Outcome::Kind::Ok : Outcome::Kind::FileError,
@@ -136,7 +176,8 @@ Outcome DatabaseDocument::FileSave() {
 
 Outcome DatabaseDocument::FileSaveAs() {
   String path;
-  if (!ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  if (!ChooseFile("Save As", true, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
+  if (OnlyAnExtension(path, ".ndb")) return NoFileNamed(path, ".ndb");
   const bool saved = SaveAs(path);
   return SaveOutcome(saved);
 }
@@ -155,7 +196,7 @@ bool DatabaseDocument::SaveAs(const String& path) {
 
 Outcome DatabaseDocument::FileImport() {
   String path;
-  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), textFilter, path)) return {};
   return ImportText(path);
 }
 
@@ -178,7 +219,8 @@ Outcome DatabaseDocument::ImportText(const String& path) {
 
 Outcome DatabaseDocument::FileExport() {
   String path;
-  if (!ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
+  if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
   const bool exported = ExportText(path);
   return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
@@ -196,7 +238,7 @@ bool DatabaseDocument::ExportText(const String& path) {
 
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
-  if (!ChooseFile(false, ".txt", ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
   const std::uint64_t untouched = StoreFingerprint();
   Outcome ran = RunMacro(path);
   if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
@@ -205,7 +247,8 @@ Outcome DatabaseDocument::FileRunMacro() {
 
 Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
   String path;
-  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
+    return {};
   const std::uint64_t untouched = StoreFingerprint();
   int count = 0;
   Outcome converted = ConvertTableFile(path, count, nameColumns);

@@ -2,9 +2,11 @@
 // as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
 // Log database) and the question that guards unsaved changes.
 //
-// Works on the one environment `env`. The save question and the file
-// choices go through prompter(); every command answers its outcome, which
-// the caller presents (an empty message when a choice was cancelled).
+// Works on the one environment `env`. The save question, the file choices
+// (titled by their command, proposing the database's name or, while it has
+// none, no name) and the reason a database file could not be read go
+// through prompter(); every command answers its outcome, which the caller
+// presents (an empty message when a choice was cancelled).
 // `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
@@ -32,11 +34,10 @@ class DatabaseDocument {
 
   // Asks whether to save a changed database. True when the asking command
   // may go on: nothing to save, No (the changes are dropped), or Yes and
-  // the database was saved (possibly through Save As). False after Cancel
+  // the database was written (possibly through Save As). False after Cancel
   // and after Yes when no save happened (Save As cancelled, or the file
-  // could not be written); `saveOutcome`, when given, then holds the save's
-  // outcome for the caller to present.
-  bool QuerySave(Outcome* saveOutcome = nullptr);
+  // could not be written, which is shown in an error box).
+  bool QuerySave();
 
   Outcome FileNew();
   Outcome FileOpen();
@@ -44,10 +45,12 @@ class DatabaseDocument {
   // A WriteError "Norek file '<f>' could not be saved: <reason>" when the
   // file could not be written (the old file as it was, dbChanged kept).
   Outcome FileSave();
+  // FileError with a message for a chosen name that is only ".ndb".
   Outcome FileSaveAs();
   Outcome FileImport();
   // A WriteError "Database could not be exported to file '<f>': <reason>"
-  // when the file could not be written.
+  // when the file could not be written; FileError with a message for a
+  // chosen name that is only ".txt".
   Outcome FileExport();
   // Runs a chosen macro with RunMacro. Sets dbChanged when it succeeded or
   // changed the store before it failed; a failed macro that changed
@@ -63,7 +66,8 @@ class DatabaseDocument {
   // Empties the store and reads the database file at `path`, and logs how
   // that went. The message is the relation count, "<n> concrete relations
   // imported and ready to use.", with kind Ok, or FileError when the file
-  // could not be opened or was not sound; a reached capacity as
+  // could not be opened or was not sound, which is first shown in an error
+  // box naming the file and why; a reached capacity as
   // ReportCapacity("Open").
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
@@ -86,11 +90,14 @@ class DatabaseDocument {
   String writeError;
 
  private:
+  // Clears dbChanged only when the file was written.
   bool SaveToPath();
   // Nothing to tell after a save, else a WriteError naming the file and
   // the reason.
   Outcome SaveOutcome(bool saved) const;
   void SetTitle();
+  // The name a file choice proposes: dbPath + `ext`, empty while untitled.
+  String ProposedName(const char* ext) const;
 };
 
 // The file name of the sample database, in the working directory.

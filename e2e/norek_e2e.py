@@ -116,18 +116,37 @@ def operator_dialog(app):
     return wait_for(lambda: dialogs_titled(app, "Operation"), "the operator dialog")[0]
 
 
+def offset(window, main):
+    """Where `window` lies from the main window's top-left corner."""
+    return (window.position[0] - main.position[0], window.position[1] - main.position[1])
+
+
 def combo_boxes(dialog):
     """The drop-down boxes of a dialog in the order of its controls."""
     return dialog.findChildren(lambda n: n.roleName == "combo box")
 
 
+def drop_down(box, entry=None):
+    """Drops `box` down; the shown item named `entry` (or any shown item)."""
+    box.doActionNamed("press")
+    return wait_for(lambda: box.findChild(
+        lambda n: n.roleName == "menu item" and n.showing and entry in (None, n.name),
+        retry=False, requireResult=False), "the entry " + str(entry))
+
+
 def choose(box, entry):
     """Drops `box` down and chooses `entry` in it."""
-    box.doActionNamed("press")
-    item = wait_for(lambda: box.findChild(
-        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
-        retry=False, requireResult=False), "the entry " + entry)
-    item.doActionNamed("click")
+    drop_down(box, entry).doActionNamed("click")
+
+
+def concrete_names(dialog):
+    """The names an operand dialog's Concrete box offers once dropped down;
+    the box is closed again."""
+    box = combo_boxes(dialog)[0]
+    drop_down(box)
+    names = [n.name for n in box.findChildren(lambda n: n.roleName == "menu item")]
+    rawinput.pressKey("Escape")
+    return names
 
 
 def choose_concrete(dialog, name):
@@ -145,20 +164,8 @@ def pairs(dialog):
 def choose_by_keyboard(box, entry):
     """Drops `box` down, selects `entry` and presses Return: for choices
     whose handler opens a modal dialog."""
-    box.doActionNamed("press")
-    item = wait_for(lambda: box.findChild(
-        lambda n: n.roleName == "menu item" and n.name == entry and n.showing,
-        retry=False, requireResult=False), "the entry " + entry)
-    item.select()
+    drop_down(box, entry).select()
     rawinput.pressKey("Return")
-
-
-def point_at(node):
-    """Moves the mouse pointer into `node`. Without a window manager the
-    keyboard goes to the window under the pointer."""
-    x, y = node.position
-    w, h = node.size
-    rawinput.absoluteMotion(x + w // 2, y + h // 2)
 
 
 def type_keys(*keys):

@@ -19,7 +19,8 @@ scratch=$(mktemp -d)
 started=()
 cleanup() {
   local status=$?
-  # Newest first: the program, the accessibility bus, D-Bus, the display.
+  # Newest first: the program, the window manager, the accessibility bus,
+  # the display; then the session bus.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     kill "${started[i]}" 2>/dev/null || true
     wait "${started[i]}" 2>/dev/null || true
@@ -55,9 +56,14 @@ unset AT_SPI_BUS_ADDRESS
 export GTK_MODULES=gail:atk-bridge NO_AT_BRIDGE=0 GTK_A11Y=atspi
 sleep 1
 
+# A window manager, as on a desktop: it keeps dialogs above the window
+# they belong to and gives the keyboard to the window that opens.
+openbox >"$scratch/wm.log" 2>&1 &
+started+=($!)
+
 cp "$help_file" "$scratch/Norek.hlp"
 cp "$sample" "$scratch/norek_sample.ndb"
 (cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
 started+=($!)
 
-NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" /usr/bin/python3 -u -X faulthandler "$test_file"
+NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -u -X faulthandler "$test_file"

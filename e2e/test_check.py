@@ -16,7 +16,6 @@ class ManualChecking(unittest.TestCase):
         back the two words it asked about."""
         question = e2e.wait_for(lambda: e2e.dialogs_titled(app, QUESTION), "a question")[0]
         words = tuple(e2e.labels(question)[:2])
-        e2e.point_at(question)
         e2e.type_keys(key)
         e2e.wait_for(lambda: question.dead, "the question to close")
         return words

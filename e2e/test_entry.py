@@ -14,7 +14,6 @@ class Entry(unittest.TestCase):
         e2e.choose_by_keyboard(e2e.combo_boxes(left)[1], "entry")
         entry = e2e.wait_for(lambda: e2e.dialogs_titled(app, "Relation entry"),
                              "the Relation entry dialog")[0]
-        e2e.point_at(entry)
         e2e.type_keys("a", "Tab", "b", "Return")
         e2e.wait_for(lambda: e2e.pairs(left) == [("a", "b")], "the first pair")
         # After Add the left word is selected and has the focus: typing

@@ -3,8 +3,18 @@
 #include <unordered_set>
 
 #include "Log.h"
+#include "RecordReader.h"
 
 Environment env(250, 250, true);
+
+namespace {
+
+// The most precise of the two log lines of a failed section.
+String Fault(const std::string& precise, const char* general) {
+  return precise.empty() ? String(general) : String(precise.c_str());
+}
+
+}  // namespace
 
 Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
     : vocab(std::make_unique<Vocab>(vocabCapacity, withTree)),
@@ -12,12 +22,18 @@ Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
 
 bool Environment::Open(std::istream& is) {
   Empty();
+  openFault = String();
   if (!vocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
+    openFault = Fault(SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt),
+                      "Error opening vocabulary");
     return false;
   }
   if (!ternary->Import(is)) {
     logStream() << "Error opening ternary base\n";
+    openFault =
+        Fault(SectionFault(ternary->Name(), "tuple", ternary->unsoundAt, ternary->truncatedAt),
+              "Error opening ternary base");
     return false;
   }
   logStream() << "Norek environment opened with " << ternary->count << " tuples\n";

@@ -24,9 +24,10 @@ class Environment {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
-  // Empties the store and reads a database file. False (logged) when a
-  // section is missing or unsound; what was read soundly stays. DBError 1
-  // propagates when an array fills up.
+  // Empties the store and reads a database file. False (logged, and the
+  // most telling log line kept in openFault) when a section is missing,
+  // unsound or cut short; what was read soundly stays. DBError 1 propagates
+  // when an array fills up.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;
@@ -51,6 +52,10 @@ class Environment {
   std::unique_ptr<Vocab> vocab;
   std::unique_ptr<Ternary> ternary;
   int pairOrder = 1;  // major side of the tpair order: 1 first, else second
+  // Why the last Open failed, in the words of its log ("Database file
+  // truncated at Ternary tuple 3", "Error opening vocabulary"); empty after
+  // an Open that succeeded.
+  String openFault;
 
  private:
   // The database file's text, without logging.

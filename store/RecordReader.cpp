@@ -52,3 +52,10 @@ RecordRead ReadRecord(std::istream& is, std::uint32_t* values, int n) {
   if (result != RecordRead::kComplete) is.setstate(std::ios::failbit);
   return result;
 }
+
+std::string SectionFault(const char* section, const char* element, int unsoundAt, int truncatedAt) {
+  if (unsoundAt < 0 && truncatedAt < 0) return std::string();
+  const bool unsound = unsoundAt >= 0;
+  return std::string("Database file ") + (unsound ? "unsound" : "truncated") + " at " + section +
+         " " + element + " " + std::to_string(unsound ? unsoundAt : truncatedAt);
+}

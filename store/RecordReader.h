@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 
 // How the attempt to read one element ended.
 enum class RecordRead {
@@ -22,3 +23,8 @@ enum class RecordRead {
 // unless the element is complete, and never sets eofbit for a complete
 // element.
 RecordRead ReadRecord(std::istream& is, std::uint32_t* values, int n);
+
+// The words that tell why reading a section stopped: "Database file unsound
+// at <section> <element> <unsoundAt>" or "Database file truncated at ...";
+// empty when neither position is set (both -1).
+std::string SectionFault(const char* section, const char* element, int unsoundAt, int truncatedAt);

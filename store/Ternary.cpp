@@ -42,11 +42,8 @@ bool Ternary::Import(std::istream& is) {
   if (unsoundAt < 0 && truncatedAt < 0 && !endSeen_) truncatedAt = count;
   // Only white space may follow the last tuple.
   if (unsoundAt < 0 && truncatedAt < 0 && !(is >> std::ws).eof()) unsoundAt = count;
-  if (unsoundAt >= 0) {
-    logStream() << "Database file unsound at Ternary tuple " << unsoundAt << '\n';
-  } else if (truncatedAt >= 0) {
-    logStream() << "Database file truncated at Ternary tuple " << truncatedAt << '\n';
-  }
+  const std::string fault = SectionFault(Name(), "tuple", unsoundAt, truncatedAt);
+  if (!fault.empty()) logStream() << fault << '\n';
   return unsoundAt < 0 && truncatedAt < 0;
 }
 

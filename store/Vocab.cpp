@@ -77,17 +77,19 @@ token Vocab::Store(const tpair& candidate) {
     Append(candidate);
     return token::OfEntry(count - 1);
   }
+  if (count >= capacity) {
+    full = true;
+    throw DBError{dberror::kCapacity};
+  }
+  const int found = index_.Find(items.get(), count, candidate);
+  if (found >= 0) return token::OfEntry(found);
   Append(candidate);
-  const token ref = token::OfEntry(count - 1);
-  node<token2>* n = Index(ref);
-  if (n->value->tok == ref) return ref;
-  --count;
-  items[count] = tpair{};
-  nodeOf_.resize(count);
-  return n->value->tok;
+  index_.Add(items.get(), count - 1);
+  pending_.push_back(count - 1);
+  return token::OfEntry(count - 1);
 }
 
-node<token2>* Vocab::Index(token ref) {
+node<token2>* Vocab::Index(token ref) const {
   AddFoid<token2> add(tree.get());
   add.Find(KeyFor(ref), tree->root);
   node<token2>* n = tree->found != nullptr ? tree->found : add.added;
@@ -95,6 +97,19 @@ node<token2>* Vocab::Index(token ref) {
   nodeOf_[ref.Entry()] = n;
   if (add.added != nullptr) KeepDepthBounded(*tree, add.added);
   return n;
+}
+
+void Vocab::SyncTree() const {
+  if (!tree) return;
+  if (rebuildPending_) {
+    rebuildPending_ = false;
+    for (int i = 0; i < rebuiltCount_ && i < count; ++i) Index(token::OfEntry(i));
+    Relink();
+  }
+  for (int i : pending_) {
+    if (i < count) Index(token::OfEntry(i));
+  }
+  pending_.clear();
 }
 
 node<token2>* Vocab::NodeOf(const token& t) const {
@@ -107,7 +122,7 @@ node<token2>* Vocab::NodeOf(const token& t) const {
   return n;
 }
 
-token2* Vocab::KeyFor(token ref) {
+token2* Vocab::KeyFor(token ref) const {
   while (static_cast<int>(keys_.size()) <= ref.Entry()) {
     keys_.push_back(token2{token::OfEntry(static_cast<int>(keys_.size())), this});
   }
@@ -220,21 +235,35 @@ int Vocab::RebuildTree() {
 int Vocab::BuildTree() {
   if (!tree) return 0;
   tree = std::make_unique<Tree<token2>>();
-  nodeOf_.assign(count, nullptr);
-  for (int i = 0; i < count; ++i) Index(token::OfEntry(i));
-  return BalanceTree();
+  nodeOf_.clear();
+  pending_.clear();
+  index_.Clear();
+  int distinct = 0;
+  for (int i = 0; i < count; ++i) distinct += index_.Add(items.get(), i) ? 1 : 0;
+  rebuildPending_ = true;
+  rebuiltCount_ = count;
+  // The levels of the balanced tree of `distinct` nodes Relink makes.
+  int levels = 0;
+  while (distinct >> levels != 0) ++levels;
+  return levels;
 }
 
 int Vocab::BalanceTree() {
-  if (!tree || tree->root == nullptr) return 0;
+  SyncTree();
+  Relink();
+  return TreeLevels();
+}
+
+void Vocab::Relink() const {
+  if (!tree || tree->root == nullptr) return;
   ArrFoid<token2> collect(tree->nodes);
   collect.Walk(tree->root, 1, 0);
   tree->root = collect.Balance();
-  return TreeLevels();
 }
 
 int Vocab::TreeLevels() const {
   if (!tree) return 0;
+  SyncTree();
   return SortFoid<token2>().Walk(tree->root, 1, 0);
 }
 
@@ -253,10 +282,8 @@ bool Vocab::Import(std::istream& is) {
     truncatedAt = count;
   }
   is.clear();
-  if (unsoundAt >= 0)
-    logStream() << "Database file unsound at Vocabulary entry " << unsoundAt << '\n';
-  if (truncatedAt >= 0)
-    logStream() << "Database file truncated at Vocabulary entry " << truncatedAt << '\n';
+  const std::string fault = SectionFault(Name(), "entry", unsoundAt, truncatedAt);
+  if (!fault.empty()) logStream() << fault << '\n';
   logStream() << "Vocabulary imported with " << count << " tuples\n";
   if (found) RebuildTree();
   return found && unsoundAt < 0 && truncatedAt < 0;
@@ -276,5 +303,8 @@ void Vocab::Empty() {
   full = false;
   NewGeneration();
   nodeOf_.clear();
+  pending_.clear();
+  rebuildPending_ = false;
+  index_.Clear();
   if (tree) tree = std::make_unique<Tree<token2>>();
 }

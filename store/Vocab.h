@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Array.h"
+#include "EntryIndex.h"
 #include "String.h"
 #include "Token.h"
 #include "Tree.h"
@@ -72,13 +73,19 @@ class Vocab : public tarr<tpair> {
 
   // Makes a new tree over entries 0..count-1, balances it, logs "Tree
   // balanced, now with <levels> levels" and returns the levels. Without a
-  // tree: 0 and nothing logged.
+  // tree: 0 and nothing logged. Costs O(count): the nodes are linked when
+  // the tree is first looked at (SyncTree).
   int RebuildTree();
   // Relinks the current tree as a balanced one and returns its levels (0
   // for an empty tree or none).
   int BalanceTree();
   // Number of levels of the current tree (0 for an empty tree or none).
   int TreeLevels() const;
+  // Brings `tree` up to date with the entries stored so far. Encode finds
+  // words through a hash index and leaves the tree's insertions for later,
+  // so the tree must be synced before its nodes are looked at directly;
+  // the tree it gives is the one inserting each entry at once would give.
+  void SyncTree() const;
 
   // Reads the vocabulary section of a database file (after emptying) and
   // logs "Vocabulary imported with <count> tuples"; rebuilds the tree when
@@ -103,7 +110,9 @@ class Vocab : public tarr<tpair> {
   // True when `t` is a reference to an entry in use.
   bool Holds(const token& t) const { return t.IsRef() && t.Entry() < count; }
 
-  std::unique_ptr<Tree<token2>> tree;  // null when the tree is off
+  // The search tree, null when it is off; may lag behind the entries until
+  // SyncTree.
+  std::unique_ptr<Tree<token2>> tree;
 
   // Index at which the last section read stopped at an unsound entry, or -1.
   int unsoundAt = -1;
@@ -121,13 +130,15 @@ class Vocab : public tarr<tpair> {
 
   // RebuildTree without the log line.
   int BuildTree();
+  // Relinks the tree's nodes as a balanced tree.
+  void Relink() const;
   // The key for reference `ref`; keys live as long as the vocabulary.
-  token2* KeyFor(token ref);
+  token2* KeyFor(token ref) const;
   // Stores `candidate` unless an equal entry exists; returns its reference.
   token Store(const tpair& candidate);
   // Inserts the key of `ref` into the tree unless an equal key is there,
   // keeps the tree's depth bounded and records the node of `ref`'s word.
-  node<token2>* Index(token ref);
+  node<token2>* Index(token ref) const;
   // The tree node that holds the word of reference `t`, or null when the
   // tree does not index it (no tree, not in use, or changed since).
   node<token2>* NodeOf(const token& t) const;
@@ -155,8 +166,19 @@ class Vocab : public tarr<tpair> {
   // sides, then asks the tree.
   int OrderOfTexts(token x, token y) const;
 
-  std::deque<token2> keys_;  // keys_[i] holds reference i + 1; never shrinks
+  EntryIndex index_;  // every entry the tree holds or will hold
+
+  // The tree is brought up to date lazily (SyncTree); these members only
+  // record how far it is, so syncing does not change what the vocabulary
+  // holds.
+  mutable std::deque<token2> keys_;  // keys_[i] holds reference i + 1; never shrinks
   // nodeOf_[i]: the node of entry i's word, null where not indexed.
-  std::vector<node<token2>*> nodeOf_;
+  mutable std::vector<node<token2>*> nodeOf_;
+  // Set by a rebuild: the tree is to be made of entries 0..rebuiltCount_-1
+  // and balanced.
+  mutable bool rebuildPending_ = false;
+  int rebuiltCount_ = 0;
+  // Entries stored since, to be inserted in this order.
+  mutable std::vector<int> pending_;
   tpair readElement_{};  // element handed out by ReadElem
 };

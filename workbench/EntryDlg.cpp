@@ -14,8 +14,6 @@ EntryDlg::EntryDlg(wxWindow* owner, std::function<void()> added)
     : wxDialog(owner, wxID_ANY, "Relation entry"), added_(std::move(added)) {
   left_ = new wxTextCtrl(this, idLeft);
   right_ = new wxTextCtrl(this, idRight);
-  left_->SetName("left");
-  right_->SetName("right");
   auto* add = new wxButton(this, idAdd, "&Add");
   auto* done = new wxButton(this, wxID_CANCEL, "&Done");
   auto* help = new wxButton(this, idHelp, "&Help");

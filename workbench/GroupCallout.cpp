@@ -23,6 +23,7 @@ wxPoint At(CalloutPoint p) { return wxPoint(p.x, p.y); }
 void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const wxWindow& dialog,
                       const wxDataViewListCtrl& pairList, const Exec* relation, int selectedRow) {
   const std::optional<token> group = SelectedGroup(relation, selectedRow);
+  // The row must also be in the list, whose position gives the anchor.
   if (!group || selectedRow >= static_cast<int>(pairList.GetItemCount())) return;
 
   std::vector<wxString> texts;

@@ -3,8 +3,8 @@
 // The view calls this on every paint for each operand dialog, in its list
 // order. The members and positions come from GroupCalloutModel; this part
 // measures texts and windows and draws through the canvas: a darkgreen box
-// with a white outline, a white pointer triangle whose tip touches the
-// dialog's right edge at the selected row, and the member texts in white.
+// and pointer triangle outlined in white, the tip touching the dialog's
+// right edge at the selected row, and the member texts in white.
 #pragma once
 
 #include "Canvas.h"

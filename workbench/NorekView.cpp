@@ -65,6 +65,7 @@ void NorekView::InitialUpdate() {
   NewOperandDialog(0);
   originX = FrontOperandDialog()->GetPosition().x;
   NewOperandDialog(400);
+  placedFrom_ = wxGetTopLevelParent(this)->GetPosition();
   // The dialogs float over the main window, which is shown after this
   // update and comes to the front again whenever it is activated.
   wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &NorekView::OnFrameActivate, this);
@@ -87,8 +88,9 @@ void NorekView::OnPaint(wxPaintEvent&) {
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
     CallAfter([this] {
+      FollowMainWindow();
       RaiseDialogs();
-      ShowOutcome(RunStartupMacro(settings));
+      ShowOutcome(RunStartupMacro(settings, database));
     });
   }
 }

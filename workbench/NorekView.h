@@ -30,7 +30,6 @@ class Canvas;
 class OperandDlg;
 class OperDlg;
 class ScriptLink;
-class UserMessageEvent;
 
 class NorekView : public wxWindow {
  public:
@@ -97,6 +96,9 @@ class NorekView : public wxWindow {
   // Puts the dialogs above the main window, which the window system may
   // have shown over them.
   void RaiseDialogs();
+  // Moves the start-up dialogs by as much as the window manager moved the
+  // main window when it first showed it, so that they keep their slots.
+  void FollowMainWindow();
   void OnFrameActivate(wxActivateEvent& event);
   void OnScriptResult();
   void OnScriptClosed();
@@ -104,5 +106,6 @@ class NorekView : public wxWindow {
 
   DocumentLink& doc_;
   bool firstPaint_ = true;
+  wxPoint placedFrom_;  // the main window's corner the start-up slots are from
   std::shared_ptr<wxDialog> scriptOwner_;
 };

@@ -104,6 +104,13 @@ void NorekView::RaiseDialogs() {
   for (const OperData* d : Records(dialogs)) d->dlg->Raise();
 }
 
+void NorekView::FollowMainWindow() {
+  const wxPoint moved = wxGetTopLevelParent(this)->GetPosition() - placedFrom_;
+  if (moved == wxPoint(0, 0)) return;
+  for (const OperData* d : Records(dialogs)) d->dlg->Move(d->dlg->GetPosition() + moved);
+  originX += moved.x;
+}
+
 void NorekView::OnFrameActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) CallAfter([this] { RaiseDialogs(); });
@@ -111,9 +118,11 @@ void NorekView::OnFrameActivate(wxActivateEvent& event) {
 
 void NorekView::NewOperandDialog(int x) {
   auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
-  dlg->Show();
   dialogs.Prepend(new OperData(dlg, dlg->model.id));
+  // Placed before it is shown: a window manager places a window that is
+  // being shown by its own rules.
   PlaceDialog(*dlg, x, kDialogTop);
+  dlg->Show();
   // A move reported by the window system posts this too; a platform that
   // reports no move of a new window still has its operands recomputed.
   PostUserMessage(*this, UM_OPERAND_CHANGED, dlg->model.id);
@@ -122,9 +131,9 @@ void NorekView::NewOperandDialog(int x) {
 void NorekView::NewOperatorDialog(int x) {
   auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
   operatorDlg = dlg;
-  dlg->Show();
   dialogs.Prepend(new OperData(dlg, 0));
   PlaceDialog(*dlg, x, kDialogTop);
+  dlg->Show();
   LinkCheckDialog(dlg->check);
   PostUserMessage(*this, UM_OPERAND_CHANGED, 0);
 }
@@ -152,6 +161,8 @@ int NorekView::FindFreeSlot() {
 }
 
 void NorekView::UpdateOperands() {
+  // Without an operator dialog there are no operands: pointers kept from
+  // before could outlive the dialogs they point into.
   leftRel = rightRel = nullptr;
   if (!operatorDlg) return;
   std::vector<int> lefts;

@@ -12,7 +12,6 @@ RelsaveDlg::RelsaveDlg(const String& proposed, wxWindow* owner)
     : wxDialog(owner, wxID_ANY, "Save relation") {
   name = proposed;
   edit_ = new wxTextCtrl(this, idName, wxEmptyString, wxDefaultPosition, wxSize(240, -1));
-  edit_->SetName("name");
   auto* ok = new wxButton(this, wxID_OK, "OK");
   auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
   auto* help = new wxButton(this, idHelp, "&Help");

@@ -9,8 +9,6 @@
 editDlg::editDlg(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Edit object pair") {
   left_ = new wxTextCtrl(this, idLeft);
   right_ = new wxTextCtrl(this, idRight);
-  left_->SetName("left");
-  right_->SetName("right");
   // A fixed-width face, 15 pixels high, for both words.
   const wxFont font(
       wxFontInfo(wxSize(0, 15)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));

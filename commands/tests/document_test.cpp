@@ -112,16 +112,98 @@ TEST_F(DocumentTest, YesWithoutASaveAbandonsTheAskingCommand) {
     doc.dbPath = (folder + "/kept").c_str();
     script.replies = {Prompter::Reply::Yes};
     script.files = {sample};
-    EXPECT_EQ(c.command(doc),
-              (Outcome{Kind::WriteError, String(("Norek file '" + folder +
-                                                 "/kept.ndb' could not be saved: No "
-                                                 "such file or directory")
-                                                    .c_str())}))
+    EXPECT_EQ(c.command(doc), Outcome{}) << c.what;
+    EXPECT_EQ(script.shown.back().text, "Norek file '" + folder +
+                                            "/kept.ndb' could not be saved: No such file or "
+                                            "directory")
         << c.what;
+    EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Error) << c.what;
     EXPECT_EQ(env.ternary->count, 1) << c.what;
     EXPECT_TRUE(doc.dbChanged) << c.what;
   }
   EXPECT_EQ(Log().find("' saved\n"), std::string::npos) << Log();
+}
+
+TEST_F(DocumentTest, YesGivesUpTheChangesOnlyWhenTheyWereWritten) {
+  Store("likes", {{"ann", "tea"}});
+  doc.dbPath = (dir / "no" / "such" / "folder" / "kept").string().c_str();
+  doc.dbChanged = true;
+  script.replies = {Prompter::Reply::Yes};
+  EXPECT_FALSE(doc.QuerySave());
+  EXPECT_TRUE(doc.dbChanged);
+
+  // A name that is only the extension is refused, and said so.
+  doc.dbPath = "";
+  script.replies = {Prompter::Reply::Yes};
+  script.files = {(dir / ".ndb.ndb").string()};
+  EXPECT_FALSE(doc.QuerySave());
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_EQ(script.shown.back().text, "'.ndb.ndb' names no file: give a name before '.ndb'.");
+  EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Error);
+}
+
+TEST_F(DocumentTest, FileChoicesAreTitledAndProposeTheNameOnce) {
+  struct Case {
+    Outcome (DatabaseDocument::*command)();
+    const char* title;
+    const char* untitled;  // proposed while the database has no file
+    const char* titled;    // proposed for the database "/d/trips"
+  };
+  for (const Case& c : {Case{&DatabaseDocument::FileOpen, "Open", "", "/d/trips.ndb"},
+                        Case{&DatabaseDocument::FileSaveAs, "Save As", "", "/d/trips.ndb"},
+                        Case{&DatabaseDocument::FileImport, "Import", "", "/d/trips.txt"},
+                        Case{&DatabaseDocument::FileExport, "Export", "", "/d/trips.txt"},
+                        Case{&DatabaseDocument::FileRunMacro, "Run macro", "", ""}}) {
+    for (const char* path : {"", "/d/trips"}) {
+      doc.dbPath = path;
+      script.choices.clear();
+      (doc.*c.command)();
+      ASSERT_EQ(script.choices.size(), 1u) << c.title;
+      EXPECT_EQ(std::string(script.choices[0].title), c.title);
+      EXPECT_EQ(std::string(script.choices[0].fileName), *path ? c.titled : c.untitled) << c.title;
+    }
+  }
+}
+
+TEST_F(DocumentTest, ANameThatIsOnlyTheExtensionWritesNothing) {
+  Store("likes", {{"ann", "tea"}});
+  for (const char* name : {".ndb", ".ndb.ndb"}) {
+    script.files = {(dir / name).string()};
+    EXPECT_EQ(doc.FileSaveAs(),
+              (Outcome{Kind::FileError,
+                       "'" + String(name) + "' names no file: give a name before '.ndb'."}));
+  }
+  script.files = {(dir / ".txt.txt").string()};
+  EXPECT_EQ(doc.FileExport(),
+            (Outcome{Kind::FileError, "'.txt.txt' names no file: give a name before '.txt'."}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no file is written";
+  EXPECT_EQ(std::string(doc.dbPath), "");
+  EXPECT_EQ(title, "(unset)");
+}
+
+TEST_F(DocumentTest, AFailedOpenSaysWhichFileAndWhyBeforeTheCount) {
+  std::string unsound = "Vocabulary\n\nTernary\n";
+  unsound += std::to_string(0x61000000u) + " 1633771873 0\n";
+  unsound += "42\n";
+  const struct {
+    std::string path;
+    std::string why;
+    int relations;  // read before the fault
+  } cases[] = {
+      {WriteFile("cut.ndb", unsound), "unsound at Ternary tuple 1", 1},
+      {(dir / "gone.ndb").string(), "it does not exist", 0},
+      {WriteFile("words.ndb", "likes\tann\ttea\n"), "it is not a Norek database file", 0},
+  };
+  for (const auto& c : cases) {
+    script.shown.clear();
+    EXPECT_EQ(doc.OpenDatabase(c.path.c_str()),
+              (Outcome{Kind::FileError,
+                       String(c.relations) + " concrete relations imported and ready to use."}));
+    ASSERT_EQ(script.shown.size(), 1u) << c.path;
+    EXPECT_EQ(script.shown[0].text,
+              "The Norek file '" + c.path + "' could not be read: " + c.why + ".");
+    EXPECT_EQ(script.shown[0].icon, Prompter::Icon::Error);
+  }
 }
 
 TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {
@@ -270,7 +352,7 @@ TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcomeAndItsChanges) {
   EXPECT_EQ(doc.FileRunMacro(), Outcome{});
   EXPECT_TRUE(script.shown.empty());
   EXPECT_EQ(std::string(script.choices[0].defaultExt), ".txt");
-  EXPECT_EQ(std::string(script.choices[0].fileName), ".txt");
+  EXPECT_EQ(std::string(script.choices[0].fileName), "");
 }
 
 TEST_F(DocumentTest, ConvertTableNamesTheColumnsAndMarksWhatItStored) {

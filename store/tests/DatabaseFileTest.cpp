@@ -272,6 +272,24 @@ TEST_F(StoreTest, TruncatedAndBinaryFilesLeaveASoundStore) {
   }
 }
 
+// Why an Open failed is kept in the words of its log.
+TEST_F(StoreTest, OpenKeepsTheReasonOfAFailure) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Error opening vocabulary"},
+      {"Vocabulary\n" + std::string(kLike) + " 5\nTernary\n\n",
+       "Database file unsound at Vocabulary entry 0"},
+      {"Vocabulary\n" + std::string(kLike), "Database file truncated at Vocabulary entry 0"},
+      {"Vocabulary\n\nTernar\n", "Error opening ternary base"},
+      {"Vocabulary\n\nTernary\n1 2", "Database file truncated at Ternary tuple 0"},
+      {"Vocabulary\n\nTernary\n" + std::string(kS) + " 0 0\n\n", ""},
+  };
+  for (const auto& [file, fault] : cases) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(OpenText(file), fault.empty());
+    EXPECT_EQ(std::string(env.openFault), fault);
+  }
+}
+
 // A last tuple without a line end may have lost digits: it is not kept and
 // the file is reported as truncated.
 TEST_F(StoreTest, LastTupleWithoutLineEndIsCut) {

@@ -227,6 +227,7 @@ TEST_F(StoreTest, SortedWordsKeepTheTreeShallow) {
   }
   std::vector<token> tokens;
   for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  v.SyncTree();
   EXPECT_LE(v.TreeLevels(), DepthBound(v.tree->nodes) + 1);
   EXPECT_EQ(TakeLog(), "");
   const int entries = v.count;
@@ -253,6 +254,28 @@ TEST_F(StoreTest, LessOrdersWordsWithLongCommonPrefixes) {
   EXPECT_TRUE(v.Less(longer, b, 0));
   EXPECT_FALSE(v.Less(a, a, 0));
   EXPECT_FALSE(v.Equal(a, b));
+}
+
+// The tree, brought up to date after a rebuild and more words, holds every
+// word once, in order.
+TEST_F(StoreTest, SyncedTreeHoldsEveryWordOnceInOrder) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(20000);
+  auto word = [](int i) { return "w" + std::to_string((i * 7919) % 3001) + "-long"; };
+  for (int i = 0; i < 2000; ++i) v.Encode(word(i).c_str());
+  v.RebuildTree();
+  for (int i = 1000; i < 4000; ++i) v.Encode(word(i).c_str());
+  struct Keys : SortFoid<token2> {
+    std::vector<token> seen;
+    void Visit(node<token2>* n) override { seen.push_back(n->value->tok); }
+  } keys;
+  v.SyncTree();
+  keys.Walk(v.tree->root, 1, 0);
+  EXPECT_EQ(static_cast<int>(keys.seen.size()), v.count);
+  for (std::size_t i = 1; i < keys.seen.size(); ++i) {
+    EXPECT_TRUE(v.Less(keys.seen[i - 1], keys.seen[i], 0)) << i;
+  }
+  EXPECT_LE(v.TreeLevels(), DepthBound(v.tree->nodes) + 1);
 }
 
 // A balanced tree must still find every word: words that share a long
@@ -312,6 +335,7 @@ TEST_F(StoreTest, RebuildTreeBalancesAndLogsTheLevels) {
   EXPECT_EQ(v.TreeLevels(), 7);
   EXPECT_EQ(v.RebuildTree(), 3);
   EXPECT_EQ(TakeLog(), "Tree balanced, now with 3 levels\n");
+  EXPECT_EQ(v.TreeLevels(), 3);
   EXPECT_EQ(v.tree->nodes, 7);
   EXPECT_EQ(v.Encode("ddddd"), token::OfEntry(3));
   EXPECT_EQ(v.count, 7);
@@ -322,6 +346,7 @@ TEST_F(StoreTest, RebuildTreeKeepsOneKeyPerWord) {
   v.Encode("abcdef");
   v.Append(Entry(v, 0));  // a second entry with the same word
   v.RebuildTree();
+  v.SyncTree();
   EXPECT_EQ(v.tree->nodes, 1);
   EXPECT_EQ(v.Encode("abcdef"), token::OfEntry(0));
   Vocab none(5, false);
@@ -333,6 +358,7 @@ TEST_F(StoreTest, TreePrintsKeysBriefly) {
   Vocab& v = *env.vocab;
   v.Encode("abcdefghijk");
   std::ostringstream os;
+  v.SyncTree();
   v.tree->Print(os);
   EXPECT_EQ(os.str(),
             "\nBinary tree of 2 nodes, root is efghijk\n"

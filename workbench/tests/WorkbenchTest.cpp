@@ -79,6 +79,33 @@ TEST_F(WorkbenchTest, StartupShowsOperandOperatorOperandAtSlots0_200_400) {
   EXPECT_EQ(checkBuiltin->dialog, &view_->operatorDlg->check);
 }
 
+TEST_F(WorkbenchTest, StartupDialogsFollowTheMainWindowPlacedByTheWindowManager) {
+  // A window manager may place the main window elsewhere when it first
+  // shows it, after the start-up dialogs were placed.
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Norek", wxPoint(0, 0), wxSize(900, 640));
+  auto* view = new NorekView(frame, doc_);
+  view->InitialUpdate();
+  frame->Move(130, 60);
+  bool painted = false;
+  view->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+    painted = true;
+    e.Skip();
+  });
+  frame->Show();
+  PumpUntil([&] { return painted; });
+  Pump();
+  std::vector<int> slots;
+  for (List<OperData>::Iter it(view->dialogs); !it.AtEnd(); it.Next()) {
+    const wxPoint offset = it.Get().dlg->GetPosition() - frame->GetPosition();
+    EXPECT_EQ(offset.y, 50);
+    slots.push_back(offset.x);
+  }
+  EXPECT_EQ(slots, (std::vector<int>{400, 0, 200}));
+  EXPECT_EQ(view->originX, frame->GetPosition().x);
+  frame->Destroy();
+  Pump();
+}
+
 TEST_F(WorkbenchTest, CompositionThroughTheDialogsShowsATemporaryRelation) {
   Store("owns", {{"anna", "car"}, {"bert", "bike"}});
   Store("colour", {{"car", "red"}, {"bike", "blue"}, {"car", "grey"}});

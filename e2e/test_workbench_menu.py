@@ -1,0 +1,49 @@
+"""The Workbench menu: New operand dialog opens one 200 pixels right of the
+rightmost dialog, 50 pixels below the main window's top; Operator dialog
+is disabled while the operator dialog is open, which Escape closes; then
+the command opens it again in the free slot, 200 pixels from the main
+window's left edge."""
+import unittest
+
+import norek_e2e as e2e
+
+
+class WorkbenchMenu(unittest.TestCase):
+    def operator_command_enabled(self, app):
+        """Whether Workbench > Operator dialog is enabled, read with the
+        menu open (the program updates its menus as they open)."""
+        menu = app.child("Workbench", roleName="menu")
+        menu.doActionNamed("click")
+        item = e2e.wait_for(lambda: menu.findChild(
+            lambda n: n.name == "Operator dialog" and n.showing, retry=False,
+            requireResult=False), "the menu")
+        enabled = item.sensitive
+        e2e.type_keys("Escape")
+        return enabled
+
+    def test_commands_and_escape(self):
+        app = e2e.program()
+        main = e2e.main_window(app)
+        right = e2e.operand_dialogs(app)[1]
+        operator = e2e.operator_dialog(app)
+
+        e2e.run_menu(app, "Workbench", "New operand dialog")
+        e2e.wait_for(lambda: len(e2e.operand_dialogs(app)) == 3, "a third operand dialog")
+        newest = e2e.operand_dialogs(app)[2]
+        self.assertEqual(newest.name, "Operand: Select relation")
+        self.assertEqual(e2e.offset(newest, main)[1], 50)
+        self.assertEqual(e2e.offset(newest, main)[0] - e2e.offset(right, main)[0], 200)
+
+        self.assertFalse(self.operator_command_enabled(app))
+        operator.child("Select operator", roleName="label").click()
+        e2e.type_keys("Escape")
+        e2e.wait_for(lambda: operator.dead, "the operator dialog to close")
+        self.assertTrue(self.operator_command_enabled(app))
+
+        e2e.run_menu(app, "Workbench", "Operator dialog")
+        reopened = e2e.operator_dialog(app)
+        self.assertEqual(e2e.offset(reopened, main), (200, 50))
+
+
+if __name__ == "__main__":
+    e2e.main()
