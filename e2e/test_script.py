@@ -17,7 +17,6 @@ class ScriptResult(unittest.TestCase):
         self.assertFalse(apply_button.sensitive)
 
         text = script.child(roleName="text")
-        e2e.point_at(text)
         text.grabFocus()
         e2e.type_keys(*"x , y")
         e2e.wait_for(lambda: apply_button.sensitive, "Apply to be enabled")
