@@ -48,6 +48,7 @@ ExitStatus StatusOf(const Outcome& outcome) {
     case Outcome::Kind::OperatorRefusal:
       return exitDBError;
     case Outcome::Kind::FileError:
+    case Outcome::Kind::WriteError:
       return exitUsage;
   }
   return exitUsage;

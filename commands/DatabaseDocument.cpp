@@ -1,6 +1,7 @@
 #include "DatabaseDocument.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "StoreFingerprint.h"
 
 namespace {
 
@@ -54,9 +56,11 @@ String WhyNotRead(const String& path) {
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
-// The outcome of writing a file: nothing to tell when it was written.
-Outcome Written(bool written) {
-  return {written ? Outcome::Kind::Ok : Outcome::Kind::FileError, String()};
+// The outcome of writing a file: nothing to tell when it was written,
+// otherwise `failure` and the reason.
+Outcome Written(bool written, const String& failure, const String& reason) {
+  if (written) return {};
+  return {Outcome::Kind::WriteError, failure + ": " + reason};
 }
 
 }  // namespace
@@ -132,6 +136,7 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
                        Prompter::Icon::Error);
   }
   SetTitle();
+  if (opened && fileUsed) fileUsed(path);
   return {opened ? Outcome::Kind::Ok : Outcome::Kind::FileError,
           RelationCount(env.RelationCount())};
 }
@@ -139,6 +144,7 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
 void DatabaseDocument::OpenedByScript(const String& path) {
   dbPath = path.SplitExt(false);
   SetTitle();
+  if (fileUsed) fileUsed(path);
 }
 
 bool DatabaseDocument::SaveToPath() {
@@ -154,23 +160,34 @@ bool DatabaseDocument::SaveToPath() {
   return true;
 }
 
+Outcome DatabaseDocument::SaveOutcome(bool saved) const {
+  return Written(saved, "Norek file '" + dbPath + ".ndb' could not be saved", writeError);
+}
+
 Outcome DatabaseDocument::FileSave() {
   if (dbPath.Length() == 0) return FileSaveAs();
-  return Written(SaveToPath());
+  const bool saved = SaveToPath();
+  return SaveOutcome(saved);
 }
 
 Outcome DatabaseDocument::FileSaveAs() {
   String path;
   if (!ChooseFile("Save As", true, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
   if (OnlyAnExtension(path, ".ndb")) return NoFileNamed(path, ".ndb");
-  return Written(SaveAs(path));
+  const bool saved = SaveAs(path);
+  return SaveOutcome(saved);
 }
 
 bool DatabaseDocument::SaveAs(const String& path) {
   dbPath = path.SplitExt(false);
-  if (dbPath.Length() == 0) return false;
+  if (dbPath.Length() == 0) {
+    writeError = "the name has no file part";
+    return false;
+  }
   SetTitle();
-  return SaveToPath();
+  const bool saved = SaveToPath();
+  if (saved && fileUsed) fileUsed(dbPath + ".ndb");
+  return saved;
 }
 
 Outcome DatabaseDocument::FileImport() {
@@ -183,9 +200,11 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
+  const std::uint64_t untouched = StoreFingerprint();
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
+    if (StoreFingerprint() != untouched) dbChanged = true;
     return ReportCapacity("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
@@ -198,7 +217,8 @@ Outcome DatabaseDocument::FileExport() {
   String path;
   if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
   if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
-  return Written(ExportText(path));
+  const bool exported = ExportText(path);
+  return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
@@ -215,9 +235,21 @@ bool DatabaseDocument::ExportText(const String& path) {
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
   if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
+  const std::uint64_t untouched = StoreFingerprint();
   Outcome ran = RunMacro(path);
-  dbChanged = ran.Succeeded();
+  if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
   return ran;
+}
+
+Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
+  String path;
+  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
+    return {};
+  const std::uint64_t untouched = StoreFingerprint();
+  int count = 0;
+  Outcome converted = ConvertTableFile(path, count, nameColumns);
+  if (count != 0 || StoreFingerprint() != untouched) dbChanged = true;
+  return converted;
 }
 
 void DatabaseDocument::FileLogDatabase() { env.Dump(logStream()); }

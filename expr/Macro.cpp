@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <istream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -52,10 +54,11 @@ class RunningMark {
 
 String RunMacroFile(memFile& file, String* openedDatabase) {
   Expr expr;
-  while (file.good()) {
-    const char* line = file.readLine();
-    if (!file.good() || line == nullptr) break;
-    expr.Scan(line);
+  std::string line;
+  // Every line is read whole, the last one also without its line end.
+  while (std::getline(file, line)) {
+    line.push_back(' ');  // the line end separates the last word of a line
+    expr.Scan(line.c_str());
     if (openedDatabase && expr.current->lastCommand == 'o')
       *openedDatabase = expr.current->fileName;
     if (expr.errorText.Length() > 0) return expr.errorText;

@@ -13,12 +13,12 @@ class Expr;
 class memFile;
 
 // Runs the lines of `file` until one holds a refused token; returns that
-// token's text, or the empty text when every line read was accepted. Stops
-// silently at the end of the file, at a last line without line end and at a
-// line too long for the reader. A DBError leaves the run. When
-// `openedDatabase` is given, it receives the file of every line whose last
-// file command opened a database (as a script's result tells it), so it ends
-// up naming the database the macro opened last.
+// token's text, or the empty text when every line was accepted. Lines may
+// be of any length; a last line without line end is run like the others.
+// A DBError leaves the run. When `openedDatabase` is given, it receives the
+// file of every line whose last file command opened a database (as a
+// script's result tells it), so it ends up naming the database the macro
+// opened last.
 String RunMacroFile(memFile& file, String* openedDatabase = nullptr);
 
 // Runs the file at `path` as an outermost macro, marked as running while it

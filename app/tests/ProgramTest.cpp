@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "Environment.h"
 #include "PrivateDisplay.h"
 
 extern char** environ;
@@ -290,6 +291,31 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     boxShown = ShownWindowCentredAt(display, "NorekDB", 450, 320);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
+}
+
+TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
+  env.Empty();
+  env.ternary->Append(
+      tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
+  {
+    std::ofstream out(dir_ / "trips.ndb", std::ios::binary);
+    env.Save(out);
+  }
+  env.Empty();
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  pid_ = Spawn({NOREK_PROGRAM, (dir_ / "trips.ndb").string()}, display);
+  ASSERT_GT(pid_, 0);
+
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end && WindowId(display, "trips - Norek").empty())
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(WindowId(display, "trips - Norek").empty()) << "the title names the database";
+  std::ifstream log(dir_ / "norek_log.txt");
+  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Norek file '" + (dir_ / "trips.ndb").string() + "' opened\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -153,14 +153,20 @@ TEST_F(StartupTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
 
 TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
   ASSERT_TRUE(Start());
-  for (int id :
-       {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy, Cmd::Paste,
-        Cmd::ConvertTable, Cmd::Settings, Cmd::OperatorDialog, Cmd::ScriptDialog})
+  for (int id : {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy,
+                 Cmd::Paste, Cmd::OperatorDialog})
     EXPECT_FALSE(Enabled(Frame(), id)) << id;
-  for (int id : {Cmd::New, Cmd::Open, Cmd::Save, Cmd::SaveAs, Cmd::Sample, Cmd::Import, Cmd::Export,
-                 Cmd::RunMacro, Cmd::Exit, Cmd::NewOperandDialog, Cmd::Toolbar, Cmd::StatusBar,
-                 Cmd::Help, Cmd::HelpIndex, Cmd::About, Cmd::Purge, Cmd::Balance,
-                 Cmd::PurgeDuplicates, Cmd::LogDatabase})
+  for (int id : {Cmd::New,          Cmd::Open,
+                 Cmd::Save,         Cmd::SaveAs,
+                 Cmd::Sample,       Cmd::Import,
+                 Cmd::Export,       Cmd::RunMacro,
+                 Cmd::Exit,         Cmd::NewOperandDialog,
+                 Cmd::Toolbar,      Cmd::StatusBar,
+                 Cmd::Help,         Cmd::HelpIndex,
+                 Cmd::About,        Cmd::Purge,
+                 Cmd::Balance,      Cmd::PurgeDuplicates,
+                 Cmd::LogDatabase,  Cmd::Settings,
+                 Cmd::ScriptDialog, Cmd::ConvertTable})
     EXPECT_TRUE(Enabled(Frame(), id)) << id;
 }
 

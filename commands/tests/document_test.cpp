@@ -1,7 +1,14 @@
 // The file-menu commands on the whole database: the save question, open,
 // save, import, export and run macro, with their messages and log lines.
-#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <functional>
+
+#include "ColumnNaming.h"
 #include "DatabaseDocument.h"
 #include "commands_support.h"
 
@@ -58,8 +65,8 @@ TEST_F(DocumentTest, NewEmptiesTheStoreAfterTheQuestion) {
   doc.FileNew();
   EXPECT_EQ(env.ternary->count, 1);
 
-  // Yes on an untitled database whose Save As is cancelled saves nothing, so
-  // nothing is given up.
+  // Yes on an untitled database whose Save As is cancelled abandons New as
+  // Cancel does: the database was not saved.
   script.replies = {Prompter::Reply::Yes};
   script.files = {""};
   doc.FileNew();
@@ -73,6 +80,48 @@ TEST_F(DocumentTest, NewEmptiesTheStoreAfterTheQuestion) {
   doc.FileNew();
   EXPECT_EQ(env.ternary->count, 0);
   EXPECT_EQ(title, "Untitled");
+}
+
+TEST_F(DocumentTest, YesWithoutASaveAbandonsTheAskingCommand) {
+  const std::string sample = (dir / "other.ndb").string();
+  {
+    std::ofstream out(sample, std::ios::binary);
+    env.Save(out);
+  }
+  Store("likes", {{"ann", "tea"}});
+  const std::string folder = (dir / "gone").string();
+  struct Case {
+    const char* what;
+    std::function<Outcome(DatabaseDocument&)> command;
+  };
+  const Case commands[] = {
+      {"New", [](DatabaseDocument& d) { return d.FileNew(); }},
+      {"Open", [](DatabaseDocument& d) { return d.FileOpen(); }},
+      {"Sample", [](DatabaseDocument& d) { return d.OpenSample(); }},
+  };
+  for (const Case& c : commands) {
+    // Untitled, Save As cancelled.
+    doc.dbPath = "";
+    doc.dbChanged = true;
+    script.replies = {Prompter::Reply::Yes};
+    script.files = {"", sample};
+    EXPECT_EQ(c.command(doc), Outcome{}) << c.what;
+    EXPECT_EQ(env.ternary->count, 1) << c.what;
+    EXPECT_TRUE(doc.dbChanged) << c.what;
+    // Named after a folder that does not exist: the save fails.
+    doc.dbPath = (folder + "/kept").c_str();
+    script.replies = {Prompter::Reply::Yes};
+    script.files = {sample};
+    EXPECT_EQ(c.command(doc), Outcome{}) << c.what;
+    EXPECT_EQ(script.shown.back().text, "Norek file '" + folder +
+                                            "/kept.ndb' could not be saved: No such file or "
+                                            "directory")
+        << c.what;
+    EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Error) << c.what;
+    EXPECT_EQ(env.ternary->count, 1) << c.what;
+    EXPECT_TRUE(doc.dbChanged) << c.what;
+  }
+  EXPECT_EQ(Log().find("' saved\n"), std::string::npos) << Log();
 }
 
 TEST_F(DocumentTest, YesGivesUpTheChangesOnlyWhenTheyWereWritten) {
@@ -223,12 +272,18 @@ TEST_F(DocumentTest, ImportCountsNewRelationsAndMarksTheChange) {
             std::string::npos);
 }
 
-TEST_F(DocumentTest, ImportStoppedByCapacityLeavesTheChangeFlag) {
-  env.ternary->SetCapacity(1);
+TEST_F(DocumentTest, ImportStoppedByCapacityMarksOnlyWhatItAdded) {
   const std::string path = WriteFile("two.txt", "a\tb\tc\nd\te\tf\n");
-  EXPECT_EQ(doc.ImportText(path.c_str()),
-            (Outcome{Kind::Capacity, "Database capacity has been reached. 'Import' interrupted."}));
+  const Outcome full{Kind::Capacity, "Database capacity has been reached. 'Import' interrupted."};
+  // Room for nothing: the store is as it was.
+  env.ternary->SetCapacity(0);
+  EXPECT_EQ(doc.ImportText(path.c_str()), full);
   EXPECT_FALSE(doc.dbChanged);
+  // Room for one triple: it stays, unsaved.
+  env.ternary->SetCapacity(1);
+  EXPECT_EQ(doc.ImportText(path.c_str()), full);
+  EXPECT_EQ(env.ternary->count, 1);
+  EXPECT_TRUE(doc.dbChanged);
 }
 
 TEST_F(DocumentTest, ExportWritesTheLiteralTuples) {
@@ -266,17 +321,141 @@ TEST_F(DocumentTest, FailedSaveAndExportKeepTheOldFilesAndTheChange) {
   EXPECT_EQ(ReadAll(old), "old export\n");
 }
 
-TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcome) {
+TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcomeAndItsChanges) {
+  Store("likes", {{"ann", "tea"}});
+  struct Case {
+    const char* macro;
+    bool changedBefore;
+    bool changedAfter;
+  };
+  const Case cases[] = {
+      {"r1 = likes;\n", false, true},
+      // A failed macro that changed nothing leaves the flag as it was.
+      {"r1 = = ;\n", false, false},
+      {"r1 = = ;\n", true, true},
+      // One that failed after storing a relation leaves it unsaved.
+      {"d = likes ;\nr1 = = ;\n", false, true},
+  };
+  for (const Case& c : cases) {
+    script.files = {WriteFile("m.txt", c.macro)};
+    doc.dbChanged = c.changedBefore;
+    doc.FileRunMacro();
+    EXPECT_EQ(doc.dbChanged, c.changedAfter) << c.macro << c.changedBefore;
+  }
+  script.shown.clear();
+  script.choices.clear();
+  doc.dbChanged = false;
   script.files = {WriteFile("good.txt", "r1 = likes;\n"), WriteFile("bad.txt", "r1 = = ;\n")};
   EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Ok, "Macro 'good' ran OK"}));
-  EXPECT_TRUE(doc.dbChanged);
   EXPECT_EQ(doc.FileRunMacro(), (Outcome{Kind::Refused, "Error decoding ';'"}));
-  EXPECT_FALSE(doc.dbChanged);
   // A cancelled choice runs nothing and has nothing to show.
   EXPECT_EQ(doc.FileRunMacro(), Outcome{});
   EXPECT_TRUE(script.shown.empty());
   EXPECT_EQ(std::string(script.choices[0].defaultExt), ".txt");
   EXPECT_EQ(std::string(script.choices[0].fileName), "");
+}
+
+TEST_F(DocumentTest, ConvertTableNamesTheColumnsAndMarksWhatItStored) {
+  const std::string table = WriteFile("people.txt", "\tage\tcity\ntom\t31\tparis\nann\t22\trome\n");
+  const auto ageOnly = [](List<String>& names, bool& includeFirstRow) {
+    ColumnNaming naming(names);
+    naming.Add("age");
+    naming.Finish();
+    includeFirstRow = false;
+    return true;
+  };
+  const auto cancel = [](List<String>&, bool&) { return false; };
+  doc.dbPath = "people";
+
+  script.files = {table};
+  EXPECT_EQ(doc.FileConvertTable(ageOnly),
+            (Outcome{Kind::Ok, "1 concrete relations imported from table."}));
+  EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}, {"ann", "22"}}));
+  EXPECT_EQ(Stored("city"), WordPairs{});
+  EXPECT_TRUE(doc.dbChanged);
+  EXPECT_NE(Log().find("... relation names: Default printing of list\n - elem #0: \n"
+                       " - elem #1: age\n - elem #2: \n\n"),
+            std::string::npos)
+      << Log();
+  ASSERT_EQ(script.choices.size(), 1u);
+  EXPECT_STREQ(script.choices[0].fileName, "people.txt");
+  EXPECT_STREQ(script.choices[0].filter, "Text files (*.txt)|*.txt||");
+  EXPECT_FALSE(script.choices[0].forSaving);
+
+  struct Case {
+    const char* what;
+    NameColumns naming;
+    int room;  // triples the store has room for
+    Kind kind;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"cancelled", cancel, 10, Kind::Ok, false},
+      {"full at once", ageOnly, 0, Kind::Capacity, false},
+      {"full after a row", ageOnly, 1, Kind::Capacity, true},
+  };
+  for (const Case& c : cases) {
+    env.Empty();
+    env.ternary->SetCapacity(c.room);
+    doc.dbChanged = false;
+    script.files = {table};
+    EXPECT_EQ(doc.FileConvertTable(c.naming).kind, c.kind) << c.what;
+    EXPECT_EQ(doc.dbChanged, c.changed) << c.what;
+  }
+}
+
+// A save that the system refuses half way (the file-size limit of a child
+// process) or that a read-only folder refuses (in a child that gives up
+// root) keeps the old file byte for byte, keeps the change flag, tells why
+// and logs no "saved" line.
+TEST_F(DocumentTest, RefusedSavesKeepTheOldFileAndTheChange) {
+  for (int i = 0; i < 200; ++i) Store("likes", {{std::to_string(i), "tea"}});
+  const std::string old = "the old database\n";
+  const std::string file = WriteFile("kept.ndb", old);
+  doc.dbPath = (dir / "kept").string().c_str();
+  struct Case {
+    const char* what;
+    std::function<bool()> restrict;  // in the child; false: cannot be set up
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"file-size limit",
+       [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{1024, 1024};
+         return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+       },
+       "File too large"},
+      {"read-only folder",
+       [this] {
+         std::filesystem::permissions(dir, static_cast<std::filesystem::perms>(0555));
+         return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    TestLog().str("");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!c.restrict()) ::_exit(77);
+      doc.dbChanged = true;
+      const Outcome saved = doc.FileSave();
+      const std::string told = "Norek file '" + file + "' could not be saved: " + c.reason;
+      const bool asExpected =
+          saved == Outcome{Kind::WriteError, told.c_str()} && doc.dbChanged &&
+          Log().find("' saved\n") == std::string::npos &&
+          Log().find("Error saving Norek file '" + file + "': " + c.reason) != std::string::npos;
+      ::_exit(asExpected ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status)) << c.what;
+    if (WEXITSTATUS(status) == 77) continue;  // the child could not give up root
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.what;
+    EXPECT_EQ(ReadAll(file), old) << c.what;
+  }
 }
 
 }  // namespace
