@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "Describe.h"
 #include "Environment.h"
@@ -50,6 +51,28 @@ ExitStatus StatusOf(const Outcome& outcome) {
       return exitUsage;
   }
   return exitUsage;
+}
+
+// Writes one line per pair of the generator `result`, left word, a tab,
+// right word, leaving out the null pair. The words are decoded straight
+// into one buffer, which goes to `out` in large blocks.
+void WritePairs(const Exec& result, std::ostream& out) {
+  constexpr std::size_t block = 1 << 16;
+  const Vocab& vocab = *env.vocab;
+  std::string buffer;
+  buffer.reserve(2 * block);
+  for (auto it = result.NewIter(); it->Valid(); it->Next()) {
+    if (it->left.value == nullToken.value) continue;
+    vocab.DecodeInto(it->left, buffer);
+    buffer += '\t';
+    vocab.DecodeInto(it->right, buffer);
+    buffer += '\n';
+    if (buffer.size() >= block) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      buffer.clear();
+    }
+  }
+  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
 }  // namespace
@@ -169,10 +192,7 @@ void CliSession::PrintResult() {
   if (options_.format == CliOptions::Format::Describe) {
     Describe(result, out_);
   } else if (result.IsGenerator()) {
-    for (auto it = result.NewIter(); it->Valid(); it->Next()) {
-      if (it->left.value == nullToken.value) continue;
-      out_ << env.vocab->Decode(it->left) << '\t' << env.vocab->Decode(it->right) << '\n';
-    }
+    WritePairs(result, out_);
   }
   out_.flush();
 }

@@ -77,7 +77,7 @@ token Vocab::Store(const tpair& candidate) {
     Append(candidate);
     return token::OfEntry(count - 1);
   }
-  if (count >= capacity) {
+  if (!MakeRoom()) {
     full = true;
     throw DBError{dberror::kCapacity};
   }
@@ -131,20 +131,29 @@ token2* Vocab::KeyFor(token ref) const {
 
 String Vocab::Decode(const token& t) const {
   std::string text;
+  DecodeInto(t, text);
+  return String(text.c_str());
+}
+
+void Vocab::DecodeInto(const token& t, std::string& out) const {
+  const std::size_t start = out.size();
   char piece[5];
   token current = t;
   while (Holds(current)) {
     const tpair& e = items[current.Entry()];
     e.first.Unpack(piece);
-    text += piece;
-    if (std::strlen(piece) < 4) return String(text.c_str());
-    if (!Descends(current, e.second)) return String();
+    const std::size_t length = std::strlen(piece);
+    out.append(piece, length);
+    if (length < 4) return;
+    if (!Descends(current, e.second)) {
+      out.resize(start);
+      return;
+    }
     current = e.second;
   }
-  if (current.IsRef()) return String(text.c_str());
+  if (current.IsRef()) return;
   current.Unpack(piece);
-  text += piece;
-  return String(text.c_str());
+  out.append(piece);
 }
 
 String Vocab::Brief(const token& t) const {

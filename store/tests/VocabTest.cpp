@@ -296,6 +296,54 @@ TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
   EXPECT_EQ(v.count, entries);
 }
 
+// A growable vocabulary with its tree on takes words beyond its starting
+// capacity and gives every one back; the tree keeps one key per word.
+TEST_F(StoreTest, GrowableVocabularyTakesEveryWordBeyondItsCapacity) {
+  Vocab v(1, true);
+  v.growable = true;
+  std::vector<token> tokens;
+  for (int i = 0; i < 3000; ++i)
+    tokens.push_back(v.Encode(("long word " + std::to_string(i)).c_str()));
+  EXPECT_GE(v.capacity, v.count);
+  EXPECT_FALSE(v.full);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(v.Encode(("long word " + std::to_string(i)).c_str()).value, tokens[i].value);
+    EXPECT_EQ(v.Decode(tokens[i]), ("long word " + std::to_string(i)).c_str());
+  }
+  EXPECT_EQ(v.MaxCapacity(), Vocab::kMaxCapacity);
+}
+
+TEST_F(StoreTest, TheStoreIsFixedUntilGrowthIsSwitchedOn) {
+  Environment store(1, 1, true);
+  EXPECT_THROW(store.vocab->Encode("longer word"), DBError);
+  store.ternary->Append(tuple{});
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+  store.SetGrowth(true);
+  EXPECT_EQ(store.vocab->Decode(store.vocab->Encode("longer word")), "longer word");
+  store.ternary->Append(tuple{});
+  EXPECT_EQ(store.ternary->count, 2);
+  store.SetGrowth(false);
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+}
+
+// DecodeInto appends exactly what Decode gives, and nothing for a chain
+// that loops.
+TEST_F(StoreTest, DecodeIntoAppendsTheDecodedText) {
+  Vocab& v = *env.vocab;
+  std::string text = "x";
+  for (const char* word : {"", "ab", "abcd", "abcde", "a longer word of many pieces"}) {
+    const token t = v.Encode(word);
+    v.DecodeInto(t, text);
+    EXPECT_EQ(text, std::string("x") + word);
+    text = "x";
+  }
+  const int loop = v.count;
+  v.Append(tpair{token("abcd"), token::OfEntry(loop + 1)});
+  v.Append(tpair{token("efgh"), token::OfEntry(loop)});
+  v.DecodeInto(token::OfEntry(loop), text);
+  EXPECT_EQ(text, "x");
+}
+
 // Tokens held elsewhere may outlive the entries they name (the store was
 // emptied): they read as the empty word and never reach past `count`.
 TEST_F(StoreTest, ReferencesBeyondCountReadAsEmpty) {
