@@ -14,6 +14,20 @@ namespace {
 // The packed text "..." that Brief shows for a longer rest.
 constexpr token kEllipsis(0x2E2E2E00u);
 
+// Appends the characters packed in `t` up to the first zero byte, as
+// Unpack gives them, and answers how many there were.
+std::size_t AppendPacked(const token& t, std::string& out) {
+  char piece[4];
+  std::size_t length = 0;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const char c = static_cast<char>((t.value >> shift) & 0xFFu);
+    if (c == '\0') break;
+    piece[length++] = c;
+  }
+  out.append(piece, length);
+  return length;
+}
+
 int CheckedCapacity(int capacity) {
   if (capacity < 0 || capacity > Vocab::kMaxCapacity) {
     throw std::length_error("vocabulary capacity out of range");
@@ -137,23 +151,17 @@ String Vocab::Decode(const token& t) const {
 
 void Vocab::DecodeInto(const token& t, std::string& out) const {
   const std::size_t start = out.size();
-  char piece[5];
   token current = t;
   while (Holds(current)) {
     const tpair& e = items[current.Entry()];
-    e.first.Unpack(piece);
-    const std::size_t length = std::strlen(piece);
-    out.append(piece, length);
-    if (length < 4) return;
+    if (AppendPacked(e.first, out) < 4) return;
     if (!Descends(current, e.second)) {
       out.resize(start);
       return;
     }
     current = e.second;
   }
-  if (current.IsRef()) return;
-  current.Unpack(piece);
-  out.append(piece);
+  if (!current.IsRef()) AppendPacked(current, out);
 }
 
 String Vocab::Brief(const token& t) const {
