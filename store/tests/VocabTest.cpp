@@ -314,6 +314,7 @@ TEST_F(StoreTest, GrowableVocabularyTakesEveryWordBeyondItsCapacity) {
 }
 
 TEST_F(StoreTest, TheStoreIsFixedUntilGrowthIsSwitchedOn) {
+  EXPECT_FALSE(env.vocab->growable || env.ternary->growable) << "the program's store is fixed";
   Environment store(1, 1, true);
   EXPECT_THROW(store.vocab->Encode("longer word"), DBError);
   store.ternary->Append(tuple{});
