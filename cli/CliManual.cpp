@@ -51,9 +51,11 @@ OPTIONS
         extension ".ndb". Without --save nothing is written back.
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
-        ternary base (1 to 50000000 triples). By default they come from
-        "norek_settings.txt" in the working directory (at most 250 each),
-        or are 250.
+        ternary base (1 to 50000000 triples), kept fixed. Otherwise they
+        come from "norek_settings.txt" in the working directory (at most
+        250 each, fixed) or, without that file, start at 250 and double
+        whenever the store fills, as far as memory allows (the vocabulary
+        up to 16843008 entries).
     --format tsv|describe
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 
@@ -57,12 +58,21 @@ int Run(int argc, char** argv, std::ostream& results) {
 
   logStream() << "Norek starting\n";
   RegisterAbstracts();
+  // Capacities named on the command line or in a settings file are kept
+  // exactly; without any, the store starts at the record's capacities and
+  // grows as it fills.
+  const bool growing = options.vocabCapacity < 0 && options.ternaryCapacity < 0 &&
+                       !std::ifstream(settingsFileName).is_open();
   Settings settings;
   ReadSettings(settings);
   if (options.vocabCapacity > 0) settings.vocabCapacity = options.vocabCapacity;
   if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
   PrintSettings(settings);
   ApplySettings(settings);
+  if (growing) {
+    env.SetGrowth(true);
+    logStream() << "...capacities grow as the store fills\n";
+  }
 
   const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
   CliSession session(options, results, prompts);

@@ -19,9 +19,9 @@ const token* AnswerMemo::Find(const token& argument, int position) {
   const auto found = answers_.find(Key(argument, position));
   if (found == answers_.end()) return nullptr;
   // With its search tree on, the vocabulary refuses every longer word once
-  // it is full, even one it holds.
+  // it is full and cannot grow, even one it holds.
   const Vocab& vocab = *vocab_;
-  if (found->second.IsRef() && vocab.tree && vocab.count >= vocab.capacity) return nullptr;
+  if (found->second.IsRef() && vocab.tree && vocab.AtLimit()) return nullptr;
   return &found->second;
 }
 

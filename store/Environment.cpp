@@ -93,6 +93,11 @@ void Environment::Dump(std::ostream& os) const {
   }
 }
 
+void Environment::SetGrowth(bool on) {
+  vocab->growable = on;
+  ternary->growable = on;
+}
+
 int Environment::RelationCount() const {
   std::unordered_set<std::uint32_t> names;
   for (int i = 0; i < ternary->count; ++i) {

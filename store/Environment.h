@@ -46,6 +46,10 @@ class Environment {
   void Dump(std::ostream& os) const;
   // Number of distinct relation names (non-zero `rel` tokens).
   int RelationCount() const;
+  // On: both arrays double their storage whenever an append finds them
+  // full, up to their largest capacities. Off (as constructed): their
+  // capacities are fixed and a full array refuses the append.
+  void SetGrowth(bool on);
 
   // Declared in this order so that the ternary base goes before the
   // vocabulary it points into.

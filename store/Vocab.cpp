@@ -91,7 +91,7 @@ token Vocab::Store(const tpair& candidate) {
     Append(candidate);
     return token::OfEntry(count - 1);
   }
-  if (count >= capacity) {
+  if (!MakeRoom()) {
     full = true;
     throw DBError{dberror::kCapacity};
   }

@@ -34,6 +34,8 @@ class Vocab : public tarr<tpair> {
   ~Vocab() override;
 
   const char* Name() const override { return "Vocabulary"; }
+  // Growth stops at the largest capacity references can address.
+  int MaxCapacity() const override { return kMaxCapacity; }
   // Reads `first` and `second` as unsigned decimal numbers. Sets the
   // stream's failbit at the end of the section and also, recording the
   // position in unsoundAt, at an entry that holds text, a number above 32
@@ -48,8 +50,8 @@ class Vocab : public tarr<tpair> {
   // The token of `word`, adding the entries that are missing. Throws
   // DBError 0 when a four-character piece cannot be packed (nothing is
   // added then) and DBError 1, with `full` set, when an entry is needed and
-  // the array is full; with the tree on that happens as soon as the array
-  // is full, even for a word already present.
+  // the array is full and cannot grow; with the tree on that happens as
+  // soon as the array is full, even for a word already present.
   token Encode(const char* word);
   // The full text of `t`, whatever its length. A reference beyond `count`
   // contributes no characters; a chain that does not lead to ever lower

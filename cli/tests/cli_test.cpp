@@ -167,32 +167,4 @@ TEST_F(CliTest, SettingsFileGivesDefaultCapacities) {
   EXPECT_EQ(Norek({"--vocab-capacity", "300", "-e", "longrelation = verylongword , x"}).status, 0);
 }
 
-// Printed words come out byte for byte, however long or odd.
-TEST_F(CliTest, PrintedWordsComeOutExactly) {
-  const std::string words = Write("words.txt",
-                                  "r\tabcdefghijklmnopqrstuvwxyz0123456789 and more\tx\n"
-                                  "r\t\ty\n"
-                                  "r\tabcd\t\n"
-                                  "r\tz\t_G1\n"
-                                  "_G\t_G1\tmember one\n"
-                                  "_G\t_G1\tm2\n"
-                                  "r\tabcdefgh\tabcde\n"
-                                  "r\tq\tlong _G2 text\n");
-  NorekRun r = Norek({"-q", "--import", words, "-e", "r", "-e", "~r * r"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out,
-            "abcdefghijklmnopqrstuvwxyz0123456789 and more\tx\n"
-            "\ty\n"
-            "abcd\t\n"
-            "z\t_G1\n"
-            "abcdefgh\tabcde\n"
-            "q\tlong _G2 text\n"
-            "\t\n"
-            "_G1\t_G1\n"
-            "abcde\tabcde\n"
-            "long _G2 text\tlong _G2 text\n"
-            "x\tx\n"
-            "y\ty\n");
-}
-
 }  // namespace

@@ -296,6 +296,37 @@ TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
   EXPECT_EQ(v.count, entries);
 }
 
+// A growable vocabulary with its tree on takes words beyond its starting
+// capacity and gives every one back; the tree keeps one key per word.
+TEST_F(StoreTest, GrowableVocabularyTakesEveryWordBeyondItsCapacity) {
+  Vocab v(1, true);
+  v.growable = true;
+  std::vector<token> tokens;
+  for (int i = 0; i < 3000; ++i)
+    tokens.push_back(v.Encode(("long word " + std::to_string(i)).c_str()));
+  EXPECT_GE(v.capacity, v.count);
+  EXPECT_FALSE(v.full);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(v.Encode(("long word " + std::to_string(i)).c_str()).value, tokens[i].value);
+    EXPECT_EQ(v.Decode(tokens[i]), ("long word " + std::to_string(i)).c_str());
+  }
+  EXPECT_EQ(v.MaxCapacity(), Vocab::kMaxCapacity);
+}
+
+TEST_F(StoreTest, TheStoreIsFixedUntilGrowthIsSwitchedOn) {
+  EXPECT_FALSE(env.vocab->growable || env.ternary->growable) << "the program's store is fixed";
+  Environment store(1, 1, true);
+  EXPECT_THROW(store.vocab->Encode("longer word"), DBError);
+  store.ternary->Append(tuple{});
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+  store.SetGrowth(true);
+  EXPECT_EQ(store.vocab->Decode(store.vocab->Encode("longer word")), "longer word");
+  store.ternary->Append(tuple{});
+  EXPECT_EQ(store.ternary->count, 2);
+  store.SetGrowth(false);
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+}
+
 // DecodeInto appends exactly what Decode gives, and nothing for a chain
 // that loops.
 TEST_F(StoreTest, DecodeIntoAppendsTheDecodedText) {
