@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include <gtk/gtk.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -10,6 +11,10 @@
 namespace {
 
 constexpr const char* kIdleText = "Ready";
+
+// The client width from which the toolbar can be laid out without GTK
+// complaining of a negative content width.
+constexpr int kToolbarRoom = 40;
 
 // Status-bar panes: the message pane, then Caps, Num and Scroll Lock.
 enum Pane { kMessage = 0, kCaps = 1, kNum = 2, kScroll = 3, kPanes = 4 };
@@ -40,6 +45,26 @@ void CMainFrame::CreateBars() {
   status->SetStatusText(kIdleText, kMessage);
   wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxTB_TOP);
   FillToolBar(*toolbar);
+  // Under a window manager wxWidgets first shows a new frame a few pixels
+  // wide while it learns the size of the decorations; a toolbar allocated
+  // that narrow makes GTK print warnings. The toolbar therefore appears only
+  // once the window is on the screen with room for it (see Show, OnIdle).
+  toolbar->Hide();
+  toolbarHeldBack_ = true;
+}
+
+void CMainFrame::RevealHeldBackToolbar() {
+  if (!toolbarHeldBack_ || !gtk_widget_get_mapped(GetHandle()) || GetClientSize().x < kToolbarRoom)
+    return;
+  toolbarHeldBack_ = false;
+  GetToolBar()->Show();
+  SendSizeEvent();
+}
+
+bool CMainFrame::Show(bool show) {
+  const bool changed = wxFrame::Show(show);
+  RevealHeldBackToolbar();
+  return changed;
 }
 
 bool CMainFrame::TryBefore(wxEvent& event) {
@@ -56,6 +81,7 @@ bool CMainFrame::TryBefore(wxEvent& event) {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
+  RevealHeldBackToolbar();
   wxStatusBar* status = GetStatusBar();
   if (!status) return;
   const LockKeyState keys = CurrentLockKeys();
@@ -69,13 +95,23 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-  // The window closes whatever the answer; the question only gives the
-  // chance to save a changed database first.
-  view_->database.QuerySave();
+  // A changed database is saved or given up first; Cancel, or a save that
+  // did not happen, keeps the window open with everything as it was. When
+  // the close cannot be refused (the session ends) the question still gives
+  // the chance to save.
+  if (!view_->database.QuerySave() && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
   event.Skip();
 }
 
 void CMainFrame::OnToggleToolbar(wxCommandEvent&) {
+  if (toolbarHeldBack_) {
+    // Shown as far as the person can tell: hiding it means not revealing it.
+    toolbarHeldBack_ = false;
+    return;
+  }
   wxToolBar* toolbar = GetToolBar();
   toolbar->Show(!toolbar->IsShown());
   SendSizeEvent();
@@ -87,7 +123,9 @@ void CMainFrame::OnToggleStatusBar(wxCommandEvent&) {
   SendSizeEvent();
 }
 
-void CMainFrame::OnUpdateToolbar(wxUpdateUIEvent& event) { event.Check(GetToolBar()->IsShown()); }
+void CMainFrame::OnUpdateToolbar(wxUpdateUIEvent& event) {
+  event.Check(toolbarHeldBack_ || GetToolBar()->IsShown());
+}
 
 void CMainFrame::OnUpdateStatusBar(wxUpdateUIEvent& event) {
   event.Check(GetStatusBar()->IsShown());

@@ -23,6 +23,10 @@ class CMainFrame : public wxFrame {
 
   NorekView* View() const { return view_; }
 
+  // Shows the window; the toolbar with it when the window reaches the
+  // screen at once (no window manager to wait for).
+  bool Show(bool show = true) override;
+
   // The texts the three lock-key panes show when their key is on.
   static constexpr const char* capsText = "CAP";
   static constexpr const char* numText = "NUM";
@@ -33,6 +37,9 @@ class CMainFrame : public wxFrame {
 
  private:
   void CreateBars();
+  // Shows the toolbar held back at creation once the window is on the
+  // screen and wide enough for it.
+  void RevealHeldBackToolbar();
   void OnIdle(wxIdleEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnToggleToolbar(wxCommandEvent& event);
@@ -42,4 +49,7 @@ class CMainFrame : public wxFrame {
 
   NorekView* view_ = nullptr;
   bool routing_ = false;  // an event is being offered to the view
+  // The toolbar counts as shown but waits for the window to reach the
+  // screen at a usable width.
+  bool toolbarHeldBack_ = false;
 };

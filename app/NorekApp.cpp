@@ -1,6 +1,12 @@
 #include "NorekApp.h"
 
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <xcb/xcb.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "AboutDlg.h"
 #include "AppConfig.h"
@@ -9,6 +15,12 @@
 #include "HelpWindowsWx.h"
 #include "Log.h"
 #include "Logfile.h"
+#include "OutcomeBox.h"
+#include "Prompter.h"
+#include "ScriptLink.h"
+#include "WxText.h"
+#include "scriptDlg.h"
+#include "settingsDlg.h"
 
 namespace {
 constexpr const char* kHelpFile = "Norek.hlp";
@@ -19,17 +31,34 @@ bool HasEnv(const char* name) {
 }
 }  // namespace
 
-bool PrepareDisplay() {
-  if (HasEnv("DISPLAY")) {
-    if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
-    return true;
+bool PrepareDisplay(std::string& why) {
+  if (!HasEnv("DISPLAY")) {
+    if (HasEnv("WAYLAND_DISPLAY")) return true;
+    why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
   }
-  return HasEnv("WAYLAND_DISPLAY");
+  if (!HasEnv("GDK_BACKEND")) setenv("GDK_BACKEND", "x11", 1);
+  if (std::strcmp(std::getenv("GDK_BACKEND"), "x11") != 0) return true;
+  // wxWidgets cannot start on an X server it cannot reach, and says so only
+  // through assertions: try the server first. The trial goes through XCB,
+  // which leaves no state behind; a first Xlib call here would come before
+  // the XInitThreads of the toolkit, which must be Xlib's first. The trial
+  // connection stays open for the run: an X server that loses its last
+  // client resets itself, and the toolkit connecting just after would find
+  // it resetting.
+  static const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> trial(
+      xcb_connect(nullptr, nullptr), xcb_disconnect);
+  if (xcb_connection_has_error(trial.get()) == 0) return true;
+  why = std::string("the display '") + std::getenv("DISPLAY") + "' cannot be reached";
+  return false;
 }
 
 NorekApp::NorekApp() {
   Bind(wxEVT_MENU, &NorekApp::OnAbout, this, Cmd::About);
+  Bind(wxEVT_MENU, &NorekApp::OnSettings, this, Cmd::Settings);
   Bind(wxEVT_MENU, &NorekApp::OnExitCommand, this, Cmd::Exit);
+  Bind(wxEVT_MENU, &NorekApp::OnRecentFile, this, Cmd::RecentFile1,
+       Cmd::RecentFile1 + kRecentFiles - 1);
 }
 
 NorekApp::~NorekApp() = default;
@@ -44,16 +73,59 @@ bool NorekApp::OnInit() {
   if (!wxApp::OnInit()) return false;
 
   SetPrompter(&prompter_);
+  SetScriptDialogMaker(&MakeScriptDlg);
   frame_ = new CMainFrame(doc_, *history_);
   SetTopWindow(frame_);
   prompter_.SetParent(frame_);
+  DatabaseDocument& database = frame_->View()->database;
+  database.fileUsed = [this](const String& path) { RememberFile(path); };
   frame_->View()->InitialUpdate();
   frame_->Show();
 
   InstallHelpWindows();
   SetLog(logStream());
   HelpMgr::SetFile(kHelpFile);
+  // Opened once the window is up, so that its message stands over it.
+  if (!startFile_.empty())
+    CallAfter([this, path = ToNorekString(startFile_)] {
+      if (frame_) ShowOutcome(frame_->View()->database.OpenDatabase(path));
+    });
   return true;
+}
+
+void NorekApp::OnInitCmdLine(wxCmdLineParser& parser) {
+  wxApp::OnInitCmdLine(parser);
+  parser.AddParam("database file (.ndb) to open", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool NorekApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+  if (!wxApp::OnCmdLineParsed(parser)) return false;
+  if (parser.GetParamCount() > 0) startFile_ = parser.GetParam(0);
+  return true;
+}
+
+void NorekApp::RememberFile(const String& path) {
+  wxFileName file(ToWxString(path));
+  file.MakeAbsolute();
+  history_->AddFileToHistory(file.GetFullPath());
+  SaveRecentFiles(*history_, *config_);
+}
+
+void NorekApp::OnRecentFile(wxCommandEvent& event) {
+  const size_t index = static_cast<size_t>(event.GetId() - Cmd::RecentFile1);
+  if (!frame_ || index >= history_->GetCount()) return;
+  const wxString file = history_->GetHistoryFile(index);
+  if (!wxFileName::FileExists(file)) {
+    history_->RemoveFileFromHistory(index);
+    SaveRecentFiles(*history_, *config_);
+    const String message = "The file '" + ToNorekString(file) +
+                           "' cannot be found. It has been removed from the list of recent files.";
+    logStream() << message << '\n';
+    prompter().Message(message, Prompter::Icon::Error);
+    return;
+  }
+  DatabaseDocument& database = frame_->View()->database;
+  if (database.QuerySave()) ShowOutcome(database.OpenDatabase(ToNorekString(file)));
 }
 
 int NorekApp::OnExit() {
@@ -62,9 +134,12 @@ int NorekApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void NorekApp::OnAbout(wxCommandEvent&) {
-  CAboutDlg about(frame_);
-  about.ShowModal();
+void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg::Run(frame_); }
+
+void NorekApp::OnSettings(wxCommandEvent&) {
+  if (!frame_) return;
+  settingsDlg settings(frame_, frame_->View()->settings);
+  settings.ShowModal();
 }
 
 void NorekApp::OnExitCommand(wxCommandEvent&) {

@@ -2,8 +2,9 @@
 //
 // Runs the start-up sequence (log line, settings store and recent-file
 // list, document, frame and view, the view's first update, showing the
-// window, handing the log and the help file name to the help library) and
-// handles the application commands About and Exit. Owns the document, the
+// window, handing the log and the help file name to the help library, then
+// opening the database named on the command line) and handles the
+// application commands About, Settings, Exit and the recent-file entries. Owns the document, the
 // recent-file list, the settings store and the installed prompter for the
 // whole run; the frame is a top-level window and owned by wxWidgets.
 #pragma once
@@ -14,6 +15,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <string>
 
 #include "MainFrame.h"
 #include "NorekDoc.h"
@@ -26,6 +28,8 @@ class NorekApp : public wxApp {
 
   bool OnInit() override;
   int OnExit() override;
+  void OnInitCmdLine(wxCmdLineParser& parser) override;
+  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
   CMainFrame* Frame() const { return frame_; }
   NorekDoc& Doc() { return doc_; }
@@ -33,17 +37,23 @@ class NorekApp : public wxApp {
 
  private:
   void OnAbout(wxCommandEvent& event);
+  void OnSettings(wxCommandEvent& event);
   void OnExitCommand(wxCommandEvent& event);
+  void OnRecentFile(wxCommandEvent& event);
+  // Puts the database file `path` at the top of the recent-file list and
+  // keeps the list in the per-user settings at once.
+  void RememberFile(const String& path);
 
   NorekDoc doc_;
   std::unique_ptr<wxConfigBase> config_;
   std::unique_ptr<wxFileHistory> history_;
   WxPrompter prompter_;
   wxWeakRef<CMainFrame> frame_;  // null once the window is gone
+  wxString startFile_;           // the database named on the command line
 };
 
 // Makes the program's windows use X11 when it runs on a desktop that offers
 // both X11 and Wayland (the workbench places its dialogs by screen position,
-// which Wayland does not allow). Answers false when there is no display at
-// all.
-bool PrepareDisplay();
+// which Wayland does not allow). Answers false, with the reason in `why`,
+// when there is no display at all or its X server cannot be reached.
+bool PrepareDisplay(std::string& why);

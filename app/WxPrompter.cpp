@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "MessageBoxIcons.h"
 #include "WxText.h"
 
 namespace {
@@ -66,6 +67,7 @@ wxString WithDefaultExt(const wxString& name, const char* defaultExt) {
 
 Prompter::Reply WxPrompter::Message(const String& text, Icon icon, Buttons buttons) {
   wxMessageDialog box(parent_, ToWxString(text), kCaption, IconStyle(icon) | ButtonStyle(buttons));
+  const MessageBoxIcons icons;
   return ReplyOf(box.ShowModal());
 }
 

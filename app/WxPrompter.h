@@ -1,7 +1,8 @@
 // WxPrompter: the program's Prompter, built on wxWidgets dialogs.
 //
-// Message boxes carry the caption "NorekDB" and are owned by the top-level
-// window given at construction (not owned; may be null). File dialogs hide
+// Message boxes carry the caption "NorekDB" and the icon of their kind, and
+// are owned by the top-level window given at construction (not owned; may
+// be null). File dialogs hide
 // nothing the person needs: a save dialog asks before overwriting a file,
 // and a chosen name without an extension gets the default extension.
 #pragma once

@@ -3,14 +3,15 @@
 #include <wx/app.h>
 
 #include <iostream>
+#include <string>
 
 #include "Log.h"
 #include "NorekApp.h"
 
 int main(int argc, char** argv) {
-  if (!PrepareDisplay()) {
-    std::cerr << "NorekDB: no display to open its window on (neither DISPLAY nor "
-                 "WAYLAND_DISPLAY is set).\n";
+  std::string why;
+  if (!PrepareDisplay(why)) {
+    std::cerr << "NorekDB: no display to open its window on (" << why << ").\n";
     return 1;
   }
   OpenLogFile("norek_log.txt");

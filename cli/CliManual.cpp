@@ -15,7 +15,8 @@ DESCRIPTION
     the order given. Without any action, statements are read from standard
     input, one text a line, each evaluated like an -e; on a terminal norek
     shows the prompt "norek> " with line editing and history, and goes on
-    after a refused text.
+    after a failure (the exit status is then that of the first one, and
+    --save does not save).
 
     After each evaluated text whose statements were all accepted and whose
     last statement left a relation (not a file command), that relation is
@@ -50,9 +51,11 @@ OPTIONS
         extension ".ndb". Without --save nothing is written back.
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
-        ternary base (1 to 50000000 triples). By default they come from
-        "norek_settings.txt" in the working directory (at most 250 each),
-        or are 250.
+        ternary base (1 to 50000000 triples), kept fixed. Otherwise they
+        come from "norek_settings.txt" in the working directory (at most
+        250 each, fixed) or, without that file, start at 250 and double
+        whenever the store fills, as far as memory allows (the vocabulary
+        up to 16843008 entries).
     --format tsv|describe
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
@@ -71,16 +74,18 @@ EXIT STATUS
     0   everything ran
     1   a text was refused (the error shows "Error decoding '...'")
     2   a usage error, or a file that could not be read or written
+        (standard output included)
     3   a capacity was reached or an operator refused its operands
     Processing stops at the first failure, except at the interactive
-    prompt; nothing is saved after a failure.
+    prompt; the status is that of the first failure, and nothing is saved
+    after one.
 
 FILES
     norek_log.txt        the log, truncated at every start
     norek_settings.txt   the capacities used by default
 
 EXAMPLES
-    norek family.ndb -e 'parent . parent'
+    norek family.ndb -e 'parent * parent'
     norek --import facts.txt --save facts.ndb
-    norek family.ndb -e 'r1 = parent' -e 'r1 . r1' --format describe
+    norek family.ndb -e 'r1 = parent' -e 'r1 * r1' --format describe
 )";

@@ -1,11 +1,16 @@
 #include "CliSession.h"
 
+#include <fcntl.h>
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "Describe.h"
 #include "Environment.h"
@@ -16,7 +21,22 @@
 
 namespace {
 
-bool Readable(const std::string& path) { return std::ifstream(path).is_open(); }
+// Why the file at `path` cannot be read as an input file ("No such file or
+// directory", "Is a directory", ...), or empty when it can.
+std::string WhyUnreadable(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st;
+  const bool directory = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  ::close(fd);
+  return directory ? std::strerror(EISDIR) : std::string();
+}
+
+// The database file a save to `target` writes: its extension is always
+// ".ndb".
+String DatabaseFile(const std::string& target) {
+  return String(target.c_str()).SplitExt(false) + ".ndb";
+}
 
 ExitStatus StatusOf(const Outcome& outcome) {
   switch (outcome.kind) {
@@ -28,9 +48,32 @@ ExitStatus StatusOf(const Outcome& outcome) {
     case Outcome::Kind::OperatorRefusal:
       return exitDBError;
     case Outcome::Kind::FileError:
+    case Outcome::Kind::WriteError:
       return exitUsage;
   }
   return exitUsage;
+}
+
+// Writes one line per pair of the generator `result`, left word, a tab,
+// right word, leaving out the null pair. The words are decoded straight
+// into one buffer, which goes to `out` in large blocks.
+void WritePairs(const Exec& result, std::ostream& out) {
+  constexpr std::size_t block = 1 << 16;
+  const Vocab& vocab = *env.vocab;
+  std::string buffer;
+  buffer.reserve(2 * block);
+  for (auto it = result.NewIter(); it->Valid(); it->Next()) {
+    if (it->left.value == nullToken.value) continue;
+    vocab.DecodeInto(it->left, buffer);
+    buffer += '\t';
+    vocab.DecodeInto(it->right, buffer);
+    buffer += '\n';
+    if (buffer.size() >= block) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      buffer.clear();
+    }
+  }
+  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
 }  // namespace
@@ -64,16 +107,27 @@ ExitStatus CliSession::Run(std::istream& in, bool interactive) {
       if (status != exitOk) break;
     }
   }
-  if (status != exitOk || !options_.save) return status;
+  if (!options_.save) return status;
+  if (status != exitOk) {
+    // Shown even when quiet: the person asked for the save.
+    static_cast<Prompter&>(prompts_).Message(
+        "'" + DatabaseFile(SaveTarget()) + "' not saved after the failure above",
+        Prompter::Icon::Warning);
+    return status;
+  }
   return Save();
+}
+
+bool CliSession::Readable(const std::string& path, const char* what) {
+  const std::string why = WhyUnreadable(path);
+  if (why.empty()) return true;
+  Complain(String("cannot read ") + what + " '" + path.c_str() + "': " + why.c_str());
+  return false;
 }
 
 ExitStatus CliSession::OpenDatabase() {
   const String path = options_.database.c_str();
-  if (!Readable(options_.database)) {
-    Complain("cannot read database '" + path + "'");
-    return exitUsage;
-  }
+  if (!Readable(options_.database, "database")) return exitUsage;
   return Present(document_.OpenDatabase(path));
 }
 
@@ -83,23 +137,18 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
     case CliAction::Kind::Eval:
       return Evaluate(action.argument);
     case CliAction::Kind::Macro: {
-      if (!Readable(action.argument)) {
-        Complain("cannot read macro file '" + argument + "'");
-        return exitUsage;
-      }
+      if (!Readable(action.argument, "macro file")) return exitUsage;
       return Present(RunMacro(argument));
     }
     case CliAction::Kind::Import:
-      if (!Readable(action.argument)) {
-        Complain("cannot read text file '" + argument + "'");
-        return exitUsage;
-      }
+      if (!Readable(action.argument, "text file")) return exitUsage;
       return Present(document_.ImportText(argument));
     case CliAction::Kind::Export:
       if (document_.ExportText(argument)) return exitOk;
-      Complain("cannot write text file '" + argument + "'");
+      Complain("cannot write text file '" + argument + "': " + document_.writeError);
       return exitUsage;
     case CliAction::Kind::Convert: {
+      if (!Readable(action.argument, "table")) return exitUsage;
       int count = 0;
       const Outcome converted = ConvertTableFile(argument, count);
       if (converted.kind == Outcome::Kind::FileError)
@@ -140,10 +189,7 @@ void CliSession::PrintResult() {
   if (options_.format == CliOptions::Format::Describe) {
     Describe(result, out_);
   } else if (result.IsGenerator()) {
-    for (auto it = result.NewIter(); it->Valid(); it->Next()) {
-      if (it->left.value == nullToken.value) continue;
-      out_ << env.vocab->Decode(it->left) << '\t' << env.vocab->Decode(it->right) << '\n';
-    }
+    WritePairs(result, out_);
   }
   out_.flush();
 }
@@ -158,20 +204,24 @@ ExitStatus CliSession::ReadStatements(std::istream& in) {
 }
 
 ExitStatus CliSession::ReadStatementsInteractively() {
-  ExitStatus last = exitOk;
+  ExitStatus first = exitOk;
   for (;;) {
     std::unique_ptr<char, decltype(&std::free)> line(readline("norek> "), &std::free);
     if (!line) break;
     if (*line.get() != '\0') add_history(line.get());
-    last = Evaluate(line.get());
+    const ExitStatus status = Evaluate(line.get());
+    if (first == exitOk) first = status;
   }
   out_ << '\n';
-  return last == exitDBError ? exitDBError : exitOk;
+  return first;
+}
+
+std::string CliSession::SaveTarget() const {
+  return options_.saveFile.empty() ? options_.database : options_.saveFile;
 }
 
 ExitStatus CliSession::Save() {
-  const std::string target = options_.saveFile.empty() ? options_.database : options_.saveFile;
-  if (document_.SaveAs(target.c_str())) return exitOk;
-  Complain("cannot write database '" + String(target.c_str()) + "'");
+  if (document_.SaveAs(SaveTarget().c_str())) return exitOk;
+  Complain("cannot write database '" + DatabaseFile(SaveTarget()) + "': " + document_.writeError);
   return exitUsage;
 }

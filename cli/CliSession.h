@@ -3,7 +3,9 @@
 // Opens the database, runs the actions in order with one decoder for the
 // whole run, prints results to `out` and saves at the end when asked. The
 // commands' outcomes become messages of `prompts` and the exit status.
-// Processing stops at the first failure, except at an interactive prompt.
+// Processing stops at the first failure, except at an interactive prompt,
+// which goes on; either way the exit status is that of the first failure
+// and nothing is saved after one.
 #pragma once
 
 #include <istream>
@@ -41,7 +43,12 @@ class CliSession {
   ExitStatus ReadStatements(std::istream& in);
   ExitStatus ReadStatementsInteractively();
   ExitStatus Save();
+  // The path --save writes to, before its extension becomes ".ndb".
+  std::string SaveTarget() const;
   void PrintResult();
+  // True when the input file at `path` can be read; otherwise complains
+  // "cannot read <what> '<path>': <reason>". A directory cannot be read.
+  bool Readable(const std::string& path, const char* what);
   // Shows a failure of the command line itself with the error icon.
   void Complain(const String& text);
   // Shows the outcome's message (with the error icon for a reached

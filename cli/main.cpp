@@ -2,12 +2,16 @@
 // sets up the log and the store, and hands the work to a CliSession.
 #include <unistd.h>
 
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <ostream>
 
 #include "AbstractRegistry.h"
 #include "CliOptions.h"
 #include "CliSession.h"
 #include "ConsolePrompter.h"
+#include "DescriptorBuffer.h"
 #include "Environment.h"
 #include "List.h"
 #include "Log.h"
@@ -19,7 +23,10 @@
 #error "NOREK_VERSION must be defined by the build"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+// Runs the command line with `results` as its standard output.
+int Run(int argc, char** argv, std::ostream& results) {
   CliOptions options;
   std::string error;
   if (!ParseCliOptions(argc, argv, options, error)) {
@@ -27,11 +34,11 @@ int main(int argc, char** argv) {
     return exitUsage;
   }
   if (options.help) {
-    std::cout << cliManual;
+    results << cliManual;
     return exitOk;
   }
   if (options.version) {
-    std::cout << "norek (NorekDB) " << NOREK_VERSION << '\n';
+    results << "norek (NorekDB) " << NOREK_VERSION << '\n';
     return exitOk;
   }
 
@@ -51,16 +58,41 @@ int main(int argc, char** argv) {
 
   logStream() << "Norek starting\n";
   RegisterAbstracts();
+  // Capacities named on the command line or in a settings file are kept
+  // exactly; without any, the store starts at the record's capacities and
+  // grows as it fills.
+  const bool growing = options.vocabCapacity < 0 && options.ternaryCapacity < 0 &&
+                       !std::ifstream(settingsFileName).is_open();
   Settings settings;
   ReadSettings(settings);
   if (options.vocabCapacity > 0) settings.vocabCapacity = options.vocabCapacity;
   if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
   PrintSettings(settings);
   ApplySettings(settings);
+  if (growing) {
+    env.SetGrowth(true);
+    logStream() << "...capacities grow as the store fills\n";
+  }
 
   const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
-  CliSession session(options, std::cout, prompts);
+  CliSession session(options, results, prompts);
   const ExitStatus status = session.Run(std::cin, interactive);
   SetPrompter(nullptr);
   return status;
+}
+
+}  // namespace
+
+// Results that did not reach standard output (a full disk, /dev/full) are a
+// failure of the run: it says so with the reason on standard error and
+// exits with exitUsage unless it had already failed.
+int main(int argc, char** argv) {
+  DescriptorBuffer standardOutput(STDOUT_FILENO);
+  std::ostream results(&standardOutput);
+  const int status = Run(argc, argv, results);
+  results.flush();
+  if (standardOutput.Error() == 0) return status;
+  std::cerr << "norek: cannot write standard output: " << std::strerror(standardOutput.Error())
+            << '\n';
+  return status == exitOk ? exitUsage : status;
 }

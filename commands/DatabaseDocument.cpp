@@ -1,5 +1,8 @@
 #include "DatabaseDocument.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 
 #include "DBError.h"
@@ -7,15 +10,18 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "StoreFingerprint.h"
 
 namespace {
 
 const char* const databaseFilter = "Norek files (*.ndb)|*.ndb||";
 const char* const textFilter = "Text files (*.txt)|*.txt||";
 
-bool ChooseFile(bool forSaving, const char* ext, const String& name, const char* filter,
-                String& path) {
+// Lets the person choose a file in a dialog titled by its command.
+bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
+                const char* filter, String& path) {
   Prompter::FileChoice choice;
+  choice.title = title;
   choice.forSaving = forSaving;
   choice.defaultExt = ext;
   choice.fileName = name;
@@ -23,11 +29,38 @@ bool ChooseFile(bool forSaving, const char* ext, const String& name, const char*
   return prompter().ChooseFile(choice, path);
 }
 
+// Whether the file part of `path` is nothing but the extension `ext`, once
+// or twice (".ndb", ".ndb.ndb"): such a name would make a hidden file
+// named after no database.
+bool OnlyAnExtension(const String& path, const char* ext) {
+  const String name = path.SplitPath(false);
+  return name == ext || name == String(ext) + ext;
+}
+
+Outcome NoFileNamed(const String& path, const char* ext) {
+  return {Outcome::Kind::FileError,
+          "'" + path.SplitPath(false) + "' names no file: give a name before '" + ext + "'."};
+}
+
+// Why the database file at `path` could not be opened or read: the system's
+// reason, the store's own words for a damaged section, or that it is no
+// database file at all.
+String WhyNotRead(const String& path) {
+  std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+  if (!in.is_open())
+    return errno == ENOENT ? String("it does not exist") : String(std::strerror(errno));
+  const bool sectionFault = env.vocab->unsoundAt >= 0 || env.vocab->truncatedAt >= 0 ||
+                            env.ternary->unsoundAt >= 0 || env.ternary->truncatedAt >= 0;
+  return sectionFault ? env.openFault : String("it is not a Norek database file");
+}
+
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
-// The outcome of writing a file: nothing to tell when it was written.
-Outcome Written(bool written) {
-  return {written ? Outcome::Kind::Ok : Outcome::Kind::FileError, String()};
+// The outcome of writing a file: nothing to tell when it was written,
+// otherwise `failure` and the reason.
+Outcome Written(bool written, const String& failure, const String& reason) {
+  if (written) return {};
+  return {Outcome::Kind::WriteError, failure + ": " + reason};
 }
 
 }  // namespace
@@ -40,13 +73,21 @@ void DatabaseDocument::SetTitle() {
   if (titleChanged) titleChanged(Title());
 }
 
+String DatabaseDocument::ProposedName(const char* ext) const {
+  return dbPath.Length() == 0 ? String() : dbPath + ext;
+}
+
 bool DatabaseDocument::QuerySave() {
   if (!dbChanged) return true;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
-    case Prompter::Reply::Yes:
-      FileSave();
-      return true;
+    case Prompter::Reply::Yes: {
+      // Only a database that was written may be given up.
+      const Outcome saved = FileSave();
+      if (saved.Succeeded() && !dbChanged) return true;
+      if (saved.message.Length() > 0) prompter().Message(saved.message, Prompter::Icon::Error);
+      return false;
+    }
     case Prompter::Reply::No:
       dbChanged = false;
       return true;
@@ -66,7 +107,7 @@ Outcome DatabaseDocument::FileNew() {
 Outcome DatabaseDocument::FileOpen() {
   if (!QuerySave()) return {};
   String path;
-  if (!ChooseFile(false, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
+  if (!ChooseFile("Open", false, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
   return OpenDatabase(path);
 }
 
@@ -85,46 +126,73 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
   } catch (const DBError&) {
     return ReportCapacity("Open");
   }
-  if (opened)
+  if (opened) {
     logStream() << "Norek file '" << path << "' opened\n";
-  else
+  } else {
     logStream() << "Error reading Norek file '" << path << '\n';
+    // The relation count alone would make the failure look like an empty
+    // database.
+    prompter().Message("The Norek file '" + path + "' could not be read: " + WhyNotRead(path) + ".",
+                       Prompter::Icon::Error);
+  }
   SetTitle();
+  if (opened && fileUsed) fileUsed(path);
   return {opened ? Outcome::Kind::Ok : Outcome::Kind::FileError,
           RelationCount(env.RelationCount())};
 }
 
+void DatabaseDocument::OpenedByScript(const String& path) {
+  dbPath = path.SplitExt(false);
+  SetTitle();
+  if (fileUsed) fileUsed(path);
+}
+
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  std::ofstream out(static_cast<const char*>(file), std::ios::binary | std::ios::trunc);
-  env.Save(out);
-  out.flush();
+  const FileWriteResult r = env.SaveFile(file);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Norek file '" << file << "' saved\n";
   dbChanged = false;
-  return static_cast<bool>(out);
+  return true;
+}
+
+Outcome DatabaseDocument::SaveOutcome(bool saved) const {
+  return Written(saved, "Norek file '" + dbPath + ".ndb' could not be saved", writeError);
 }
 
 Outcome DatabaseDocument::FileSave() {
   if (dbPath.Length() == 0) return FileSaveAs();
-  return Written(SaveToPath());
+  const bool saved = SaveToPath();
+  return SaveOutcome(saved);
 }
 
 Outcome DatabaseDocument::FileSaveAs() {
   String path;
-  if (!ChooseFile(true, ".ndb", dbPath + ".ndb", databaseFilter, path)) return {};
-  return Written(SaveAs(path));
+  if (!ChooseFile("Save As", true, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
+  if (OnlyAnExtension(path, ".ndb")) return NoFileNamed(path, ".ndb");
+  const bool saved = SaveAs(path);
+  return SaveOutcome(saved);
 }
 
 bool DatabaseDocument::SaveAs(const String& path) {
   dbPath = path.SplitExt(false);
-  if (dbPath.Length() == 0) return false;
+  if (dbPath.Length() == 0) {
+    writeError = "the name has no file part";
+    return false;
+  }
   SetTitle();
-  return SaveToPath();
+  const bool saved = SaveToPath();
+  if (saved && fileUsed) fileUsed(dbPath + ".ndb");
+  return saved;
 }
 
 Outcome DatabaseDocument::FileImport() {
   String path;
-  if (!ChooseFile(false, ".txt", dbPath + ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), textFilter, path)) return {};
   return ImportText(path);
 }
 
@@ -132,9 +200,11 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
+  const std::uint64_t untouched = StoreFingerprint();
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
+    if (StoreFingerprint() != untouched) dbChanged = true;
     return ReportCapacity("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
@@ -145,24 +215,41 @@ Outcome DatabaseDocument::ImportText(const String& path) {
 
 Outcome DatabaseDocument::FileExport() {
   String path;
-  if (!ChooseFile(true, ".txt", dbPath + ".txt", textFilter, path)) return {};
-  return Written(ExportText(path));
+  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
+  if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
+  const bool exported = ExportText(path);
+  return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  std::ofstream out(static_cast<const char*>(path), std::ios::binary | std::ios::trunc);
-  env.ternary->ExportLiteral(out);
-  out.flush();
+  const FileWriteResult r = env.ExportFile(path);
+  if (!r) {
+    writeError = r.reason;
+    logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
+    return false;
+  }
   logStream() << "Database exported to file '" << path << "'\n";
-  return static_cast<bool>(out);
+  return true;
 }
 
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
-  if (!ChooseFile(false, ".txt", ".txt", textFilter, path)) return {};
+  if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
+  const std::uint64_t untouched = StoreFingerprint();
   Outcome ran = RunMacro(path);
-  dbChanged = ran.Succeeded();
+  if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
   return ran;
+}
+
+Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
+  String path;
+  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
+    return {};
+  const std::uint64_t untouched = StoreFingerprint();
+  int count = 0;
+  Outcome converted = ConvertTableFile(path, count, nameColumns);
+  if (count != 0 || StoreFingerprint() != untouched) dbChanged = true;
+  return converted;
 }
 
 void DatabaseDocument::FileLogDatabase() { env.Dump(logStream()); }

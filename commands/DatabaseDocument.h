@@ -2,66 +2,102 @@
 // as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
 // Log database) and the question that guards unsaved changes.
 //
-// Works on the one environment `env`. The save question and the file
-// choices go through prompter(); every command answers its outcome, which
-// the caller presents (an empty message when a choice was cancelled).
+// Works on the one environment `env`. The save question, the file choices
+// (titled by their command, proposing the database's name or, while it has
+// none, no name) and the reason a database file could not be read go
+// through prompter(); every command answers its outcome, which the caller
+// presents (an empty message when a choice was cancelled).
 // `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
-// through `titleChanged` (may be empty).
+// through `titleChanged` (may be empty), whoever keeps a list of recent
+// files through `fileUsed` (may be empty).
 #pragma once
 
 #include <functional>
 
 #include "Outcome.h"
 #include "String.h"
+#include "TableConversion.h"
 
 class DatabaseDocument {
  public:
   String dbPath;
   bool dbChanged = false;
   std::function<void(const String& title)> titleChanged;
+  // Told the path of every database file read completely or written by
+  // Save As.
+  std::function<void(const String& path)> fileUsed;
 
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
 
-  // Asks whether to save a changed database; false when the person
-  // cancelled. Yes saves (possibly through Save As), No drops the changes.
+  // Asks whether to save a changed database. True when the asking command
+  // may go on: nothing to save, No (the changes are dropped), or Yes and
+  // the database was written (possibly through Save As). False after Cancel
+  // and after Yes when no save happened (Save As cancelled, or the file
+  // could not be written, which is shown in an error box).
   bool QuerySave();
 
   Outcome FileNew();
   Outcome FileOpen();
   Outcome OpenSample();
-  // FileError without a message when the file could not be written.
+  // A WriteError "Norek file '<f>' could not be saved: <reason>" when the
+  // file could not be written (the old file as it was, dbChanged kept).
   Outcome FileSave();
+  // FileError with a message for a chosen name that is only ".ndb".
   Outcome FileSaveAs();
   Outcome FileImport();
+  // A WriteError "Database could not be exported to file '<f>': <reason>"
+  // when the file could not be written; FileError with a message for a
+  // chosen name that is only ".txt".
   Outcome FileExport();
-  // Runs a chosen macro with RunMacro; dbChanged tells whether it succeeded.
+  // Runs a chosen macro with RunMacro. Sets dbChanged when it succeeded or
+  // changed the store before it failed; a failed macro that changed
+  // nothing leaves dbChanged as it was.
   Outcome FileRunMacro();
+  // The command "Convert table...": the chosen table is converted with its
+  // columns named by `nameColumns` (see ConvertTableFile). Sets dbChanged
+  // when relations were named or the store was changed, also by a
+  // conversion that a full store stopped.
+  Outcome FileConvertTable(const NameColumns& nameColumns);
   void FileLogDatabase();
 
   // Empties the store and reads the database file at `path`, and logs how
   // that went. The message is the relation count, "<n> concrete relations
   // imported and ready to use.", with kind Ok, or FileError when the file
-  // could not be opened or was not sound; a reached capacity as
+  // could not be opened or was not sound, which is first shown in an error
+  // box naming the file and why; a reached capacity as
   // ReportCapacity("Open").
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
   // many relations it added (kind Ok, or FileError when the file could not
-  // be opened). Sets dbChanged unless a capacity was reached, which is
-  // answered as ReportCapacity("Import").
+  // be opened). Sets dbChanged, after a reached capacity (answered as
+  // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false when the file
-  // cannot be written.
+  // Writes the ternary base as literal text to `path`; false (logged, the
+  // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
+  // Takes over the database file a script's open command read: dbPath
+  // and the title name it, and it joins the recent files.
+  void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
-  // ".ndb"; false when the file cannot be written.
+  // ".ndb"; false (logged, the reason in writeError, the file as it was and
+  // dbChanged kept) when the file cannot be written.
   bool SaveAs(const String& path);
 
+  // Why the last failed save or export failed, e.g. "Permission denied".
+  String writeError;
+
  private:
+  // Clears dbChanged only when the file was written.
   bool SaveToPath();
+  // Nothing to tell after a save, else a WriteError naming the file and
+  // the reason.
+  Outcome SaveOutcome(bool saved) const;
   void SetTitle();
+  // The name a file choice proposes: dbPath + `ext`, empty while untitled.
+  String ProposedName(const char* ext) const;
 };
 
 // The file name of the sample database, in the working directory.

@@ -5,10 +5,11 @@
 #include "Log.h"
 #include "Macro.h"
 
-Outcome RunMacro(const String& path) {
+Outcome RunMacro(const String& path, String* openedDatabase) {
   String errorText;
   try {
-    if (!RunOutermostMacro(path, errorText)) return {Outcome::Kind::FileError, String()};
+    if (!RunOutermostMacro(path, errorText, openedDatabase))
+      return {Outcome::Kind::FileError, String()};
   } catch (const DBError&) {
     return ReportCapacity("Run Macro");
   }

@@ -12,8 +12,9 @@ class Expr;
 // the message. Ok: "Macro '<name>' ran OK" (name without folder and
 // extension); Refused: "Error decoding '<token>'"; a DBError stops the run
 // as ReportCapacity("Run Macro"); FileError, without a message, when the
-// file cannot be opened (the reader logs it).
-Outcome RunMacro(const String& path);
+// file cannot be opened (the reader logs it). `openedDatabase`, when given,
+// receives the database file the macro's own lines opened last.
+Outcome RunMacro(const String& path, String* openedDatabase = nullptr);
 
 // Logs "Database capacity has been reached. '" + `what` + "' interrupted."
 // and answers it as a Capacity outcome.

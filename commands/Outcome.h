@@ -15,14 +15,18 @@ struct Outcome {
     Refused,          // the decoder refused a token: "Error decoding '<token>'"
     Capacity,         // a capacity of the store was reached; the work stopped
     OperatorRefusal,  // an operator refused its operands; its DBError text
-    FileError,        // a file could not be read or written
+    FileError,        // a file could not be read
+    WriteError,       // a file could not be written; the message names it and why
   };
 
   Kind kind = Kind::Ok;
   String message;
 
   bool Succeeded() const { return kind == Kind::Ok; }
-  // Whether the message tells of a failure of the store or an operator, which
-  // is shown as an error; every other message is shown as information.
-  bool IsError() const { return kind == Kind::Capacity || kind == Kind::OperatorRefusal; }
+  // Whether the message tells of a failure of the store, an operator or a
+  // write, which is shown as an error; every other message is shown as
+  // information.
+  bool IsError() const {
+    return kind == Kind::Capacity || kind == Kind::OperatorRefusal || kind == Kind::WriteError;
+  }
 };

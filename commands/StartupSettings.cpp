@@ -8,6 +8,10 @@ void ApplySettings(const Settings& s) {
   if (s.ternaryCapacity >= 0) env.ternary->SetCapacity(s.ternaryCapacity);
 }
 
-Outcome RunStartupMacro(const Settings& s) {
-  return s.runStartupMacro ? RunMacro(s.startupMacro) : Outcome{};
+Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database) {
+  if (!s.runStartupMacro) return {};
+  String opened;
+  Outcome ran = RunMacro(s.startupMacro, &opened);
+  if (opened.Length() > 0) database.OpenedByScript(opened);
+  return ran;
 }

@@ -2,6 +2,7 @@
 // and the startup macro it names.
 #pragma once
 
+#include "DatabaseDocument.h"
 #include "Outcome.h"
 #include "Settings.h"
 
@@ -11,5 +12,7 @@
 void ApplySettings(const Settings& s);
 
 // Runs the startup macro with RunMacro when the switch is on and answers
-// its outcome; switched off, answers Ok without a message.
-Outcome RunStartupMacro(const Settings& s);
+// its outcome; switched off, answers Ok without a message. A database the
+// macro opens becomes `database`'s file, as a script's open does; the
+// outcome leaves its dbChanged as it was.
+Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database);

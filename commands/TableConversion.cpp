@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
@@ -9,25 +10,12 @@
 
 namespace {
 
-// The longest line read, without its line end.
-constexpr int maxLineLength = 179;
-
-// Reads one line of at most maxLineLength characters; a CR before the LF is
-// dropped. False at the end of the input, for a last line without line end
-// and for a longer line; the stream is then no longer good.
+// Reads one line of any length; a CR before the LF is dropped. A last line
+// without line end is read like the others. False only at the end of the
+// input.
 bool ReadTableLine(std::istream& in, std::string& line) {
-  line.clear();
-  for (;;) {
-    const int c = in.get();
-    if (c == std::char_traits<char>::eof()) return false;
-    if (c == '\n') break;
-    if (c == '\r' && in.peek() == '\n') continue;
-    if (static_cast<int>(line.size()) == maxLineLength) {
-      in.setstate(std::ios::failbit);
-      return false;
-    }
-    line.push_back(static_cast<char>(c));
-  }
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
@@ -42,8 +30,6 @@ void ForEachCell(const std::string& line, Visit visit) {
 }  // namespace
 
 List<String> ReadTableHeader(std::istream& in) {
-  // A header without line end, or a longer one cut at maxLineLength
-  // characters, still names the columns.
   std::string line;
   ReadTableLine(in, line);
   List<String> names;
@@ -90,20 +76,21 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   return named;
 }
 
-Outcome ConvertTableFile(const String& path, int& count) {
+bool KeepHeaderNames(List<String>& names, bool& includeFirstRow) {
+  ColumnNaming naming(names);
+  includeFirstRow = naming.IncludeFirstRowProposed();
+  naming.AddAll();
+  return true;
+}
+
+Outcome ConvertTableFile(const String& path, int& count, const NameColumns& nameColumns) {
   count = 0;
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open()) return {Outcome::Kind::FileError, String()};
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
   List<String> names = ReadTableHeader(in);
   bool includeFirstRow = false;
-  {
-    List<String>::Iter corner(names.Detach());
-    if (!corner.AtEnd()) {
-      includeFirstRow = !corner.Get().IsBlank();
-      corner.Replace(String());
-    }
-  }
+  if (!nameColumns(names, includeFirstRow)) return {};
   logStream() << "... relation names: ";
   names.Print(logStream());
   if (includeFirstRow) {

@@ -3,10 +3,11 @@
 // (its first non-empty cell) to the row's cell in that column.
 //
 // The header line proposes the relation names: cell 0 is the corner cell,
-// cell j (1..19) names column j. Lines of 180 or more characters end the
-// conversion; a last line without line end is not converted.
+// cell j (1..19) names column j. Lines may be of any length; a last line
+// without line end is converted like the others.
 #pragma once
 
+#include <functional>
 #include <istream>
 
 #include "List.h"
@@ -26,10 +27,21 @@ List<String> ReadTableHeader(std::istream& in);
 // the store was found full. DBError propagates from the store.
 int ConvertTable(std::istream& in, const List<String>& names);
 
-// The whole conversion of the file at `path` without a dialog: every header
-// name is kept, the header row is converted too exactly when its corner cell
-// is not blank. Logs like the interactive command and sets `count` to the
-// number of relations made. Ok: "<count> concrete relations imported from
-// table."; a reached capacity as ReportCapacity("Convert"); FileError,
+// Names the columns of a table before it is converted: gets the header
+// cells (element 0 the corner cell) and names them in place, as a
+// ColumnNaming does, and tells whether the header line is converted as a
+// row too. Answers false when the person cancelled: nothing is converted.
+using NameColumns = std::function<bool(List<String>& names, bool& includeFirstRow)>;
+
+// Keeps every header name; converts the header line too exactly when its
+// corner cell is not blank.
+bool KeepHeaderNames(List<String>& names, bool& includeFirstRow);
+
+// The whole conversion of the file at `path`: reads the header, lets
+// `nameColumns` name the columns, logs the names and converts the rows.
+// Sets `count` to the number of relations named. Ok: "<count> concrete
+// relations imported from table."; Ok without a message when the naming was
+// cancelled; a reached capacity as ReportCapacity("Convert"); FileError,
 // without a message, when the file cannot be opened.
-Outcome ConvertTableFile(const String& path, int& count);
+Outcome ConvertTableFile(const String& path, int& count,
+                         const NameColumns& nameColumns = KeepHeaderNames);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <istream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,12 +52,15 @@ class RunningMark {
 
 }  // namespace
 
-String RunMacroFile(memFile& file) {
+String RunMacroFile(memFile& file, String* openedDatabase) {
   Expr expr;
-  while (file.good()) {
-    const char* line = file.readLine();
-    if (!file.good() || line == nullptr) break;
-    expr.Scan(line);
+  std::string line;
+  // Every line is read whole, the last one also without its line end.
+  while (std::getline(file, line)) {
+    line.push_back(' ');  // the line end separates the last word of a line
+    expr.Scan(line.c_str());
+    if (openedDatabase && expr.current->lastCommand == 'o')
+      *openedDatabase = expr.current->fileName;
     if (expr.errorText.Length() > 0) return expr.errorText;
   }
   return String();
@@ -72,10 +77,10 @@ bool RunNestedMacro(const String& path) {
   return RunMacroFile(file).Length() == 0;
 }
 
-bool RunOutermostMacro(const String& path, String& refused) {
+bool RunOutermostMacro(const String& path, String& refused, String* openedDatabase) {
   RunningMark mark(path);
   memFile file(path);
   if (!file.good()) return false;
-  refused = RunMacroFile(file);
+  refused = RunMacroFile(file, openedDatabase);
   return true;
 }

@@ -13,16 +13,19 @@ class Expr;
 class memFile;
 
 // Runs the lines of `file` until one holds a refused token; returns that
-// token's text, or the empty text when every line read was accepted. Stops
-// silently at the end of the file, at a last line without line end and at a
-// line too long for the reader. A DBError leaves the run.
-String RunMacroFile(memFile& file);
+// token's text, or the empty text when every line was accepted. Lines may
+// be of any length; a last line without line end is run like the others.
+// A DBError leaves the run. When `openedDatabase` is given, it receives the
+// file of every line whose last file command opened a database (as a
+// script's result tells it), so it ends up naming the database the macro
+// opened last.
+String RunMacroFile(memFile& file, String* openedDatabase = nullptr);
 
 // Runs the file at `path` as an outermost macro, marked as running while it
 // runs. False when the file cannot be opened; otherwise true, with
 // `refused` set to the refused token's text (empty when every line read was
-// accepted). A DBError leaves the run.
-bool RunOutermostMacro(const String& path, String& refused);
+// accepted). A DBError leaves the run. `openedDatabase` as for RunMacroFile.
+bool RunOutermostMacro(const String& path, String& refused, String* openedDatabase = nullptr);
 
 // The runmacro file command: runs the file at `path` without any message.
 // True when it could be opened, was not already running and ran without a

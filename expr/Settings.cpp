@@ -72,9 +72,12 @@ void PrintSettings(const Settings& s) {
               << ", file: " << s.startupMacro << '\n';
 }
 
-void WriteSettings(const Settings& s, const char* path) {
-  std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!out.is_open()) return;
-  out << s.vocabCapacity << ' ' << s.ternaryCapacity << ' ' << (s.runStartupMacro ? 1 : 0) << '\n';
-  s.startupMacro.Write(out);
+FileWriteResult WriteSettings(const Settings& s, const char* path) {
+  FileWriteResult r = WriteFileSafely(path, [&s](std::ostream& out) {
+    out << s.vocabCapacity << ' ' << s.ternaryCapacity << ' ' << (s.runStartupMacro ? 1 : 0)
+        << '\n';
+    s.startupMacro.Write(out);
+  });
+  if (!r) logStream() << "Error writing settings file '" << path << "': " << r.reason << '\n';
+  return r;
 }

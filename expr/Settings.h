@@ -8,6 +8,7 @@
 // values it can and keeps the record's values for the rest.
 #pragma once
 
+#include "SafeFile.h"
 #include "String.h"
 
 struct Settings {
@@ -36,6 +37,6 @@ void ReadSettings(Settings& s, const char* path = settingsFileName);
 // base: <t>\n", "...startup macro: <on|off>, file: <path>\n".
 void PrintSettings(const Settings& s);
 
-// Rewrites the file at `path` from `s`; a file that cannot be created is
-// not reported.
-void WriteSettings(const Settings& s, const char* path = settingsFileName);
+// Rewrites the file at `path` from `s` through the safe writer. A failure is
+// logged with its reason and returned; the file is then as it was.
+FileWriteResult WriteSettings(const Settings& s, const char* path = settingsFileName);

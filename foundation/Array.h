@@ -1,15 +1,20 @@
 // tarr<T>: fixed-capacity array with read, write and print hooks.
 //
 // Storage for `capacity` elements is allocated once (zeroed) and replaced
-// only by SetCapacity. Elements 0..count-1 are in use; 0 <= count <=
-// capacity. `full` records that an append met a full array; emptying the
-// array (count = 0) and SetCapacity clear it. Appending to a full array
-// throws DBError 1 and keeps the elements. Derived arrays give the section
+// only by SetCapacity, or by growth when `growable` is on. Elements
+// 0..count-1 are in use; 0 <= count <= capacity <= MaxCapacity() once grown.
+// `full` records that an append met a full array; emptying the array
+// (count = 0) and SetCapacity clear it. Appending to a full array throws
+// DBError 1 and keeps the elements; a growable array first doubles its
+// storage (keeping the elements and their order) and throws only when it
+// is at MaxCapacity() or memory runs out. Derived arrays give the section
 // name and the element format of a database file by overriding the hooks.
 #pragma once
 
+#include <climits>
 #include <istream>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -22,6 +27,8 @@ class tarr {
   int count = 0;
   std::unique_ptr<T[]> items;
   bool full = false;
+  // Off: the capacity is fixed. On: a full array grows on append.
+  bool growable = false;
 
   // A negative capacity counts as 0.
   explicit tarr(int n) : capacity(n < 0 ? 0 : n), items(new T[capacity]()) {}
@@ -51,10 +58,37 @@ class tarr {
     (void)e;
   }
 
+  // The most a growable array grows to; growth stops there.
+  virtual int MaxCapacity() const { return INT_MAX; }
+
+  // True when `more` further elements fit, after growing a growable array
+  // that lacks room: its capacity doubles until they fit (starting from one
+  // slot, stopping at MaxCapacity()), so a run of appends costs O(1) each,
+  // amortised. Answers false, leaving the array as it was, when they cannot
+  // fit or the allocation fails.
+  bool MakeRoom(long long more = 1) {
+    if (more <= static_cast<long long>(capacity) - count) return true;
+    const long long needed = count + more;
+    if (!growable || needed > MaxCapacity()) return false;
+    long long n = capacity > 0 ? capacity : 1;
+    while (n < needed) n *= 2;
+    if (n > MaxCapacity()) n = MaxCapacity();
+    try {
+      Reallocate(static_cast<int>(n));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    return true;
+  }
+
+  // True when no further element can be stored: the array is full and
+  // cannot grow (an allocation that would fail is not foreseen).
+  bool AtLimit() const { return count >= capacity && (!growable || capacity >= MaxCapacity()); }
+
   // Stores `e` after the last element and returns true; when the array is
-  // full sets `full` and throws DBError 1.
+  // full and cannot grow, sets `full` and throws DBError 1.
   bool Append(const T& e) {
-    if (count >= capacity) {
+    if (!MakeRoom()) {
       full = true;
       throw DBError{1};
     }
@@ -87,10 +121,17 @@ class tarr {
   // `full`; nothing changes when `n` < count.
   void SetCapacity(int n) {
     if (n < count) return;
+    Reallocate(n);
+    full = false;
+  }
+
+ private:
+  // Moves the elements into new zeroed storage of `n` >= count slots.
+  // Strong guarantee: std::bad_alloc leaves everything as it was.
+  void Reallocate(int n) {
     std::unique_ptr<T[]> fresh(new T[n]());
     for (int i = 0; i < count; ++i) fresh[i] = items[i];
     items = std::move(fresh);
     capacity = n;
-    full = false;
   }
 };

@@ -1,5 +1,7 @@
 #include "String.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,9 @@ char* NewBuffer(const char* s, std::size_t n) {
 const char* OrEmpty(const char* s) { return s != nullptr ? s : ""; }
 
 char* NewBuffer(const char* s) { return NewBuffer(OrEmpty(s), std::strlen(OrEmpty(s))); }
+
+// The characters that end a folder or drive part of a path.
+bool IsPathSeparator(char c) { return c == ':' || c == '\\' || c == '/'; }
 
 }  // namespace
 
@@ -89,7 +94,12 @@ String& String::operator=(const String& s) { return *this = s.buf_; }
 
 int String::Length() const { return static_cast<int>(std::strlen(buf_)); }
 
-int String::ToInt() const { return std::atoi(buf_); }
+int String::ToInt() const {
+  // strtoll takes the text as atoi does and holds a value beyond its range
+  // at the bound; the int range bounds it once more.
+  const long long v = std::strtoll(buf_, nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 double String::ToDouble() const { return std::atof(buf_); }
 
@@ -103,7 +113,13 @@ bool String::IsBlank() const {
 const char& String::operator[](int i) const { return i >= 0 && i < Length() ? buf_[i] : kOutside; }
 
 String String::SplitExt(bool tail) const {
-  const char* dot = std::strrchr(buf_, '.');
+  // Only a dot in the file-name part starts an extension: "v1.0/data" has
+  // none.
+  const char* dot = nullptr;
+  for (const char* p = buf_; *p != '\0'; ++p) {
+    if (*p == '.') dot = p;
+    if (IsPathSeparator(*p)) dot = nullptr;
+  }
   if (dot == nullptr) return tail ? String() : *this;
   return tail ? String(dot + 1) : String(buf_, static_cast<int>(dot - buf_));
 }
@@ -111,7 +127,7 @@ String String::SplitExt(bool tail) const {
 String String::SplitPath(bool head) const {
   const char* sep = nullptr;
   for (const char* p = buf_; *p != '\0'; ++p) {
-    if (*p == ':' || *p == '\\' || *p == '/') sep = p;
+    if (IsPathSeparator(*p)) sep = p;
   }
   if (sep == nullptr) return head ? String() : *this;
   return head ? String(buf_, static_cast<int>(sep + 1 - buf_)) : String(sep + 1);

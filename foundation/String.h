@@ -37,15 +37,18 @@ class String {
   operator const char*() const { return buf_; }  // NOLINT: implicit on purpose
 
   int Length() const;
-  int ToInt() const;        // atoi rules
+  // atoi rules, but a value beyond the int range is held at INT_MIN or
+  // INT_MAX instead of wrapping around.
+  int ToInt() const;
   double ToDouble() const;  // atof rules
   // True for the empty text and for a text of blanks only (a tab is no blank).
   bool IsBlank() const;
   // Character `i`; the digit '0' for an index outside 0..Length()-1.
   const char& operator[](int i) const;
 
-  // Around the last '.': the part after it (`tail`), else the part before it.
-  // Without a dot: empty (`tail`), else the whole string.
+  // Around the last '.' of the file-name part (after the last ':', '\' or
+  // '/'): the part after it (`tail`), else the part before it. Without such
+  // a dot: empty (`tail`), else the whole string.
   String SplitExt(bool tail) const;
   // Around the last ':', '\' or '/': the part up to and including it
   // (`head`), else the part after it. Without one: empty (`head`), else the

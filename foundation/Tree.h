@@ -135,10 +135,13 @@ template <class T>
 struct AddFoid : FindFoid<T> {
   using FindFoid<T>::FindFoid;
 
+  node<T>* added = nullptr;  // the node the last search inserted, if any
+
   bool Missing(T* key, node<T>* parent, node<T>** link) override {
     node<T>* n = this->tree->NewNode(key);
     n->parent = parent;
     *link = n;
+    added = n;
     return true;
   }
 };
@@ -257,3 +260,93 @@ struct ListFoid : SortFoid<T> {
 
   void Visit(node<T>* n) override { list->Prepend(new T(*n->value)); }
 };
+
+// Walk that counts the nodes of a subtree.
+template <class T>
+struct CountFoid : SortFoid<T> {
+  int counted = 0;
+
+  void Visit(node<T>* n) override {
+    (void)n;
+    ++counted;
+  }
+};
+
+// Deepest depth (the root is at 0) KeepDepthBounded allows in a tree of
+// `nodes` nodes: twice the ideal depth plus kDepthSlack.
+constexpr int kDepthSlack = 4;
+inline int DepthBound(int nodes) {
+  int ideal = 0;
+  while (ideal < 31 && (1LL << ideal) < static_cast<long long>(nodes) + 1) ++ideal;
+  return 2 * ideal + kDepthSlack;
+}
+
+// Called after `added` was linked into `tree` as a leaf. When it lies deeper
+// than DepthBound(tree.nodes), relinks the smallest subtree on its path
+// whose larger side holds more than 1/sqrt(2) of its nodes as a balanced
+// one (one always exists at that depth); afterwards no node lies deeper
+// than the bound again. The in-order sequence of the nodes does not change.
+// Costs O(log n) amortised per insertion, so sorted insertions keep the
+// tree logarithmic. Returns true when it relinked.
+template <class T>
+bool KeepDepthBounded(Tree<T>& tree, node<T>* added) {
+  int depth = 0;
+  for (node<T>* n = added; n->parent != nullptr; n = n->parent) ++depth;
+  if (depth <= DepthBound(tree.nodes)) return false;
+  // Climb with the size of the subtree we come from until its share of
+  // the parent's subtree is too large: 2 * size(child)^2 > size(parent)^2.
+  long long size = 1;
+  node<T>* child = added;
+  node<T>* top = added->parent;
+  for (;; child = top, top = top->parent) {
+    if (top == nullptr) return false;
+    node<T>* other = top->left == child ? top->right : top->left;
+    CountFoid<T> sibling;
+    sibling.Walk(other, 1, 0);
+    const long long whole = size + 1 + sibling.counted;
+    if (2 * size * size > whole * whole) {
+      size = whole;
+      break;
+    }
+    size = whole;
+  }
+  node<T>* above = top->parent;
+  node<T>** link = above == nullptr     ? &tree.root
+                   : above->left == top ? &above->left
+                                        : &above->right;
+  ArrFoid<T> collect(static_cast<int>(size));
+  collect.Walk(top, 1, 0);
+  *link = collect.Balance();
+  (*link)->parent = above;
+  return true;
+}
+
+// Where two nodes of one tree stand in its in-order sequence: -1 when `a`
+// comes before `b`, 0 for the same node, 1 after. Costs the depth of both.
+template <class T>
+int InOrderCompare(const node<T>* a, const node<T>* b) {
+  auto depthOf = [](const node<T>* n) {
+    int d = 0;
+    for (; n->parent != nullptr; n = n->parent) ++d;
+    return d;
+  };
+  int da = depthOf(a);
+  int db = depthOf(b);
+  const node<T>* belowA = nullptr;  // child of `a` on the way up from the original a
+  const node<T>* belowB = nullptr;
+  auto up = [](const node<T>*& n, const node<T>*& below) {
+    below = n;
+    n = n->parent;
+  };
+  for (; da > db; --da) up(a, belowA);
+  for (; db > da; --db) up(b, belowB);
+  while (a != b) {
+    up(a, belowA);
+    up(b, belowB);
+  }
+  // `a` is now the lowest common ancestor; each original node is either it
+  // or lies below it on the side its `below` child shows.
+  const int sideA = belowA == nullptr ? 0 : belowA == a->left ? -1 : 1;
+  const int sideB = belowB == nullptr ? 0 : belowB == a->left ? -1 : 1;
+  return sideA == sideB ? 0 : sideA < sideB ? -1 : 1;
+}

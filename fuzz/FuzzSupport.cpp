@@ -188,7 +188,7 @@ void CheckWords() {
   }
   for (std::uint32_t ref : words) {
     const String word = vocab.Decode(token(ref));
-    if (word.Length() == 0) continue;  // longer than Decode hands out
+    if (word.Length() == 0) continue;  // a chain that does not descend
     token again;
     try {
       again = vocab.Encode(word);

@@ -38,10 +38,12 @@ def main():
     put("database", "vocabulary_only.ndb", ndb[:cut])
     put("database", "ternary_only.ndb", ndb[cut:])
     put("database", "cut_in_record.ndb", ndb[: cut + 40])
-    put("database", "empty_sections.ndb", "Vocabulary\nTernary\n")
+    # Sound files end with the empty line that closes the Ternary section.
+    put("database", "empty_sections.ndb", "Vocabulary\n\nTernary\n\n")
     put("database", "small.ndb", "Vocabulary\n1684103779 1819631974\n1701999987 2\nTernary\n"
-        "1886413926 1 1836278016\n1 1885431148 0\n")
-    put("database", "crlf.ndb", ndb[: cut + 80].replace(b"\n", b"\r\n"))
+        "1886413926 1 1836278016\n1 1885431148 0\n\n")
+    head = ndb[: ndb.index(b"\n", cut + 80) + 1] + b"\n"
+    put("database", "crlf.ndb", head.replace(b"\n", b"\r\n"))
 
     # Literal files: the sample in pieces, CR LF line ends, long words, groups.
     lines = sample.split(b"\n")

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckStore();
   {
     fuzz::FileGuard guard;
-    RunStartupMacro(s);
+    DatabaseDocument database;
+    RunStartupMacro(s, database);
   }
   fuzz::CheckStore();
   fuzz::ResetStore();

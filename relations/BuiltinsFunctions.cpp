@@ -28,9 +28,13 @@ Sqrt::Sqrt() : Abstract(kFunction, "sqrt") {}
 
 int Sqrt::Cardinality() const { return 2; }
 
-token Sqrt::Apply(const token* left, int index) {
-  if (*left == token()) return nullToken;
-  const String text = TokenText(*left);
+namespace {
+
+// The square root rule of Sqrt::Apply: no value for the empty word, for a
+// text not starting with a digit, and at position 1 for zero.
+token Root(const token& left, int index) {
+  if (left == token()) return nullToken;
+  const String text = TokenText(left);
   const char lead = text[0];
   if (lead < '0' || lead > '9') return nullToken;
   const double v = text.ToDouble();
@@ -39,10 +43,29 @@ token Sqrt::Apply(const token* left, int index) {
   return WordToken(String(index == 0 ? -root : root));
 }
 
-token Sqrt::ApplyInverse(const token* right, int) {
-  if (*right == token()) return nullToken;
-  const double v = TokenText(*right).ToDouble();
+token Square(const token& right) {
+  if (right == token()) return nullToken;
+  const double v = TokenText(right).ToDouble();
   return WordToken(String(v * v));
+}
+
+constexpr int kSquarePosition = 2;
+
+}  // namespace
+
+token Sqrt::Apply(const token* left, int index) {
+  const int position = index == 0 ? 0 : 1;
+  if (const token* known = answers_.Find(*left, position)) return *known;
+  const token answer = Root(*left, index);
+  answers_.Remember(*left, position, answer);
+  return answer;
+}
+
+token Sqrt::ApplyInverse(const token* right, int) {
+  if (const token* known = answers_.Find(*right, kSquarePosition)) return *known;
+  const token answer = Square(*right);
+  answers_.Remember(*right, kSquarePosition, answer);
+  return answer;
 }
 
 vocab::vocab() : Abstract(kFunction, "vocab") {}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Abstract.h"
+#include "BuiltinsText.h"
 
 // Adds the integer values of what it is fed; answers the total on nullToken.
 struct Sum : Abstract {
@@ -25,6 +26,10 @@ struct Sqrt : Abstract {
   token Apply(const token* left, int index) override;
   // The square ("%.3f") at both positions.
   token ApplyInverse(const token* right, int index) override;
+
+ private:
+  // Negative roots under 0, positive roots under 1, squares under 2.
+  AnswerMemo answers_;
 };
 
 // Relates every value to the empty word; no inverse.

@@ -5,3 +5,27 @@
 String TokenText(const token& t) { return env.vocab->Decode(t); }
 
 token WordToken(const char* text) { return env.vocab->Encode(text); }
+
+void AnswerMemo::Follow() {
+  const Vocab* current = env.vocab.get();
+  if (current == vocab_ && current->generation == generation_) return;
+  answers_.clear();
+  vocab_ = current;
+  generation_ = current->generation;
+}
+
+const token* AnswerMemo::Find(const token& argument, int position) {
+  Follow();
+  const auto found = answers_.find(Key(argument, position));
+  if (found == answers_.end()) return nullptr;
+  // With its search tree on, the vocabulary refuses every longer word once
+  // it is full and cannot grow, even one it holds.
+  const Vocab& vocab = *vocab_;
+  if (found->second.IsRef() && vocab.tree && vocab.AtLimit()) return nullptr;
+  return &found->second;
+}
+
+void AnswerMemo::Remember(const token& argument, int position, const token& answer) {
+  Follow();
+  answers_[Key(argument, position)] = answer;
+}

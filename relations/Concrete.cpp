@@ -40,7 +40,7 @@ void Concrete::Assign(const Exec& source) {
   }
 
   Ternary& base = *env.ternary;
-  if (fresh.size() > static_cast<std::size_t>(base.capacity - base.count)) {
+  if (!base.MakeRoom(static_cast<long long>(fresh.size()))) {
     base.full = true;
     throw DBError{1};
   }

@@ -6,7 +6,9 @@
 // is stored as the tuples (groupMark, group name, member), one per member.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "List.h"
@@ -27,6 +29,19 @@ bool IsGroupToken(const token& t);
 // group never takes the name of a stored one. May throw DBError 1 when the
 // vocabulary is full.
 token NewGroupToken();
+
+// While one is alive, NewGroupToken looks for stored group numbers only in
+// the tuples appended to the ternary base since its previous call, instead
+// of in the whole base at every call. For operations that make many group
+// names without changing stored tuples in place meanwhile (erasing them
+// aside); batches may nest.
+class GroupNamingBatch {
+ public:
+  GroupNamingBatch();
+  ~GroupNamingBatch();
+  GroupNamingBatch(const GroupNamingBatch&) = delete;
+  GroupNamingBatch& operator=(const GroupNamingBatch&) = delete;
+};
 
 class Group : public List<token> {
  public:
@@ -64,6 +79,42 @@ class MemberCursor {
  private:
   std::vector<token> members_;
   std::size_t pos_ = 0;
+};
+
+// Looks up the groups of one Groups list by name, answering as Groups::Find
+// and FindGroupIn do. From its second lookup on it answers through an index
+// of the names made in one pass over the list, so that many lookups do not
+// cost a pass each. Holds a shared copy of the list, so it keeps answering
+// for the groups as they were when it was made.
+class GroupFinder {
+ public:
+  explicit GroupFinder(const Groups& groups) : groups_(groups) {}
+
+  // The first group in list order named `t` (raw comparison), or null.
+  const Group* Find(const token& t);
+  // As FindGroupIn(groups, g, found).
+  MemberCursor Members(const token& g, bool* found = nullptr);
+
+ private:
+  Groups groups_;
+  bool firstLookupDone_ = false;
+  std::unordered_map<std::uint32_t, const Group*> index_;  // empty until the second lookup
+};
+
+// The members of the groups stored in the ternary base, by group name, in
+// stored order. The first lookup walks the base for its group; the second
+// reads every stored group in one pass, so that many lookups do not cost a
+// pass each. Answers for the base as it is while the finder lives, which
+// must therefore not change it.
+class StoredGroupFinder {
+ public:
+  // The stored members of group `g`; none when no tuple of `g` is stored.
+  std::vector<token> Members(const token& g);
+
+ private:
+  bool firstLookupDone_ = false;
+  bool indexed_ = false;
+  std::unordered_map<std::uint32_t, std::vector<token>> index_;
 };
 
 // The members of group `g` as `groups` defines it. When `g` is a group token

@@ -9,9 +9,13 @@
 // the relation or the tuple list it points to.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "GFoid.h"
+#include "Group.h"
 #include "Token.h"
 
 class Tempo;
@@ -24,6 +28,9 @@ class copyFoidT : public GFoid {
   void Visit(const token& t, bool leftSide) override;
 
   Tempo* tempo;
+
+ private:
+  StoredGroupFinder stored_;
 };
 
 class copyFoidC : public GFoid {
@@ -40,5 +47,9 @@ class copyFoidC : public GFoid {
 
  private:
   std::vector<tuple>* out_;
-  std::vector<token> visited_;  // groups already handled
+  std::unordered_set<std::uint32_t> visited_;  // groups already handled
+  // Names of the groups stored in the base, read at the first visit: the
+  // base does not change while a store lists what it will write.
+  std::optional<std::unordered_set<std::uint32_t>> stored_;
+  std::optional<GroupFinder> groups_;  // tempo's groups, once needed
 };

@@ -20,10 +20,10 @@ void IterT::LoadCurrent() {
   Load(p.first, p.second);
 }
 
-IterTGroup::IterTGroup(const Tempo& relation) : IterT(relation), groupList_(relation.groups) {}
+IterTGroup::IterTGroup(const Tempo& relation) : IterT(relation), groups_(relation.groups) {}
 
 MemberCursor IterTGroup::FindGroup(const token& g) {
-  MemberCursor members = FindGroupIn(groupList_, g);
+  MemberCursor members = groups_.Members(g);
   pending = members.Size();
   return members;
 }
@@ -49,7 +49,7 @@ bool IterTGroup::MatchLeft(const token& t) {
 
 bool IterTGroup::GroupCheck(bool begin) {
   if (!begin) return groupFound_ && pending == 0;
-  cursor_ = FindGroupIn(groupList_, left, &groupFound_);
+  cursor_ = groups_.Members(left, &groupFound_);
   pending = cursor_.Size();
   return true;
 }

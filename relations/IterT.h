@@ -39,7 +39,7 @@ class IterTGroup : public IterT {
   int pending = 0;  // members of the compared group not yet matched
 
  private:
-  Groups groupList_;
+  GroupFinder groups_;
   MemberCursor cursor_;
   bool groupFound_ = false;
 };

@@ -1,13 +1,15 @@
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "DBError.h"
 #include "Iter.h"
 #include "Log.h"
 #include "Operators.h"
 #include "OperatorsCopyFoid.h"
+#include "ResultPairs.h"
 #include "Tempo.h"
 
 namespace {
@@ -17,33 +19,55 @@ namespace {
   throw DBError{code};
 }
 
-// Adds every pair of `source` to `result` with the groups it names.
-void AddAllPairs(const Exec& source, Tempo& result) {
+// Adds every pair of `source` to `out` and the groups it names to `result`.
+void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
   copyFoid groups(source, &result.groups);
   for (auto it = source.NewIter(); it->Valid(); it->Next()) {
-    result.AddPair(tpair{it->left, it->right});
+    out.Add(tpair{it->left, it->right});
     groups.VisitPair(it->left, it->right);
   }
 }
 
 // How often each pair occurs in a stored or temporary relation. Their
 // iterators hold a pair exactly when it is equal to one they yield, so the
-// count answers what a walk over the relation asking Contains would.
+// count answers what a walk over the relation asking Contains would. The
+// counts sit in an open-addressing table of raw pairs at most half full.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
-    for (auto it = relation.NewIter(); it->Valid(); it->Next()) ++counts_[Key(*it)];
+    std::vector<std::uint64_t> keys;
+    for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys.push_back(Key(*it));
+    std::size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots_.assign(size, Slot{0, 0});
+    mask_ = size - 1;
+    for (std::size_t s = size; s > 1; s >>= 1) --shift_;
+    for (const std::uint64_t key : keys) {
+      Slot& slot = slots_[SlotOf(key)];
+      slot.key = key;
+      ++slot.count;
+    }
   }
-  int Of(const IterN& pair) const {
-    const auto found = counts_.find(Key(pair));
-    return found == counts_.end() ? 0 : found->second;
-  }
+  int Of(const IterN& pair) const { return slots_[SlotOf(Key(pair))].count; }
 
  private:
+  struct Slot {
+    std::uint64_t key;
+    int count;  // 0 for a free slot
+  };
   static std::uint64_t Key(const IterN& pair) {
     return std::uint64_t{pair.left.value} << 32 | pair.right.value;
   }
-  std::unordered_map<std::uint64_t, int> counts_;
+  // The slot of `key`, or the free slot where it belongs.
+  std::size_t SlotOf(std::uint64_t key) const {
+    std::size_t i = (key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_;
+    while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask_;
+    return i;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 64;  // 64 - log2 of the table size: the product's top bits pick the slot
 };
 
 // How many pairs of `right` hold the current pair of `l`: through `counts`
@@ -69,9 +93,10 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
     Refuse("Error: generator missing in union operator", 3);
   }
   auto result = std::make_unique<Tempo>();
-  AddAllPairs(left, *result);
-  AddAllPairs(right, *result);
-  result->Sort(1, false);
+  ResultPairs out(*result);
+  AddAllPairs(left, *result, out);
+  AddAllPairs(right, *result, out);
+  out.Sort();
   return result;
 }
 

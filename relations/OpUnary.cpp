@@ -5,17 +5,19 @@
 #include "Iter.h"
 #include "Operators.h"
 #include "OperatorsCopyFoid.h"
+#include "ResultPairs.h"
 #include "Tempo.h"
 
 std::unique_ptr<Exec> OpProject(const Exec& relation, int side) {
   auto result = std::make_unique<Tempo>();
+  ResultPairs out(*result);
   copyFoid groups(relation, &result->groups);
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
     const token v = it->Side(side);
-    result->AddPair(tpair{v, v});
+    out.Add(tpair{v, v});
     groups.VisitPair(it->left, it->right);
   }
-  result->Sort(1, false);
+  out.Sort();
   return result;
 }
 

@@ -1,6 +1,5 @@
 #include "OperatorsCopyFoid.h"
 
-#include "IterC.h"
 #include "Tempo.h"
 
 namespace {
@@ -9,19 +8,28 @@ void PrependMember(Group& group, const token& member) {
 }
 }  // namespace
 
+bool copyFoid::TargetHolds(const token& t) {
+  if (targetNames_.count(t.value) != 0) return true;
+  List<Group>::Iter it(*target);
+  const ElemB* front = it.cur;
+  for (; !it.AtEnd() && it.cur != seenFront_; it.Next()) targetNames_.insert(it.Get().name.value);
+  seenFront_ = front;
+  return targetNames_.count(t.value) != 0;
+}
+
 void copyFoid::Visit(const token& t, bool) {
-  if (target->Find(t) != nullptr) return;
+  if (TargetHolds(t)) return;
   Group group(t);
   switch (operand.Kind()) {
     case kindTemporary: {
-      const auto& tempo = static_cast<const Tempo&>(operand);
-      for (MemberCursor m = FindGroupIn(tempo.groups, t); m.Valid(); m.Next()) {
+      if (!operandGroups_) operandGroups_.emplace(static_cast<const Tempo&>(operand).groups);
+      for (MemberCursor m = operandGroups_->Members(t); m.Valid(); m.Next()) {
         PrependMember(group, m.Current());
       }
       break;
     }
     case kindConcrete:
-      for (IterCGroup m(t); m.Valid(); m.Next()) PrependMember(group, m.right);
+      for (const token& member : storedGroups_.Members(t)) PrependMember(group, member);
       break;
     default:
       break;

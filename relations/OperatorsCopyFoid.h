@@ -5,6 +5,10 @@
 // result being built. Both must outlive the functor.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+
 #include "Exec.h"
 #include "GFoid.h"
 #include "Group.h"
@@ -24,4 +28,15 @@ class copyFoid : public GFoid {
 
   const Exec& operand;
   Groups* target;
+
+ private:
+  // True when `target` holds a group named `t`. Groups are only ever
+  // prepended to `target` while an operator runs, so the names seen so far
+  // stay valid and only the groups in front of `seenFront_` are new.
+  bool TargetHolds(const token& t);
+
+  std::unordered_set<std::uint32_t> targetNames_;
+  const ElemB* seenFront_ = nullptr;          // first element of `target` when last looked at
+  std::optional<GroupFinder> operandGroups_;  // for a temporary operand, once needed
+  StoredGroupFinder storedGroups_;            // for a stored operand
 };

@@ -1,14 +1,14 @@
 #include "Tempo.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 #include "Concrete.h"
 #include "Environment.h"
 #include "GroupFoids.h"
 #include "IterT.h"
+#include "PairSort.h"
 
 Tempo::Tempo() { name = NextTempToken(); }
 
@@ -61,46 +61,54 @@ void Tempo::AddPair(const tpair& p) {
 }
 
 void Tempo::AddGroupResult(const token& left, Group& g) {
-  if (left == nullToken) return;
-  if (g.name == token()) {
-    for (List<token>::Iter it(g); !it.AtEnd(); it.Next()) AddPair(tpair{left, it.Get()});
-  } else {
-    groups.Prepend(new Group(g));
-    AddPair(tpair{left, g.name});
-  }
-  static_cast<List<token>&>(g) = List<token>();
+  AddGroupResult(left, g, [this](const tpair& p) { AddPair(p); });
 }
 
 void Tempo::Sort(int side, bool descending) {
+  std::vector<tpair> none;
+  AddSorted(none, side, descending);
+}
+
+void Tempo::AddSorted(std::vector<tpair>& added, int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
-  // A stable sort keeps pairs that order alike in the order they were
-  // added, as insertion into a search tree would, without the tree's
-  // quadratic cost on input that is already nearly sorted. Of equal pairs
-  // the first one stays. Repeats are dropped before sorting: two different
-  // tokens of one word order alike, so a repeat need not end up next to the
-  // pair it repeats.
-  std::vector<tpair> sorted;
-  std::unordered_set<std::uint64_t> seen;
-  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) {
-    const tpair& p = it.Get();
-    if (seen.insert(std::uint64_t{p.first.value} << 32 | p.second.value).second) {
-      sorted.push_back(p);
-    }
+  added.erase(
+      std::remove_if(added.begin(), added.end(),
+                     [](const tpair& p) { return p.first == nullToken || p.second == nullToken; }),
+      added.end());
+  // The list order: the added pairs newest first, then the pairs held.
+  std::reverse(added.begin(), added.end());
+  const int held = Count();
+  if (held > 0) {
+    added.reserve(added.size() + static_cast<std::size_t>(held));
+    for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) added.push_back(it.Get());
   }
-  std::stable_sort(sorted.begin(), sorted.end());
   // Emptying changes the list: one shared with a copy is made private first,
-  // which announces the copy like every other change of a shared list.
+  // which announces the copy like every other change of a shared list. The
+  // old elements are freed before the sorted ones are made.
   pairs.Detach();
   pairs = List<tpair>();
-  if (descending) {
-    for (const tpair& p : sorted) pairs.Prepend(new tpair(p));
-  } else {
-    for (auto p = sorted.rbegin(); p != sorted.rend(); ++p) pairs.Prepend(new tpair(*p));
+  SortUniquePairs(added);
+  if (descending) std::reverse(added.begin(), added.end());
+  TakeSequence(added);
+}
+
+void Tempo::TakeSequence(std::vector<tpair>& sequence) {
+  // Built back to front; whenever half of the vector is unused it is
+  // reallocated at its size, so the pairs are never held twice in full.
+  constexpr std::size_t kReleaseFrom = 4096;
+  while (!sequence.empty()) {
+    List<tpair>::Iter(pairs).InsertBefore(sequence.back());
+    sequence.pop_back();
+    if (sequence.capacity() >= kReleaseFrom && sequence.size() < sequence.capacity() / 2) {
+      sequence.shrink_to_fit();
+    }
   }
+  std::vector<tpair>().swap(sequence);
 }
 
 void Tempo::MakeGroups() {
   if (!groups.IsEmpty()) return;
+  const GroupNamingBatch naming;
   Sort(1, true);
   const List<tpair> kept = pairs;
   pairs = List<tpair>();

@@ -6,6 +6,8 @@
 // sorted; an unsorted relation may hold a pair more than once.
 #pragma once
 
+#include <vector>
+
 #include "Exec.h"
 #include "Group.h"
 
@@ -32,13 +34,35 @@ class Tempo : public Exec {
   // a group definition, an unnamed one a pair per member. Empties `g`'s
   // members (its name stays). Does nothing when `left` is nullToken.
   void AddGroupResult(const token& left, Group& g);
+  // As AddGroupResult, handing the pairs to `add` instead of AddPair.
+  template <class AddFn>
+  void AddGroupResult(const token& left, Group& g, AddFn add);
   // Orders the pairs with the visible side `side` (1 or 2) leading,
   // ascending unless `descending`, and drops duplicate pairs.
   void Sort(int side, bool descending);
+  // As AddPair of every pair of `added` in order, then Sort(side,
+  // descending), without making list elements for the pairs the sort drops.
+  // Empties `added`.
+  void AddSorted(std::vector<tpair>& added, int side, bool descending);
   // One pair per distinct visible left value whose right side names a new
   // group of that value's right values. Nothing when groups exist already.
   void MakeGroups();
 
  private:
   Tempo(const Tempo&) = default;
+  // Makes the list hold `sequence` in order, giving back the vector's memory
+  // while its pairs move into list elements. Empties `sequence`.
+  void TakeSequence(std::vector<tpair>& sequence);
 };
+
+template <class AddFn>
+void Tempo::AddGroupResult(const token& left, Group& g, AddFn add) {
+  if (left == nullToken) return;
+  if (g.name == token()) {
+    for (List<token>::Iter it(g); !it.AtEnd(); it.Next()) add(tpair{left, it.Get()});
+  } else {
+    groups.Prepend(new Group(g));
+    add(tpair{left, g.name});
+  }
+  static_cast<List<token>&>(g) = List<token>();
+}

@@ -3,8 +3,18 @@
 #include <unordered_set>
 
 #include "Log.h"
+#include "RecordReader.h"
 
 Environment env(250, 250, true);
+
+namespace {
+
+// The most precise of the two log lines of a failed section.
+String Fault(const std::string& precise, const char* general) {
+  return precise.empty() ? String(general) : String(precise.c_str());
+}
+
+}  // namespace
 
 Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
     : vocab(std::make_unique<Vocab>(vocabCapacity, withTree)),
@@ -12,25 +22,49 @@ Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
 
 bool Environment::Open(std::istream& is) {
   Empty();
+  openFault = String();
+  // Each section tells where it was unsound or cut short; a section this
+  // file does not reach must not tell of an earlier file.
+  vocab->unsoundAt = vocab->truncatedAt = -1;
+  ternary->unsoundAt = ternary->truncatedAt = -1;
   if (!vocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
+    openFault = Fault(SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt),
+                      "Error opening vocabulary");
     return false;
   }
   if (!ternary->Import(is)) {
     logStream() << "Error opening ternary base\n";
+    openFault =
+        Fault(SectionFault(ternary->Name(), "tuple", ternary->unsoundAt, ternary->truncatedAt),
+              "Error opening ternary base");
     return false;
   }
   logStream() << "Norek environment opened with " << ternary->count << " tuples\n";
   return true;
 }
 
-void Environment::Save(std::ostream& os) const {
+void Environment::WriteDatabase(std::ostream& os) const {
   os << vocab->Name() << '\n';
   for (int i = 0; i < vocab->count; ++i) vocab->WriteElem(os, vocab->items[i]);
   os << '\n' << ternary->Name() << '\n';
   for (int i = 0; i < ternary->count; ++i) ternary->WriteElem(os, ternary->items[i]);
   os << '\n';
+}
+
+void Environment::Save(std::ostream& os) const {
+  WriteDatabase(os);
   logStream() << "Norek environment saved\n";
+}
+
+FileWriteResult Environment::SaveFile(const char* path) const {
+  FileWriteResult r = WriteFileSafely(path, [this](std::ostream& os) { WriteDatabase(os); });
+  if (r) logStream() << "Norek environment saved\n";
+  return r;
+}
+
+FileWriteResult Environment::ExportFile(const char* path) const {
+  return WriteFileSafely(path, [this](std::ostream& os) { ternary->ExportLiteral(os); });
 }
 
 bool Environment::ImportLiteral(std::istream& is) {
@@ -57,6 +91,11 @@ void Environment::Dump(std::ostream& os) const {
     os << i << ": ";
     ternary->PrintElem(os, ternary->items[i]);
   }
+}
+
+void Environment::SetGrowth(bool on) {
+  vocab->growable = on;
+  ternary->growable = on;
 }
 
 int Environment::RelationCount() const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include "SafeFile.h"
 #include "Ternary.h"
 #include "Vocab.h"
 
@@ -23,26 +24,46 @@ class Environment {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
-  // Empties the store and reads a database file. False (logged) when a
-  // section is missing or unsound; what was read soundly stays. DBError 1
-  // propagates when an array fills up.
+  // Empties the store and reads a database file. False (logged, and the
+  // most telling log line kept in openFault) when a section is missing,
+  // unsound or cut short; what was read soundly stays. DBError 1 propagates
+  // when an array fills up.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;
+  // Writes the database file at `path` through the safe writer and logs
+  // "Norek environment saved" only when the whole file is in place; after a
+  // failure the file at `path` is as it was before.
+  FileWriteResult SaveFile(const char* path) const;
   // Adds the tuples of a tab-separated literal file and logs the outcome.
   bool ImportLiteral(std::istream& is);
+  // Writes the literal file of the ternary base at `path` through the safe
+  // writer; logs nothing.
+  FileWriteResult ExportFile(const char* path) const;
   // Empties both arrays (capacities and pairOrder stay) and logs it.
   void Empty();
   // Readable listing of both arrays.
   void Dump(std::ostream& os) const;
   // Number of distinct relation names (non-zero `rel` tokens).
   int RelationCount() const;
+  // On: both arrays double their storage whenever an append finds them
+  // full, up to their largest capacities. Off (as constructed): their
+  // capacities are fixed and a full array refuses the append.
+  void SetGrowth(bool on);
 
   // Declared in this order so that the ternary base goes before the
   // vocabulary it points into.
   std::unique_ptr<Vocab> vocab;
   std::unique_ptr<Ternary> ternary;
   int pairOrder = 1;  // major side of the tpair order: 1 first, else second
+  // Why the last Open failed, in the words of its log ("Database file
+  // truncated at Ternary tuple 3", "Error opening vocabulary"); empty after
+  // an Open that succeeded.
+  String openFault;
+
+ private:
+  // The database file's text, without logging.
+  void WriteDatabase(std::ostream& os) const;
 };
 
 // The program's store: capacities 250 and 250, search tree on.

@@ -15,6 +15,8 @@ tuple* Ternary::ReadElem(std::istream& is) {
   auto known = [this](token t) { return !t.IsRef() || vocab->Holds(t); };
   const bool sound = r == RecordRead::kComplete && known(readElement_.rel) &&
                      known(readElement_.left) && known(readElement_.right);
+  if (r == RecordRead::kTruncated) truncatedAt = count;
+  if (r == RecordRead::kAbsent) endSeen_ = true;
   if (r == RecordRead::kBroken || (r == RecordRead::kComplete && !sound)) {
     unsoundAt = count;
     is.setstate(std::ios::failbit);
@@ -33,12 +35,16 @@ void Ternary::PrintElem(std::ostream& os, const tuple& t) {
 
 bool Ternary::Import(std::istream& is) {
   unsoundAt = -1;
+  truncatedAt = -1;
+  endSeen_ = false;
   if (!Read(is)) return false;
+  // The input may also end right after the section's name.
+  if (unsoundAt < 0 && truncatedAt < 0 && !endSeen_) truncatedAt = count;
   // Only white space may follow the last tuple.
-  if (unsoundAt < 0 && !(is >> std::ws).eof()) unsoundAt = count;
-  if (unsoundAt < 0) return true;
-  logStream() << "Database file unsound at Ternary tuple " << unsoundAt << '\n';
-  return false;
+  if (unsoundAt < 0 && truncatedAt < 0 && !(is >> std::ws).eof()) unsoundAt = count;
+  const std::string fault = SectionFault(Name(), "tuple", unsoundAt, truncatedAt);
+  if (!fault.empty()) logStream() << fault << '\n';
+  return unsoundAt < 0 && truncatedAt < 0;
 }
 
 bool Ternary::ImportLiteral(std::istream& is, char sep) {

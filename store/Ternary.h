@@ -20,18 +20,22 @@ class Ternary : public tarr<tuple> {
   const char* Name() const override { return "Ternary"; }
   // Reads `rel`, `left` and `right` as unsigned decimal numbers. Sets the
   // stream's failbit at the end of the section and also, recording the
-  // position in unsoundAt, at a tuple that is cut short, holds a number
-  // above 32 bits or a reference beyond the vocabulary.
+  // position in unsoundAt, at a tuple that holds text, a number above 32
+  // bits or a reference beyond the vocabulary, or, recording it in
+  // truncatedAt, where the input ends inside the tuple or before the empty
+  // line that closes the section.
   tuple* ReadElem(std::istream& is) override;
   // `rel`, `left`, `right` (unsigned decimal, blank separated), line end.
   void WriteElem(std::ostream& os, const tuple& t) override;
   // "'rel';  'left';  'right';" with the decoded words, line end.
   void PrintElem(std::ostream& os, const tuple& t) override;
 
-  // Reads the ternary section, the last of a database file. True when it
-  // was found and read completely up to the end of the input; otherwise the
-  // tuples read before the fault stay and the position is logged. DBError 1
-  // propagates when the array fills up.
+  // Reads the ternary section, the last of a database file, which must end
+  // with an empty line. True when it was found and read completely up to
+  // that end; otherwise the tuples read before the fault stay and the
+  // position is logged ("Database file unsound at Ternary tuple <i>" or
+  // "Database file truncated at Ternary tuple <i>"). DBError 1 propagates
+  // when the array fills up.
   bool Import(std::istream& is);
   // Appends one tuple per line of `is`: up to three `sep`-separated words,
   // missing ones empty. Lines may end in LF or CR LF; the last line needs no
@@ -45,7 +49,11 @@ class Ternary : public tarr<tuple> {
 
   // Index at which the last section read stopped at an unsound tuple, or -1.
   int unsoundAt = -1;
+  // Index at which the last section read met the end of the input inside
+  // an element or where the file must go on, or -1.
+  int truncatedAt = -1;
 
  private:
-  tuple readElement_{};  // element handed out by ReadElem
+  tuple readElement_{};   // element handed out by ReadElem
+  bool endSeen_ = false;  // the section being read ended where it may
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "DBErrorCodes.h"
@@ -10,11 +11,22 @@
 
 namespace {
 
-// Longest text Decode gives: the last four characters must start below 997.
-constexpr int kDecodeLimit = 997;
-constexpr int kDecodeBuffer = 1001;
 // The packed text "..." that Brief shows for a longer rest.
 constexpr token kEllipsis(0x2E2E2E00u);
+
+// Appends the characters packed in `t` up to the first zero byte, as
+// Unpack gives them, and answers how many there were.
+std::size_t AppendPacked(const token& t, std::string& out) {
+  char piece[4];
+  std::size_t length = 0;
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const char c = static_cast<char>((t.value >> shift) & 0xFFu);
+    if (c == '\0') break;
+    piece[length++] = c;
+  }
+  out.append(piece, length);
+  return length;
+}
 
 int CheckedCapacity(int capacity) {
   if (capacity < 0 || capacity > Vocab::kMaxCapacity) {
@@ -39,6 +51,7 @@ tpair* Vocab::ReadElem(std::istream& is) {
   const bool sound = r == RecordRead::kComplete && !readElement_.first.IsRef() &&
                      readElement_.first != token() &&
                      (!readElement_.second.IsRef() || readElement_.second.Entry() < count);
+  if (r == RecordRead::kTruncated) truncatedAt = count;
   if (r == RecordRead::kBroken || (r == RecordRead::kComplete && !sound)) {
     unsoundAt = count;
     is.setstate(std::ios::failbit);
@@ -78,16 +91,52 @@ token Vocab::Store(const tpair& candidate) {
     Append(candidate);
     return token::OfEntry(count - 1);
   }
+  if (!MakeRoom()) {
+    full = true;
+    throw DBError{dberror::kCapacity};
+  }
+  const int found = index_.Find(items.get(), count, candidate);
+  if (found >= 0) return token::OfEntry(found);
   Append(candidate);
-  const token ref = token::OfEntry(count - 1);
-  AddFoid<token2>(tree.get()).Find(KeyFor(ref), tree->root);
-  if (tree->found == nullptr) return ref;
-  --count;
-  items[count] = tpair{};
-  return tree->found->value->tok;
+  index_.Add(items.get(), count - 1);
+  pending_.push_back(count - 1);
+  return token::OfEntry(count - 1);
 }
 
-token2* Vocab::KeyFor(token ref) {
+node<token2>* Vocab::Index(token ref) const {
+  AddFoid<token2> add(tree.get());
+  add.Find(KeyFor(ref), tree->root);
+  node<token2>* n = tree->found != nullptr ? tree->found : add.added;
+  if (static_cast<int>(nodeOf_.size()) <= ref.Entry()) nodeOf_.resize(ref.Entry() + 1);
+  nodeOf_[ref.Entry()] = n;
+  if (add.added != nullptr) KeepDepthBounded(*tree, add.added);
+  return n;
+}
+
+void Vocab::SyncTree() const {
+  if (!tree) return;
+  if (rebuildPending_) {
+    rebuildPending_ = false;
+    for (int i = 0; i < rebuiltCount_ && i < count; ++i) Index(token::OfEntry(i));
+    Relink();
+  }
+  for (int i : pending_) {
+    if (i < count) Index(token::OfEntry(i));
+  }
+  pending_.clear();
+}
+
+node<token2>* Vocab::NodeOf(const token& t) const {
+  if (!tree || !Holds(t) || t.Entry() >= static_cast<int>(nodeOf_.size())) return nullptr;
+  node<token2>* n = nodeOf_[t.Entry()];
+  // Entries changed behind the tree's back are not indexed until the next
+  // rebuild: the node must still hold the same entry.
+  if (n == nullptr || !Holds(n->value->tok) || !(items[n->value->tok.Entry()] == items[t.Entry()]))
+    return nullptr;
+  return n;
+}
+
+token2* Vocab::KeyFor(token ref) const {
   while (static_cast<int>(keys_.size()) <= ref.Entry()) {
     keys_.push_back(token2{token::OfEntry(static_cast<int>(keys_.size())), this});
   }
@@ -95,25 +144,24 @@ token2* Vocab::KeyFor(token ref) {
 }
 
 String Vocab::Decode(const token& t) const {
-  char text[kDecodeBuffer];
-  text[0] = '\0';
-  int position = 0;
+  std::string text;
+  DecodeInto(t, text);
+  return String(text.c_str());
+}
+
+void Vocab::DecodeInto(const token& t, std::string& out) const {
+  const std::size_t start = out.size();
   token current = t;
-  for (;;) {
-    if (position >= kDecodeLimit) return String();
-    if (!current.IsRef()) {
-      current.Unpack(text + position);
-      return String(text);
+  while (Holds(current)) {
+    const tpair& e = items[current.Entry()];
+    if (AppendPacked(e.first, out) < 4) return;
+    if (!Descends(current, e.second)) {
+      out.resize(start);
+      return;
     }
-    const tpair* e = EntryOf(current);
-    if (e == nullptr) {
-      text[position] = '\0';
-      return String(text);
-    }
-    e->first.Unpack(text + position);
-    position += 4;
-    current = e->second;
+    current = e.second;
   }
+  if (!current.IsRef()) AppendPacked(current, out);
 }
 
 String Vocab::Brief(const token& t) const {
@@ -138,33 +186,60 @@ bool Vocab::Equal(const token& a, const token& b) const {
   return *ea == *eb;
 }
 
-bool Vocab::Less(const token& a, const token& b, int depth) const {
-  // A side's four characters at this level, and what it continues with: a
-  // reference moves on along its chain, a packed token has ended and goes
-  // on as the empty word (so a word orders before its extensions).
-  auto head = [this](token t) {
-    if (!t.IsRef()) return t;
-    const tpair* e = EntryOf(t);
-    return e ? e->first : token();
-  };
-  auto rest = [this](token t) {
-    if (!t.IsRef()) return token();
-    const tpair* e = EntryOf(t);
-    return e ? e->second : token();
-  };
-  token x = a;
-  token y = b;
-  // A chain of entries in use is at most `count` long unless it loops, so
-  // every other comparison ends before this depth.
-  for (int level = depth; level <= count + 1; ++level) {
-    if (!x.IsRef() && !y.IsRef()) return x.value < y.value;
-    const token hx = head(x);
-    const token hy = head(y);
-    if (hx != hy) return hx.value < hy.value;
-    x = rest(x);
-    y = rest(y);
+token Vocab::Head(const token& t) const {
+  if (!t.IsRef()) return t;
+  return Holds(t) ? items[t.Entry()].first : token();
+}
+
+token Vocab::Next(const token& t) const {
+  const token rest = items[t.Entry()].second;
+  return Descends(t, rest) ? rest : token();
+}
+
+int Vocab::OrderOfPieces(token x, token y, int depth) const {
+  for (int level = depth; level <= kOrderedLevels - 1; ++level) {
+    const token hx = Head(x);
+    const token hy = Head(y);
+    if (hx != hy) return hx.value < hy.value ? -1 : 1;
+    const bool endX = !Holds(x);
+    const bool endY = !Holds(y);
+    if (endX && endY) return 0;
+    // A side that has ended compares its last piece again at every level.
+    if (!endX) x = Next(x);
+    if (!endY) y = Next(y);
   }
-  return false;
+  return 0;
+}
+
+int Vocab::OrderOfTexts(token x, token y) const {
+  // Once both sides are indexed by the tree and agree in kOrderedLevels
+  // whole pieces from there, the piece order ties at that point, so the
+  // tree's order of those two nodes is the text order.
+  node<token2>* nx = nullptr;
+  node<token2>* ny = nullptr;
+  int agreed = 0;
+  for (;;) {
+    const token hx = Head(x);
+    const token hy = Head(y);
+    if (hx != hy) return hx.value < hy.value ? -1 : 1;
+    const bool endX = !Holds(x);
+    const bool endY = !Holds(y);
+    if (endX || endY) return endX == endY ? 0 : endX ? -1 : 1;
+    if (nx == nullptr) {
+      nx = NodeOf(x);
+      ny = nx != nullptr ? NodeOf(y) : nullptr;
+      if (ny == nullptr) nx = nullptr;
+    }
+    if (nx != nullptr && ++agreed == kOrderedLevels) return InOrderCompare(nx, ny);
+    x = Next(x);
+    y = Next(y);
+  }
+}
+
+bool Vocab::Less(const token& a, const token& b, int depth) const {
+  const int pieces = OrderOfPieces(a, b, depth);
+  if (pieces != 0) return pieces < 0;
+  return OrderOfTexts(a, b) < 0;
 }
 
 int Vocab::RebuildTree() {
@@ -177,27 +252,41 @@ int Vocab::RebuildTree() {
 int Vocab::BuildTree() {
   if (!tree) return 0;
   tree = std::make_unique<Tree<token2>>();
-  for (int i = 0; i < count; ++i) {
-    AddFoid<token2>(tree.get()).Find(KeyFor(token::OfEntry(i)), tree->root);
-  }
-  return BalanceTree();
+  nodeOf_.clear();
+  pending_.clear();
+  index_.Clear();
+  int distinct = 0;
+  for (int i = 0; i < count; ++i) distinct += index_.Add(items.get(), i) ? 1 : 0;
+  rebuildPending_ = true;
+  rebuiltCount_ = count;
+  // The levels of the balanced tree of `distinct` nodes Relink makes.
+  int levels = 0;
+  while (distinct >> levels != 0) ++levels;
+  return levels;
 }
 
 int Vocab::BalanceTree() {
-  if (!tree || tree->root == nullptr) return 0;
+  SyncTree();
+  Relink();
+  return TreeLevels();
+}
+
+void Vocab::Relink() const {
+  if (!tree || tree->root == nullptr) return;
   ArrFoid<token2> collect(tree->nodes);
   collect.Walk(tree->root, 1, 0);
   tree->root = collect.Balance();
-  return TreeLevels();
 }
 
 int Vocab::TreeLevels() const {
   if (!tree) return 0;
+  SyncTree();
   return SortFoid<token2>().Walk(tree->root, 1, 0);
 }
 
 bool Vocab::Import(std::istream& is) {
   unsoundAt = -1;
+  truncatedAt = -1;
   bool found = false;
   try {
     found = Read(is);
@@ -205,11 +294,16 @@ bool Vocab::Import(std::istream& is) {
     BuildTree();
     throw;
   }
-  if (unsoundAt >= 0)
-    logStream() << "Database file unsound at Vocabulary entry " << unsoundAt << '\n';
+  // The ternary section must follow: a file that ends here was cut.
+  if (found && unsoundAt < 0 && truncatedAt < 0 && is.peek() == std::istream::traits_type::eof()) {
+    truncatedAt = count;
+  }
+  is.clear();
+  const std::string fault = SectionFault(Name(), "entry", unsoundAt, truncatedAt);
+  if (!fault.empty()) logStream() << fault << '\n';
   logStream() << "Vocabulary imported with " << count << " tuples\n";
   if (found) RebuildTree();
-  return found && unsoundAt < 0;
+  return found && unsoundAt < 0 && truncatedAt < 0;
 }
 
 bool Vocab::SetCapacity(int n) {
@@ -225,5 +319,9 @@ void Vocab::Empty() {
   count = 0;
   full = false;
   NewGeneration();
+  nodeOf_.clear();
+  pending_.clear();
+  rebuildPending_ = false;
+  index_.Clear();
   if (tree) tree = std::make_unique<Tree<token2>>();
 }

@@ -14,8 +14,11 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "Array.h"
+#include "EntryIndex.h"
 #include "String.h"
 #include "Token.h"
 #include "Tree.h"
@@ -31,10 +34,13 @@ class Vocab : public tarr<tpair> {
   ~Vocab() override;
 
   const char* Name() const override { return "Vocabulary"; }
+  // Growth stops at the largest capacity references can address.
+  int MaxCapacity() const override { return kMaxCapacity; }
   // Reads `first` and `second` as unsigned decimal numbers. Sets the
   // stream's failbit at the end of the section and also, recording the
-  // position in unsoundAt, at an entry that is cut short, holds a number
-  // above 32 bits or would break the invariants.
+  // position in unsoundAt, at an entry that holds text, a number above 32
+  // bits or would break the invariants, or, recording it in truncatedAt,
+  // where the input ends inside the entry.
   tpair* ReadElem(std::istream& is) override;
   // `first`, a blank, `second` (unsigned decimal) and a line end.
   void WriteElem(std::ostream& os, const tpair& e) override;
@@ -44,40 +50,54 @@ class Vocab : public tarr<tpair> {
   // The token of `word`, adding the entries that are missing. Throws
   // DBError 0 when a four-character piece cannot be packed (nothing is
   // added then) and DBError 1, with `full` set, when an entry is needed and
-  // the array is full; with the tree on that happens as soon as the array
-  // is full, even for a word already present.
+  // the array is full and cannot grow; with the tree on that happens as
+  // soon as the array is full, even for a word already present.
   token Encode(const char* word);
-  // The full text of `t`; empty for a word of more than 1000 characters. A
-  // reference beyond `count` contributes no characters.
+  // The full text of `t`, whatever its length. A reference beyond `count`
+  // contributes no characters; a chain that does not lead to ever lower
+  // entries (a loop made by hand) gives the empty string.
   String Decode(const token& t) const;
+  // Appends the text Decode gives for `t` to `out`, without a String.
+  void DecodeInto(const token& t, std::string& out) const;
   // The whole word when it has at most eight characters, else its first
   // four characters and "...".
   String Brief(const token& t) const;
   // Word identity, one level deep: two references are equal when their
   // entries are; a reference never equals a packed token.
   bool Equal(const token& a, const token& b) const;
-  // Word order (byte by byte, a word before its extensions), four
-  // characters at a time over the whole word, so that words with different
-  // texts are always ordered and a balanced tree finds every word. `depth`
-  // counts the pieces already compared (callers pass 0); a comparison
-  // deeper than `count` + 1 can only follow a looping chain and answers
-  // false. A reference beyond `count` orders like the empty word.
+  // Word order: the words are compared four characters at a time as
+  // packed values, over at most kOrderedLevels levels from `depth`
+  // (callers pass 0); a word that has ended compares its last four
+  // characters again at every further level, so "abcda" comes before
+  // "abcd". Words this leaves unordered ("abcd" and "abcdabcd", or two
+  // words that agree in their first 84 characters) are ordered by their
+  // whole texts, byte by byte, a word before its extensions. So any two
+  // different words are ordered, and the order is total. A reference beyond
+  // `count` orders like the empty word.
   bool Less(const token& a, const token& b, int depth) const;
 
   // Makes a new tree over entries 0..count-1, balances it, logs "Tree
   // balanced, now with <levels> levels" and returns the levels. Without a
-  // tree: 0 and nothing logged.
+  // tree: 0 and nothing logged. Costs O(count): the nodes are linked when
+  // the tree is first looked at (SyncTree).
   int RebuildTree();
   // Relinks the current tree as a balanced one and returns its levels (0
   // for an empty tree or none).
   int BalanceTree();
   // Number of levels of the current tree (0 for an empty tree or none).
   int TreeLevels() const;
+  // Brings `tree` up to date with the entries stored so far. Encode finds
+  // words through a hash index and leaves the tree's insertions for later,
+  // so the tree must be synced before its nodes are looked at directly;
+  // the tree it gives is the one inserting each entry at once would give.
+  void SyncTree() const;
 
   // Reads the vocabulary section of a database file (after emptying) and
   // logs "Vocabulary imported with <count> tuples"; rebuilds the tree when
   // the section was found. Keeps the entries read before an unsound one and
-  // logs where it stopped. True only when the section was read completely.
+  // logs where it stopped ("Database file unsound at Vocabulary entry <i>",
+  // or "... truncated at ..." when the input ends inside the section). True
+  // only when the section was read completely and more input follows.
   // DBError 1 propagates when the array fills up (the tree is rebuilt
   // first, without logging).
   bool Import(std::istream& is);
@@ -95,25 +115,75 @@ class Vocab : public tarr<tpair> {
   // True when `t` is a reference to an entry in use.
   bool Holds(const token& t) const { return t.IsRef() && t.Entry() < count; }
 
-  std::unique_ptr<Tree<token2>> tree;  // null when the tree is off
+  // The search tree, null when it is off; may lag behind the entries until
+  // SyncTree.
+  std::unique_ptr<Tree<token2>> tree;
 
   // Index at which the last section read stopped at an unsound entry, or -1.
   int unsoundAt = -1;
+  // Index at which the last section read met the end of the input inside
+  // an element or where the file must go on, or -1.
+  int truncatedAt = -1;
 
   // Tells holders of tokens outside the store (a decoder's values) whether
   // their references still name the words they were made for.
   unsigned generation = 0;
 
  private:
+  // Levels of four characters the piece order looks at.
+  static constexpr int kOrderedLevels = 21;
+
   // RebuildTree without the log line.
   int BuildTree();
+  // Relinks the tree's nodes as a balanced tree.
+  void Relink() const;
   // The key for reference `ref`; keys live as long as the vocabulary.
-  token2* KeyFor(token ref);
+  token2* KeyFor(token ref) const;
   // Stores `candidate` unless an equal entry exists; returns its reference.
   token Store(const tpair& candidate);
+  // Inserts the key of `ref` into the tree unless an equal key is there,
+  // keeps the tree's depth bounded and records the node of `ref`'s word.
+  node<token2>* Index(token ref) const;
+  // The tree node that holds the word of reference `t`, or null when the
+  // tree does not index it (no tree, not in use, or changed since).
+  node<token2>* NodeOf(const token& t) const;
   // The entry `t` names, or null for a token that names none in use.
   const tpair* EntryOf(const token& t) const { return Holds(t) ? &items[t.Entry()] : nullptr; }
 
-  std::deque<token2> keys_;  // keys_[i] holds reference i + 1; never shrinks
-  tpair readElement_{};      // element handed out by ReadElem
+  // A side's four characters at the current level: an entry's `first`, a
+  // packed token's own value; the empty word for a reference beyond
+  // `count`.
+  token Head(const token& t) const;
+  // The rest of the word of entry `t` (which must be in use); the empty
+  // word where the chain does not descend.
+  token Next(const token& t) const;
+  // True when `rest` ends the chain of entry `t` or leads to a lower entry:
+  // chains made by Encode and accepted by the reader always descend, so a
+  // walk that follows only descending links ends after at most `count`
+  // steps, whatever the entries hold.
+  static bool Descends(const token& t, const token& rest) {
+    return !rest.IsRef() || rest.Entry() < t.Entry();
+  }
+  // The piece order from `depth` on: -1, 0 (unordered) or 1.
+  int OrderOfPieces(token x, token y, int depth) const;
+  // The whole-text order: -1, 0 (same text) or 1. Walks at most
+  // kOrderedLevels pieces past the first place where the tree indexes both
+  // sides, then asks the tree.
+  int OrderOfTexts(token x, token y) const;
+
+  EntryIndex index_;  // every entry the tree holds or will hold
+
+  // The tree is brought up to date lazily (SyncTree); these members only
+  // record how far it is, so syncing does not change what the vocabulary
+  // holds.
+  mutable std::deque<token2> keys_;  // keys_[i] holds reference i + 1; never shrinks
+  // nodeOf_[i]: the node of entry i's word, null where not indexed.
+  mutable std::vector<node<token2>*> nodeOf_;
+  // Set by a rebuild: the tree is to be made of entries 0..rebuiltCount_-1
+  // and balanced.
+  mutable bool rebuildPending_ = false;
+  int rebuiltCount_ = 0;
+  // Entries stored since, to be inserted in this order.
+  mutable std::vector<int> pending_;
+  tpair readElement_{};  // element handed out by ReadElem
 };

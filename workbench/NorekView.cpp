@@ -13,25 +13,14 @@
 #include "OperandDlg.h"
 #include "OutcomeBox.h"
 #include "StartupSettings.h"
+#include "convertDlg.h"
 
 namespace {
 
-// Commands routed to the view whose handlers are not part of the program
-// yet, and those that never have one (printing, the clipboard, undo): shown
-// disabled in every state.
-constexpr int kUnavailable[] = {Cmd::ConvertTable,
-                                Cmd::Print,
-                                Cmd::PrintPreview,
-                                Cmd::PrintSetup,
-                                Cmd::Undo,
-                                Cmd::Cut,
-                                Cmd::Copy,
-                                Cmd::Paste,
-                                Cmd::Settings,
-                                Cmd::RecentFile1,
-                                Cmd::RecentFile1 + 1,
-                                Cmd::RecentFile1 + 2,
-                                Cmd::RecentFile1 + 3};
+// Commands routed to the view that never have a handler (printing, the
+// clipboard, undo): shown disabled in every state.
+constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo,
+                                Cmd::Cut,   Cmd::Copy,         Cmd::Paste};
 
 }  // namespace
 
@@ -56,6 +45,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
     Bind(
         wxEVT_MENU,
         [this, command = command](wxCommandEvent&) { ShowOutcome((database.*command)()); }, id);
+  Bind(wxEVT_MENU, &NorekView::OnConvertTable, this, Cmd::ConvertTable);
   Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
   Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
   Bind(wxEVT_MENU, &NorekView::OnPurgeDuplicates, this, Cmd::PurgeDuplicates);
@@ -100,12 +90,21 @@ void NorekView::OnPaint(wxPaintEvent&) {
     CallAfter([this] {
       FollowMainWindow();
       RaiseDialogs();
-      ShowOutcome(RunStartupMacro(settings));
+      ShowOutcome(RunStartupMacro(settings, database));
     });
   }
 }
 
 void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
+
+void NorekView::OnConvertTable(wxCommandEvent&) {
+  ShowOutcome(database.FileConvertTable([this](List<String>& names, bool& includeFirstRow) {
+    convertDlg naming(wxGetTopLevelParent(this), names);
+    if (naming.ShowModal() != wxID_OK) return false;
+    includeFirstRow = naming.IncludeFirstRow();
+    return true;
+  }));
+}
 
 void NorekView::OnPurge(wxCommandEvent&) { ShowOutcome(PurgeCommand()); }
 

@@ -83,6 +83,7 @@ class NorekView : public wxWindow {
  private:
   void OnPaint(wxPaintEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
+  void OnConvertTable(wxCommandEvent& event);
   void OnPurge(wxCommandEvent& event);
   void OnBalance(wxCommandEvent& event);
   void OnPurgeDuplicates(wxCommandEvent& event);

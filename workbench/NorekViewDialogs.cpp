@@ -265,8 +265,11 @@ void NorekView::OnScriptResult() {
   if (!script) return;
   const Statement& s = script->CurrentStatement();
   if (s.lastCommand == 'o') {
-    database.dbPath = s.fileName.SplitExt(false);
-    doc_.SetTitle(database.Title());
+    // The store now holds the file: only what the text did after opening
+    // it is unsaved.
+    database.OpenedByScript(s.fileName);
+    database.dbChanged = s.changed;
+    return;
   }
   if (s.lastCommand == 'U') {
     if (OperandDlg* shown = ShowResult(*s.result)) {
@@ -274,5 +277,6 @@ void NorekView::OnScriptResult() {
       shown->ShowMembers();
     }
   }
-  database.dbChanged = s.changed;
+  // A statement that changed nothing leaves earlier changes unsaved.
+  database.dbChanged = database.dbChanged || s.changed;
 }

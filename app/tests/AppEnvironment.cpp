@@ -13,7 +13,8 @@ class AppEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     UsePrivateDisplay(display_);
-    ASSERT_TRUE(PrepareDisplay()) << "no display for the window tests";
+    std::string why;
+    ASSERT_TRUE(PrepareDisplay(why)) << "no display for the window tests: " << why;
     ASSERT_TRUE(StartWxForTests("app_tests", new NorekApp)) << "wxWidgets did not start";
     wxInitAllImageHandlers();
   }

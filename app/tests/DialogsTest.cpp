@@ -10,11 +10,21 @@
 #include "AppConfig.h"
 #include "AppFixture.h"
 #include "Commands.h"
+#include "HelpMgr.h"
 #include "WxPrompter.h"
 
 namespace {
 
-// Answers the about box by pressing its Help button, then OK.
+// Whether a shown top-level window has a title beginning with `title`.
+bool ShownWindow(const wxString& title) {
+  for (const wxWindow* w : wxTopLevelWindows)
+    if (w->IsShown() && w->GetLabel().StartsWith(title)) return true;
+  return false;
+}
+
+// Answers the about box by pressing its Help button, which must end the box
+// before any help window opens: a window opened under a modal box cannot be
+// used until the box is gone.
 class PressHelpInAbout : public wxExpectModalBase<CAboutDlg, PressHelpInAbout> {
  protected:
   int OnInvoked(CAboutDlg* dlg) const override {
@@ -23,7 +33,8 @@ class PressHelpInAbout : public wxExpectModalBase<CAboutDlg, PressHelpInAbout> {
     wxCommandEvent press(wxEVT_BUTTON, wxID_HELP);
     press.SetEventObject(help);
     help->GetEventHandler()->ProcessEvent(press);
-    return wxID_OK;
+    EXPECT_FALSE(ShownWindow("Help Topic")) << "help opened under the modal about box";
+    return dlg->GetReturnCode();
   }
 };
 
@@ -49,7 +60,7 @@ class RecordMessageBox : public wxExpectModalBase<wxMessageDialog, RecordMessage
 
 // Records what a file dialog was opened with and cancels it.
 struct SeenFileDialog {
-  wxString directory, name, wildcard;
+  wxString title, directory, name, wildcard;
   long style = 0;
 };
 class RecordFileDialog : public wxExpectModalBase<wxFileDialog, RecordFileDialog> {
@@ -58,7 +69,8 @@ class RecordFileDialog : public wxExpectModalBase<wxFileDialog, RecordFileDialog
 
  protected:
   int OnInvoked(wxFileDialog* dlg) const override {
-    *seen_ = {dlg->GetDirectory(), dlg->GetFilename(), dlg->GetWildcard(), dlg->GetWindowStyle()};
+    *seen_ = {dlg->GetMessage(), dlg->GetDirectory(), dlg->GetFilename(), dlg->GetWildcard(),
+              dlg->GetWindowStyle()};
     return wxID_CANCEL;
   }
 
@@ -74,6 +86,17 @@ TEST_F(DialogsTest, AboutBoxHelpButtonAsksForTheCurrentTopic) {
   // No help file here: the help library reports it when help is first asked.
   ASSERT_EQ(fake_.shown.size(), 1u);
   EXPECT_NE(fake_.shown[0].text.find("'Norek.hlp'"), std::string::npos);
+}
+
+TEST_F(DialogsTest, AboutBoxHelpClosesTheBoxThenShowsTheTopic) {
+  std::string help = "#Intro Introduction\r\nFirst words.\r\n";
+  for (char& c : help) c = static_cast<char>(-static_cast<unsigned char>(c));
+  WriteFile("Norek.hlp", help);
+  ASSERT_TRUE(Start());
+  wxTEST_DIALOG(Command(Cmd::About), PressHelpInAbout());
+  EXPECT_TRUE(ShownWindow("Help Topic 1: Intro"));
+  EXPECT_TRUE(fake_.shown.empty());
+  HelpMgr::SetFile("");  // another name closes the help windows and unloads the text
 }
 
 TEST_F(DialogsTest, MessageBoxesCarryCaptionIconAndButtons) {
@@ -99,6 +122,7 @@ TEST_F(DialogsTest, SaveDialogProposesTheNameAndConfirmsOverwriting) {
   WxPrompter wx;
   Prompter::FileChoice choice;
   choice.forSaving = true;
+  choice.title = "Save As";
   choice.defaultExt = ".ndb";
   choice.fileName = String((dir_ / "trips.ndb").c_str());
   choice.filter = "Norek files (*.ndb)|*.ndb||";
@@ -108,6 +132,7 @@ TEST_F(DialogsTest, SaveDialogProposesTheNameAndConfirmsOverwriting) {
   wxTEST_DIALOG(chosen = wx.ChooseFile(choice, path), RecordFileDialog(seen));
   EXPECT_FALSE(chosen);
   EXPECT_EQ(std::string(path), "unchanged");
+  EXPECT_EQ(seen.title, "Save As");
   EXPECT_EQ(seen.directory, dir_.string());
   EXPECT_EQ(seen.name, "trips.ndb");
   EXPECT_EQ(seen.wildcard, "Norek files (*.ndb)|*.ndb");

@@ -65,6 +65,19 @@ TEST_F(FileCommandsTest, UnsavedChangesAreGuardedByTheQuestion) {
   EXPECT_EQ(LastMessage(), "0 concrete relations imported and ready to use.");
 }
 
+TEST_F(FileCommandsTest, AFailedOpenShowsWhyBeforeTheCount) {
+  ASSERT_TRUE(StartEmpty());
+  const std::string missing = (dir_ / "gone.ndb").string();
+  fake_.files = {missing};
+  Command(Cmd::Open);
+  ASSERT_EQ(fake_.shown.size(), 2u);
+  EXPECT_EQ(fake_.shown[0].text,
+            "The Norek file '" + missing + "' could not be read: it does not exist.");
+  EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Error);
+  EXPECT_EQ(fake_.shown[1].text, "0 concrete relations imported and ready to use.");
+  EXPECT_EQ(fake_.choices.back().title, String("Open"));
+}
+
 TEST_F(FileCommandsTest, ExportAndRunMacro) {
   WriteFile("grand.txt", "grand = parent * parent ;\n");
   ASSERT_TRUE(StartEmpty());

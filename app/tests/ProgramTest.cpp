@@ -1,6 +1,7 @@
 // Runs the built program NorekDB as its own process: without a display, and
 // on a display server of its own (so that no other test's window covers it),
 // where its window is photographed and inspected.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,7 +19,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "Environment.h"
 #include "PrivateDisplay.h"
 
 extern char** environ;
@@ -46,9 +49,10 @@ class ProgramTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   ~ProgramTest() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
+    for (pid_t pid : {pid_, wm_}) {
+      if (pid <= 0) continue;
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
     }
     fs::remove_all(dir_);
   }
@@ -56,23 +60,57 @@ class ProgramTest : public ::testing::Test {
   // Starts this test's own display server; answers its name.
   std::string StartServer() { return server_.Start(); }
 
-  // Starts NorekDB in the working folder on `display`.
-  void StartProgram(const std::string& display) {
-    const std::string program = NOREK_PROGRAM;
+  // Starts `args` in the working folder on `display`, its standard error
+  // going to `errors` when one is named; answers its process id, 0 when it
+  // could not be started.
+  pid_t Spawn(std::vector<std::string> args, const std::string& display,
+              const fs::path& errors = {}) {
     setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
     const std::string savedDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
     setenv("DISPLAY", display.c_str(), 1);
     const fs::path old = fs::current_path();
     fs::current_path(dir_);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errors.empty())
+      posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                       0644);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
     fs::current_path(old);
     setenv("DISPLAY", savedDisplay.c_str(), 1);
+    return pid;
+  }
+
+  // Starts NorekDB in the working folder on `display`.
+  void StartProgram(const std::string& display, const fs::path& errors = {}) {
+    pid_ = Spawn({NOREK_PROGRAM}, display, errors);
+    ASSERT_GT(pid_, 0);
+  }
+
+  // Waits a few seconds for NorekDB to end; answers its exit status, -1
+  // when it did not end normally in time.
+  int WaitForExit() {
+    int raw = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+        pid_ = 0;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
   }
 
   fs::path dir_;
   PrivateDisplay server_;  // ends after the program, which it displays
   pid_t pid_ = 0;
+  pid_t wm_ = 0;  // the window manager, if one was started
 };
 
 TEST_F(ProgramTest, WithoutDisplayItSaysSoAndFails) {
@@ -81,8 +119,26 @@ TEST_F(ProgramTest, WithoutDisplayItSaysSoAndFails) {
       RunShell("cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + NOREK_PROGRAM +
                    "' 2>&1",
                &status);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(out.find("no display"), std::string::npos) << out;
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out,
+            "NorekDB: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY "
+            "is set).\n");
+  EXPECT_FALSE(fs::exists(dir_ / "norek_log.txt"));
+}
+
+TEST_F(ProgramTest, WithAnUnreachableDisplayItSaysSoAndFails) {
+  // A display number no server listens on.
+  std::string display = ":7913";
+  ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X7913"));
+  int status = 0;
+  const std::string out =
+      RunShell("cd '" + dir_.string() + "' && env -u WAYLAND_DISPLAY DISPLAY=" + display + " '" +
+                   NOREK_PROGRAM + "' 2>&1",
+               &status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(out,
+            "NorekDB: no display to open its window on (the display ':7913' cannot be "
+            "reached).\n");
   EXPECT_FALSE(fs::exists(dir_ / "norek_log.txt"));
 }
 
@@ -145,6 +201,54 @@ TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
   EXPECT_EQ(first, "Norek starting");
 }
 
+// Whether `program` can be found on the search path.
+bool Installed(const std::string& program) {
+  int status = 0;
+  RunShell("command -v " + program + " >/dev/null", &status);
+  return status == 0;
+}
+
+// The lines of `text` that are not blank and not `ignored`.
+std::string LinesWithout(const std::string& text, const std::string& ignored) {
+  std::istringstream lines(text);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find_first_not_of(" \t") != std::string::npos &&
+        line.find(ignored) == std::string::npos)
+      kept += line + "\n";
+  return kept;
+}
+
+TEST_F(ProgramTest, StartingAndClosingUnderAWindowManagerPrintsNothing) {
+  if (!Installed("openbox") || !Installed("wmctrl")) GTEST_SKIP() << "needs openbox and wmctrl";
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
+  ASSERT_GT(wm_, 0);
+  const auto managed = [&] {
+    return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
+           std::string::npos;
+  };
+  for (int i = 0; i < 100 && !managed(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const fs::path errors = dir_ / "errors.txt";
+  StartProgram(display, errors);
+
+  bool closing = false;
+  for (int i = 0; i < 100 && !closing; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int status = 0;
+    RunShell("DISPLAY=" + display + " wmctrl -c 'Untitled - Norek' 2>/dev/null", &status);
+    closing = status == 0;
+  }
+  ASSERT_TRUE(closing) << "the window did not appear";
+  EXPECT_EQ(WaitForExit(), 0);
+  std::ifstream in(errors);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // wxWidgets' frame prints this one under some window managers, even bare.
+  EXPECT_EQ(LinesWithout(printed, "gtk_distribute_natural_allocation"), "");
+}
+
 // Whether a window titled `title` is shown on `display` with its centre
 // within 40 pixels of (`x`, `y`).
 bool ShownWindowCentredAt(const std::string& display, const std::string& title, int x, int y) {
@@ -187,6 +291,31 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     boxShown = ShownWindowCentredAt(display, "NorekDB", 450, 320);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
+}
+
+TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
+  env.Empty();
+  env.ternary->Append(
+      tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
+  {
+    std::ofstream out(dir_ / "trips.ndb", std::ios::binary);
+    env.Save(out);
+  }
+  env.Empty();
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  pid_ = Spawn({NOREK_PROGRAM, (dir_ / "trips.ndb").string()}, display);
+  ASSERT_GT(pid_, 0);
+
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end && WindowId(display, "trips - Norek").empty())
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(WindowId(display, "trips - Norek").empty()) << "the title names the database";
+  std::ifstream log(dir_ / "norek_log.txt");
+  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("Norek file '" + (dir_ / "trips.ndb").string() + "' opened\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -153,14 +153,20 @@ TEST_F(StartupTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
 
 TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
   ASSERT_TRUE(Start());
-  for (int id :
-       {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy, Cmd::Paste,
-        Cmd::ConvertTable, Cmd::Settings, Cmd::OperatorDialog, Cmd::ScriptDialog})
+  for (int id : {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy,
+                 Cmd::Paste, Cmd::OperatorDialog})
     EXPECT_FALSE(Enabled(Frame(), id)) << id;
-  for (int id : {Cmd::New, Cmd::Open, Cmd::Save, Cmd::SaveAs, Cmd::Sample, Cmd::Import, Cmd::Export,
-                 Cmd::RunMacro, Cmd::Exit, Cmd::NewOperandDialog, Cmd::Toolbar, Cmd::StatusBar,
-                 Cmd::Help, Cmd::HelpIndex, Cmd::About, Cmd::Purge, Cmd::Balance,
-                 Cmd::PurgeDuplicates, Cmd::LogDatabase})
+  for (int id : {Cmd::New,          Cmd::Open,
+                 Cmd::Save,         Cmd::SaveAs,
+                 Cmd::Sample,       Cmd::Import,
+                 Cmd::Export,       Cmd::RunMacro,
+                 Cmd::Exit,         Cmd::NewOperandDialog,
+                 Cmd::Toolbar,      Cmd::StatusBar,
+                 Cmd::Help,         Cmd::HelpIndex,
+                 Cmd::About,        Cmd::Purge,
+                 Cmd::Balance,      Cmd::PurgeDuplicates,
+                 Cmd::LogDatabase,  Cmd::Settings,
+                 Cmd::ScriptDialog, Cmd::ConvertTable})
     EXPECT_TRUE(Enabled(Frame(), id)) << id;
 }
 
@@ -191,6 +197,19 @@ TEST_F(StartupTest, StartupMacroRunsAtTheFirstPaint) {
   Frame().View()->Refresh();
   Frame().View()->Update();
   EXPECT_EQ(fake_.shown.size(), 1u) << "the macro runs only once";
+}
+
+TEST_F(StartupTest, ADatabaseTheStartupMacroOpensNamesTheWindowAndTheNextSave) {
+  WriteFile("trips.ndb", "Vocabulary\n\nTernary\n\n");
+  WriteFile("norek_settings.txt", "250 250 1\n5:a.txt");
+  WriteFile("a.txt", "> open 'trips.ndb' ;\n");
+  ASSERT_TRUE(Start());
+  PumpUntil([&] { return !fake_.shown.empty(); });
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text, "Macro 'a' ran OK");
+  EXPECT_EQ(Frame().GetTitle(), "trips - Norek");
+  Command(Cmd::Save);
+  EXPECT_TRUE(fake_.choices.empty()) << "Save asked for a name";
 }
 
 TEST_F(StartupTest, SwitchedOffStartupMacroDoesNotRun) {
@@ -254,7 +273,7 @@ TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
   EXPECT_TRUE(ShownWindow("Help Topic 1: Intro"));
   Command(Cmd::HelpIndex);
   EXPECT_TRUE(ShownWindow("Help Index"));
-  HelpMgr::SetFile("Norek.hlp");  // a new name closes the help windows
+  HelpMgr::SetFile("");  // another name closes the help windows and unloads the text
 }
 
 TEST_F(StartupTest, ExitClosesTheMainWindow) {
@@ -276,6 +295,39 @@ TEST_F(StartupTest, ClosingWithChangesAsksToSaveAndCloses) {
   EXPECT_EQ(fake_.shown[0].text, "Your database has changed.  Do you wish to save it?");
   EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Question);
   EXPECT_FALSE(frame);
+}
+
+TEST_F(StartupTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
+  ASSERT_TRUE(Start());
+  Frame().View()->database.dbChanged = true;
+  fake_.replies.push_back(Prompter::Reply::Cancel);
+  wxWeakRef<CMainFrame> frame(&Frame());
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(fake_.shown.size(), 1u);
+  EXPECT_TRUE(Frame().IsShown());
+  EXPECT_TRUE(Frame().View()->database.dbChanged);
+  EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
+}
+
+TEST_F(StartupTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
+  ASSERT_TRUE(Start());
+  Frame().View()->database.dbChanged = true;
+  wxWeakRef<CMainFrame> frame(&Frame());
+  fake_.replies = {Prompter::Reply::Yes};
+  fake_.files = {""};  // the Save As of the untitled database is cancelled
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(Frame().View()->database.dbChanged);
+
+  fake_.replies = {Prompter::Reply::Yes};
+  fake_.files = {(dir_ / "kept.ndb").string()};
+  Frame().Close();
+  wxTheApp->ProcessIdle();
+  EXPECT_FALSE(frame);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.ndb"));
 }
 
 TEST_F(StartupTest, ClosingWithoutChangesAsksNothing) {

@@ -2,68 +2,19 @@
 // statuses, standard output holding results only, macros, file round trips
 // and the shipped sample database.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "cli_support.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string Quoted(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir = fs::temp_directory_path() / ("norek_cli_" + std::to_string(::getpid()) + "_" + test);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs norek in the test's folder with `args` and `input` on standard input.
-  Outcome Norek(const std::vector<std::string>& args, const std::string& input = "") {
-    Write("stdin.txt", input);
-    std::string command = "cd " + Quoted(dir.string()) + " && " + Quoted(NOREK_BINARY);
-    for (const std::string& a : args) command += " " + Quoted(a);
-    command += " <stdin.txt >stdout.txt 2>stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir / "stdout.txt"),
-            ReadAll(dir / "stderr.txt")};
-  }
-
-  std::string Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir / name, std::ios::binary) << content;
-    return (dir / name).string();
-  }
-
-  fs::path dir;
-};
 
 const char* const facts =
     "parent\ttom\tbob\nparent\tbob\tann\nparent\tbob\tpat\nage\ttom\t81\nage\tbob\t55\n";
 
 TEST_F(CliTest, HelpVersionAndUsageErrors) {
-  Outcome help = Norek({"--help"});
+  NorekRun help = Norek({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* section : {"NAME", "SYNOPSIS", "OPTIONS", "EXIT STATUS", "EXAMPLES"})
     EXPECT_NE(help.out.find(section), std::string::npos) << section;
@@ -81,7 +32,7 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
       {"--purge=now"},
   };
   for (const auto& args : misuses) {
-    Outcome r = Norek(args);
+    NorekRun r = Norek(args);
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "") << args[0];
     EXPECT_NE(r.err.find("norek: "), std::string::npos) << args[0];
@@ -90,7 +41,7 @@ TEST_F(CliTest, HelpVersionAndUsageErrors) {
 }
 
 TEST_F(CliTest, SampleDatabaseOpensWithItsRelationCount) {
-  Outcome r = Norek({NOREK_SAMPLE, "-e", "founders * card"});
+  NorekRun r = Norek({NOREK_SAMPLE, "-e", "founders * card"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "EEC\t6\n");
   EXPECT_EQ(r.err, "norek: 10 concrete relations imported and ready to use.\n");
@@ -104,27 +55,27 @@ TEST_F(CliTest, ResultsInBothFormats) {
   ASSERT_EQ(Norek({"-q", "--import", db, "--save", "family.ndb"}).status, 0);
 
   // Registers persist from one -e to the next; file commands print nothing.
-  Outcome tsv = Norek({"family.ndb", "-q", "-e", "r1 = parent * parent", "-e", "~r1", "-e",
-                       "> open 'family.ndb'", "-e", "lessthan"});
+  NorekRun tsv = Norek({"family.ndb", "-q", "-e", "r1 = parent * parent", "-e", "~r1", "-e",
+                        "> open 'family.ndb'", "-e", "lessthan"});
   EXPECT_EQ(tsv.status, 0);
   // The assignment leaves its value as the result; the open prints nothing,
   // nor does a test relation.
   EXPECT_EQ(tsv.out, "tom\tann\ntom\tpat\nann\ttom\npat\ttom\n");
   EXPECT_EQ(tsv.err, "");
 
-  Outcome describe = Norek({"family.ndb", "-q", "--format", "describe", "-e", "age"});
+  NorekRun describe = Norek({"family.ndb", "-q", "--format", "describe", "-e", "age"});
   EXPECT_EQ(describe.status, 0);
   EXPECT_NE(describe.out.find("'tom'"), std::string::npos);
   EXPECT_NE(describe.out.find("'81'"), std::string::npos);
 }
 
 TEST_F(CliTest, ExitStatusesStopTheRun) {
-  Outcome refused = Norek({"-e", "x = = y", "-e", "weekdays"});
+  NorekRun refused = Norek({"-e", "x = = y", "-e", "weekdays"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "") << "processing stops at the refused text";
   EXPECT_NE(refused.err.find("Error decoding 'y'"), std::string::npos);
 
-  Outcome full = Norek({"--ternary-capacity", "1", "-e", "a = weekdays", "-e", "weekdays"});
+  NorekRun full = Norek({"--ternary-capacity", "1", "-e", "a = weekdays", "-e", "weekdays"});
   EXPECT_EQ(full.status, 3);
   EXPECT_EQ(full.out, "");
   EXPECT_NE(full.err.find("Database capacity has been reached. 'Script' interrupted."),
@@ -139,7 +90,7 @@ TEST_F(CliTest, ExitStatusesStopTheRun) {
 }
 
 TEST_F(CliTest, StandardInputIsReadWhenNoActionIsGiven) {
-  Outcome r =
+  NorekRun r =
       Norek({"-q"}, "r2 = weekdays\n\n2 % r2 & (1, Monday | 7, Sunday)\nbad = = x\nweekdays\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out.substr(0, 9), "1\tMonday\n");
@@ -153,7 +104,7 @@ TEST_F(CliTest, MacroRunsAndChangesAreSavedOnlyWhenAsked) {
   const std::string before = ReadAll(dir / "family.ndb");
   Write("grand.txt", "grand = parent *\n  parent;\n");
 
-  Outcome run = Norek({"family.ndb", "-f", "grand.txt", "-e", "grand"});
+  NorekRun run = Norek({"family.ndb", "-f", "grand.txt", "-e", "grand"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "tom\tann\ntom\tpat\n");
   EXPECT_NE(run.err.find("Macro 'grand' ran OK"), std::string::npos);
@@ -163,7 +114,7 @@ TEST_F(CliTest, MacroRunsAndChangesAreSavedOnlyWhenAsked) {
   EXPECT_EQ(Norek({"family.ndb", "-q", "-e", "grand"}).out, "tom\tann\ntom\tpat\n");
 
   Write("broken.txt", "a = b;\nc = = d;\n");
-  Outcome broken = Norek({"family.ndb", "-f", "broken.txt", "--save"});
+  NorekRun broken = Norek({"family.ndb", "-f", "broken.txt", "--save"});
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.err.find("Error decoding 'd'"), std::string::npos);
   EXPECT_EQ(Norek({"family.ndb", "-q", "-e", "a"}).out, "") << "nothing saved after a failure";
@@ -171,7 +122,7 @@ TEST_F(CliTest, MacroRunsAndChangesAreSavedOnlyWhenAsked) {
 
 TEST_F(CliTest, ImportSaveOpenExportRoundTrip) {
   const std::string source = Write("facts.txt", facts);
-  Outcome saved = Norek({"--import", source, "--save", "copy.txt"});
+  NorekRun saved = Norek({"--import", source, "--save", "copy.txt"});
   EXPECT_EQ(saved.status, 0);
   EXPECT_EQ(saved.err, "norek: 2 concrete relations imported and ready to use.\n");
   ASSERT_TRUE(fs::exists(dir / "copy.ndb")) << "the saved file always gets .ndb";
@@ -179,7 +130,7 @@ TEST_F(CliTest, ImportSaveOpenExportRoundTrip) {
   EXPECT_EQ(Norek({"copy.ndb", "-q", "--export", "back.txt"}).status, 0);
   EXPECT_EQ(ReadAll(dir / "back.txt"), facts);
 
-  Outcome dump = Norek({"copy.ndb", "-q", "--dump"});
+  NorekRun dump = Norek({"copy.ndb", "-q", "--dump"});
   EXPECT_EQ(dump.status, 0);
   EXPECT_EQ(dump.out.substr(0, 26), "\nVocabulary of 1 tuples\n0:");
   EXPECT_NE(dump.out.find("Ternary of 5 tuples\n0: 'parent';  'tom';  'bob';\n"),
@@ -188,7 +139,7 @@ TEST_F(CliTest, ImportSaveOpenExportRoundTrip) {
 
 TEST_F(CliTest, ConversionAndMaintenanceReportOnStandardError) {
   Write("people.txt", "\tage\tcity\ntom\t31\tparis\nann\t31\tparis\n");
-  Outcome r = Norek({"--convert", "people.txt", "--dedupe", "--purge", "--balance", "-e", "city"});
+  NorekRun r = Norek({"--convert", "people.txt", "--dedupe", "--purge", "--balance", "-e", "city"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "tom\tparis\nann\tparis\n");
   EXPECT_NE(r.err.find("norek: 2 concrete relations imported from table.\n"), std::string::npos);
@@ -199,7 +150,7 @@ TEST_F(CliTest, ConversionAndMaintenanceReportOnStandardError) {
 }
 
 TEST_F(CliTest, LogGoesWhereAsked) {
-  Outcome r = Norek({"--log", "-", "-e", "weekdays"});
+  NorekRun r = Norek({"--log", "-", "-e", "weekdays"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("Decoding string 'weekdays;'"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "norek_log.txt"));
@@ -211,7 +162,7 @@ TEST_F(CliTest, LogGoesWhereAsked) {
 TEST_F(CliTest, SettingsFileGivesDefaultCapacities) {
   Write("norek_settings.txt", "2 250 0\n0:");
   EXPECT_EQ(Norek({"-e", "longname = x , y"}).status, 0) << "one vocabulary entry";
-  Outcome overflow = Norek({"-e", "longname = verylongword , y"});
+  NorekRun overflow = Norek({"-e", "longname = verylongword , y"});
   EXPECT_EQ(overflow.status, 3);
   EXPECT_EQ(Norek({"--vocab-capacity", "300", "-e", "longrelation = verylongword , x"}).status, 0);
 }

@@ -130,12 +130,21 @@ TEST_F(MacroTest, MacroNameDropsDirectoryAndExtension) {
   EXPECT_EQ(Macro(path), Ran("go.mac"));
 }
 
-TEST_F(MacroTest, LastLineRunsOnlyWithItsLineEnd) {
+TEST_F(MacroTest, LastLineRunsAlsoWithoutItsLineEnd) {
   EXPECT_EQ(Macro(WriteFile("nolf.txt", "d = a ;")), Ran("nolf"));
-  EXPECT_EQ(Stored("d"), WordPairs{});
-  EXPECT_EQ(Macro(WriteFile("lf.txt", "d = a ;\r\ne = b ;")), Ran("lf"));
   EXPECT_EQ(Stored("d").size(), 2u);
-  EXPECT_EQ(Stored("e"), WordPairs{});
+  EXPECT_EQ(Macro(WriteFile("lf.txt", "e = a ;\r\nf = b ;")), Ran("lf"));
+  EXPECT_EQ(Stored("e").size(), 2u);
+  EXPECT_EQ(Stored("f").size(), 2u);
+}
+
+TEST_F(MacroTest, LinesOfAnyLengthAreRunWhole) {
+  const std::string comment = "// " + std::string(5000, 'x');
+  EXPECT_EQ(Macro(WriteFile("long.txt", "d = a ; " + comment + "\ne = a ;\n")), Ran("long"));
+  EXPECT_EQ(Stored("d").size(), 2u);
+  EXPECT_EQ(Stored("e").size(), 2u);
+  EXPECT_EQ(Macro(WriteFile("wide.txt", std::string(3000, ' ') + "f = a ;\n")), Ran("wide"));
+  EXPECT_EQ(Stored("f").size(), 2u);
 }
 
 TEST_F(MacroTest, StatementsAndCommentsSpanLines) {
@@ -187,8 +196,9 @@ TEST_F(MacroTest, BadMacroFilesEndCleanly) {
   };
   std::string longLine(200, 'x');
   const Case cases[] = {
-      // A line of 180 or more characters ends the reading; earlier lines ran.
-      {"d = a ;\n" + longLine + "\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
+      // A long line is read whole: here a word that the next line's word
+      // cannot follow.
+      {"d = a ;\n" + longLine + "\ne = a ;\n", Kind::Refused, "Error decoding 'e'"},
       {"d = a ;\n/* never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
       {"d = a ;\n> open 'never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
       {"d = a ;\n\x80\x81 ;\ne = a ;\n", Kind::Refused, "Error decoding ';'"},

@@ -24,20 +24,37 @@ TEST_F(StartupSettingsTest, CapacitiesAreAppliedToTheStore) {
 }
 
 TEST_F(StartupSettingsTest, StartupMacroRunsWhenSwitchedOn) {
+  DatabaseDocument database;
   Settings s;
   s.startupMacro = WriteFile("start.txt", "d = x , y ;\n").c_str();
-  EXPECT_EQ(RunStartupMacro(s), Outcome{});
+  EXPECT_EQ(RunStartupMacro(s, database), Outcome{});
   EXPECT_EQ(Log(), "");
   EXPECT_EQ(Stored("d"), WordPairs{});
   s.runStartupMacro = true;
-  EXPECT_EQ(RunStartupMacro(s), (Outcome{Kind::Ok, "Macro 'start' ran OK"}));
+  EXPECT_EQ(RunStartupMacro(s, database), (Outcome{Kind::Ok, "Macro 'start' ran OK"}));
   EXPECT_EQ(Stored("d"), (WordPairs{{"d", "y"}}));
   // A startup macro that cannot be opened only leaves the reader's line.
   TestLog().str("");
   s.startupMacro = (dir / "gone.txt").c_str();
-  EXPECT_EQ(RunStartupMacro(s), (Outcome{Kind::FileError, ""}));
+  EXPECT_EQ(RunStartupMacro(s, database), (Outcome{Kind::FileError, ""}));
   EXPECT_TRUE(prompts.shown.empty());
   EXPECT_EQ(Log(), "Input file could not open '" + (dir / "gone.txt").string() + "'\n");
+}
+
+TEST_F(StartupSettingsTest, ADatabaseTheStartupMacroOpensBecomesTheDocumentsFile) {
+  Store("likes", {{"ann", "tea"}});
+  const std::string saved = (dir / "trips.ndb").string();
+  DatabaseDocument database;
+  ASSERT_TRUE(database.SaveAs(saved.c_str()));
+  database.dbPath = "";
+  String title;
+  database.titleChanged = [&](const String& t) { title = t; };
+  Settings s;
+  s.runStartupMacro = true;
+  s.startupMacro = WriteFile("start.txt", "> open '" + saved + "' ;\nd = likes ;\n").c_str();
+  EXPECT_EQ(RunStartupMacro(s, database), (Outcome{Kind::Ok, "Macro 'start' ran OK"}));
+  EXPECT_EQ(std::string(database.dbPath), (dir / "trips").string());
+  EXPECT_EQ(std::string(title), "trips");
 }
 
 }  // namespace

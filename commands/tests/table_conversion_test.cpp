@@ -37,8 +37,8 @@ TEST_F(TableConversionTest, NamedColumnsRelateTheKeyToTheirCells) {
       // A trailing tab gives no cell; two tabs give an empty cell, stored
       // as the empty word.
       {"tom\t\nann\t\t\n", {"", "age", "city"}, 2, {{"ann", ""}}, {}},
-      // A last line without line end is not converted.
-      {"tom\t31\nann\t22", {"", "age", "city"}, 2, {{"tom", "31"}}, {}},
+      // A last line without line end is converted like the others.
+      {"tom\t31\nann\t22", {"", "age", "city"}, 2, {{"tom", "31"}, {"ann", "22"}}, {}},
       // Cells beyond the named columns are ignored.
       {"tom\t31\tparis\textra\n", {"", "age"}, 1, {{"tom", "31"}}, {}},
   };
@@ -51,24 +51,17 @@ TEST_F(TableConversionTest, NamedColumnsRelateTheKeyToTheirCells) {
   }
 }
 
-TEST_F(TableConversionTest, LongLineEndsTheConversion) {
-  const std::string longLine(180, 'x');
-  std::istringstream in("tom\t31\n" + longLine + "\nann\t22\n");
+TEST_F(TableConversionTest, LinesOfAnyLengthAreConvertedWhole) {
+  const std::string longWord(400, 'x');
+  std::istringstream in("tom\t31\n" + longWord + "\t" + longWord + "\r\nann\t22\n");
   EXPECT_EQ(ConvertTable(in, Names({"", "age"})), 1);
-  EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}}));
+  EXPECT_EQ(Stored("age"), (WordPairs{{"tom", "31"}, {longWord, longWord}, {"ann", "22"}}));
 
-  // The limit counts the characters of the line, not the CR of its line end.
-  env.Empty();
-  const std::string longest(179 - 4, 'x');
-  std::istringstream crlf("tom\t" + longest + "\r\nann\t22\r\n");
-  EXPECT_EQ(ConvertTable(crlf, Names({"", "age"})), 1);
-  EXPECT_EQ(Stored("age"), (WordPairs{{"tom", longest}, {"ann", "22"}}));
-
-  std::istringstream header("\tage\t" + std::string(200, 'c') + "\ntom\t31\n");
+  std::istringstream header("\tage\t" + std::string(200, 'c') + "\r\ntom\t31\n");
   const std::vector<std::string> cells = Cells(ReadTableHeader(header));
   ASSERT_EQ(cells.size(), 3u);
-  EXPECT_EQ(cells[2], std::string(179 - 5, 'c'));
-  EXPECT_FALSE(header.good());
+  EXPECT_EQ(cells[2], std::string(200, 'c'));
+  EXPECT_TRUE(header.good()) << "the rows after the header are still to be read";
 }
 
 TEST_F(TableConversionTest, HeaderKeepsTwentyCells) {

@@ -109,6 +109,9 @@ TEST_F(StatementTest, ProjectionTakesItsSideFromTheNumber) {
   EXPECT_EQ(Run("2 % a ;"), "");
   EXPECT_EQ(Result(), (WordPairs{{"x", "x"}, {"y", "y"}}));
   EXPECT_EQ(Run("3 % a ;"), "a");
+  // Numbers beyond the int range do not wrap around onto 1 or 2.
+  EXPECT_EQ(Run("4294967297 % a ;"), "a");
+  EXPECT_EQ(Run("4294967298 % a ;"), "a");
 }
 
 TEST_F(StatementTest, RegistersAreExactlyRZeroToRNine) {

@@ -58,6 +58,21 @@ TEST_F(SettingsTest, WriteAndReadBack) {
   EXPECT_EQ(FileText(), "250 250 0\n0:");
 }
 
+// A settings file that cannot be written is reported in the log and keeps
+// its old content.
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFileAndIsLogged) {
+  Settings s;
+  s.vocabCapacity = 100;
+  ASSERT_TRUE(WriteSettings(s, File().c_str()));
+  const std::string old = FileText();
+  const std::string missing = (dir / "no" / "norek_settings.txt").string();
+  TestLog().str("");
+  const FileWriteResult r = WriteSettings(Settings(), missing.c_str());
+  EXPECT_FALSE(r);
+  EXPECT_EQ(Log(), "Error writing settings file '" + missing + "': No such file or directory\n");
+  EXPECT_EQ(FileText(), old);
+}
+
 TEST_F(SettingsTest, ReportInTheLog) {
   PrintSettings(Settings{});
   EXPECT_EQ(Log(),

@@ -102,6 +102,70 @@ TEST(Array, GrownArrayAcceptsMoreAndShrinksWhenEmpty) {
   EXPECT_EQ(a.capacity, 0);
 }
 
+// A growable array whose growth stops at five elements.
+class SmallGrowingArray : public tarr<int> {
+ public:
+  SmallGrowingArray() : tarr<int>(1) { growable = true; }
+  int MaxCapacity() const override { return 5; }
+};
+
+TEST(Array, GrowableArrayDoublesAndKeepsItsElementsInOrder) {
+  struct Case {
+    int initialCapacity;
+    int appended;
+    int expectedCapacity;
+  };
+  const Case cases[] = {{0, 1, 1}, {0, 5, 8}, {1, 2, 2}, {3, 4, 6}, {3, 13, 24}, {4, 1000, 1024}};
+  for (const Case& c : cases) {
+    tarr<int> a(c.initialCapacity);
+    a.growable = true;
+    for (int v = 1; v <= c.appended; ++v) ASSERT_TRUE(a.Append(v)) << v;
+    EXPECT_EQ(a.capacity, c.expectedCapacity) << c.initialCapacity << " " << c.appended;
+    EXPECT_FALSE(a.full);
+    ASSERT_EQ(a.count, c.appended);
+    for (int i = 0; i < a.count; ++i) EXPECT_EQ(a.items[i], i + 1);
+    for (int i = a.count; i < a.capacity; ++i) EXPECT_EQ(a.items[i], 0);
+  }
+}
+
+TEST(Array, MakeRoomGrowsOnlyAGrowableArrayAndOnlyAsFarAsNeeded) {
+  tarr<int> fixed(2);
+  EXPECT_TRUE(fixed.MakeRoom(2));
+  EXPECT_FALSE(fixed.MakeRoom(3));
+  EXPECT_EQ(fixed.capacity, 2);
+  EXPECT_FALSE(fixed.full) << "asking for room sets nothing";
+
+  tarr<int> growing(2);
+  growing.growable = true;
+  growing.Append(7);
+  EXPECT_TRUE(growing.MakeRoom(1));
+  EXPECT_EQ(growing.capacity, 2);
+  EXPECT_TRUE(growing.MakeRoom(6));
+  EXPECT_EQ(growing.capacity, 8) << "doubled until seven elements fit";
+  EXPECT_EQ(growing.items[0], 7);
+}
+
+TEST(Array, GrowthStopsAtTheLargestCapacity) {
+  SmallGrowingArray a;
+  EXPECT_FALSE(a.AtLimit());
+  for (int v = 1; v <= 5; ++v) a.Append(v);
+  EXPECT_EQ(a.capacity, 5) << "the last doubling is cut to the limit";
+  EXPECT_TRUE(a.AtLimit());
+  EXPECT_FALSE(a.MakeRoom(1));
+  EXPECT_EQ(CodeOfAppend(a, 6), 1);
+  EXPECT_TRUE(a.full);
+  ASSERT_EQ(a.count, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(a.items[i], i + 1);
+}
+
+TEST(Array, FixedArrayIsAtItsLimitWhenFull) {
+  tarr<int> a(1);
+  EXPECT_FALSE(a.growable) << "capacities are fixed unless growth is asked for";
+  EXPECT_FALSE(a.AtLimit());
+  a.Append(1);
+  EXPECT_TRUE(a.AtLimit());
+}
+
 TEST(Array, TemplateHooksDoNothing) {
   tarr<int> a(1);
   std::ostringstream os;

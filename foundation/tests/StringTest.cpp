@@ -70,6 +70,12 @@ TEST(String, AssignsFromAPartOfItsOwnText) {
 TEST(String, Conversions) {
   EXPECT_EQ(String("  -42xyz").ToInt(), -42);
   EXPECT_EQ(String("abc").ToInt(), 0);
+  // Numbers that do not fit are held at the bounds, never wrapped.
+  EXPECT_EQ(String("4294967297").ToInt(), 2147483647);
+  EXPECT_EQ(String("2147483648").ToInt(), 2147483647);
+  EXPECT_EQ(String("2147483647").ToInt(), 2147483647);
+  EXPECT_EQ(String("-2147483649").ToInt(), -2147483647 - 1);
+  EXPECT_EQ(String("99999999999999999999999").ToInt(), 2147483647);
   EXPECT_DOUBLE_EQ(String("2.5e1").ToDouble(), 25.0);
   EXPECT_DOUBLE_EQ(String("none").ToDouble(), 0.0);
 }
@@ -97,6 +103,31 @@ TEST(String, SplitExt) {
   EXPECT_EQ(Text(String("abc").SplitExt(false)), "abc");
   EXPECT_EQ(Text(String("name.").SplitExt(true)), "");
   EXPECT_EQ(Text(String("name.").SplitExt(false)), "name");
+}
+
+// A dot in a folder name is no extension: "v1.0/data" must not become
+// "v1", which would name a file one folder up.
+TEST(String, SplitExtLooksAtTheFileNameOnly) {
+  struct Case {
+    const char* path;
+    const char* head;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"v1.0/data", "v1.0/data", ""},
+      {"v1.0/data.ndb", "v1.0/data", "ndb"},
+      {"./data", "./data", ""},
+      {"../x.y/z", "../x.y/z", ""},
+      {"c:\\my.dir\\f", "c:\\my.dir\\f", ""},
+      {"c:\\my.dir\\f.txt", "c:\\my.dir\\f", "txt"},
+      {"d.e:f", "d.e:f", ""},
+      {"/a.b/c.d.e", "/a.b/c.d", "e"},
+      {"dir.x/", "dir.x/", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(String(c.path).SplitExt(false)), c.head) << c.path;
+    EXPECT_EQ(Text(String(c.path).SplitExt(true)), c.tail) << c.path;
+  }
 }
 
 TEST(String, SplitPathAtColonBackslashAndSlash) {

@@ -211,6 +211,52 @@ TEST_F(TreeTest, ListShapedTreeWalksAndBalances) {
   EXPECT_EQ(InOrder().size(), static_cast<size_t>(n));
 }
 
+// Insertions in any order, each followed by KeepDepthBounded: no node ever
+// lies deeper than the bound, the order is kept and every node stays.
+TEST_F(TreeTest, BoundedInsertionsStayShallowInEveryOrder) {
+  const int n = 20000;
+  std::vector<int> ascending(n), descending(n), zigzag(n), shuffled(n);
+  for (int i = 0; i < n; ++i) {
+    ascending[i] = i;
+    descending[i] = n - i;
+    zigzag[i] = i % 2 == 0 ? i : n * 2 - i;
+    shuffled[i] = static_cast<int>((i * 7919LL) % n);
+  }
+  for (const auto& order : {ascending, descending, zigzag, shuffled}) {
+    tree_.root = nullptr;
+    tree_.nodes = 0;
+    for (int v : order) {
+      keys_.push_back(std::make_unique<Key>(Key{v}));
+      AddFoid<Key> add(&tree_);
+      add.Find(keys_.back().get(), tree_.root);
+      ASSERT_NE(add.added, nullptr);
+      KeepDepthBounded(tree_, add.added);
+      // Only the new node can have passed the bound.
+      int depth = 0;
+      for (node<Key>* m = add.added; m->parent != nullptr; m = m->parent) ++depth;
+      ASSERT_LE(depth, DepthBound(tree_.nodes)) << tree_.nodes;
+    }
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(InOrder(), sorted);
+    ExpectConsistentLinks(tree_.root, nullptr);
+    EXPECT_LE(Levels(), DepthBound(n) + 1);
+  }
+}
+
+// Small trees keep their shape: seven ascending keys still make a list.
+TEST_F(TreeTest, BoundLeavesSmallTreesAlone) {
+  for (int v = 1; v <= 7; ++v) {
+    keys_.push_back(std::make_unique<Key>(Key{v}));
+    AddFoid<Key> add(&tree_);
+    add.Find(keys_.back().get(), tree_.root);
+    EXPECT_FALSE(KeepDepthBounded(tree_, add.added));
+  }
+  EXPECT_EQ(Levels(), 7);
+  EXPECT_EQ(DepthBound(7), 10);
+  EXPECT_EQ(DepthBound(0), 4);
+}
+
 TEST_F(TreeTest, BuildRefusesTooDeepRanges) {
   Insert({1, 2});
   ArrFoid<Key> arr(tree_.nodes);

@@ -1,17 +1,41 @@
 #include "helpDlg1.h"
 
 #include <wx/button.h>
+#include <wx/fontenum.h>
 #include <wx/panel.h>
-#include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <string>
 
 #include "HelpLook.h"
+#include "TextCursor.h"
 #include "TopicMarkup.h"
+
+namespace {
+
+// The face the help text is set in: Courier New where the system has it,
+// else its fixed-width face.
+wxFont TopicFont(bool underlined, bool italic) {
+  wxFontInfo info(10);
+  if (wxFontEnumerator::IsValidFacename("Courier New"))
+    info.FaceName("Courier New");
+  else
+    info.Family(wxFONTFAMILY_TELETYPE);
+  return wxFont(
+      info.Underlined(underlined).Style(italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL));
+}
+
+// A complete style for a stretch of help text: the control applies a style's
+// font as a whole, so every stretch names face, size, colours and marks.
+wxTextAttr TopicStyle(bool underlined, bool italic) {
+  return wxTextAttr(HelpTextColour(), HelpBackColour(), TopicFont(underlined, italic));
+}
+
+}  // namespace
 
 helpDlg1::helpDlg1(HelpMgr& manager)
     : wxDialog(nullptr, wxID_ANY, "Help Topic", wxDefaultPosition, wxDefaultSize,
@@ -28,16 +52,13 @@ helpDlg1::helpDlg1(HelpMgr& manager)
   headSizer->Add(head, 0, wxEXPAND | wxALL, 4);
   headPanel->SetSizer(headSizer);
 
-  text = new wxRichTextCtrl(this, idText, wxEmptyString, wxDefaultPosition, wxSize(720, 420),
-                            wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL);
-  wxRichTextAttr basic;
-  basic.SetFontFaceName("Courier New");
-  basic.SetFontFamily(wxFONTFAMILY_TELETYPE);
-  basic.SetFontSize(10);
-  basic.SetTextColour(HelpTextColour());
-  basic.SetFontStyle(wxFONTSTYLE_NORMAL);
-  text->SetBasicStyle(basic);
+  text = new wxTextCtrl(this, idText, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                        wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2 | wxTE_NOHIDESEL | wxVSCROLL);
+  text->SetFont(TopicFont(false, false));
+  text->SetForegroundColour(HelpTextColour());
   text->SetBackgroundColour(HelpBackColour());
+  text->SetDefaultStyle(TopicStyle(false, false));
+  HideTextCursor(*text);
 
   previous = new wxButton(this, idPrevious, "&Previous");
   next = new wxButton(this, idNext, "&Next");
@@ -55,7 +76,14 @@ helpDlg1::helpDlg1(HelpMgr& manager)
   sizer->Add(headPanel, 0, wxEXPAND | wxALL, 8);
   sizer->Add(text, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
   sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
-  SetSizerAndFit(sizer);
+  // The window opens with room for a page of text, and may then be made
+  // as small as its buttons allow.
+  text->SetMinSize(FromDIP(wxSize(720, 420)));
+  const wxSize roomy = sizer->ComputeFittingClientSize(this);
+  text->SetMinSize(FromDIP(wxSize(120, 40)));
+  SetSizer(sizer);
+  SetMinClientSize(sizer->GetMinSize());
+  SetClientSize(roomy);
 
   previous->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrevious(); });
   next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(currentTopic + 1); });
@@ -63,18 +91,15 @@ helpDlg1::helpDlg1(HelpMgr& manager)
   index->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.Open("Index"); });
   close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.CloseDlg(false); });
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { mgr.CloseDlg(false); });
-  // A selection is looked at once the control has finished with the mouse;
-  // the control does not report every selection it makes. A double click
-  // selects a word without reporting it, so the word under the pointer is
-  // taken instead.
-  text->Bind(wxEVT_RICHTEXT_SELECTION_CHANGED, [this](wxRichTextEvent& e) {
+  // A selection is looked at once the control has finished with the mouse
+  // or the keyboard. A double click selects a word only after the click has
+  // been handled, so the character under the pointer is taken instead.
+  const auto followLater = [this](auto& e) {
     e.Skip();
     CallAfter([this] { FollowSelection(); });
-  });
-  text->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
-    e.Skip();
-    CallAfter([this] { FollowSelection(); });
-  });
+  };
+  text->Bind(wxEVT_LEFT_UP, followLater);
+  text->Bind(wxEVT_KEY_UP, followLater);
   text->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
     e.Skip();
     long position = 0;
@@ -134,14 +159,11 @@ int helpDlg1::Offset(long position) const {
 
 void helpDlg1::Highlight() {
   text->Freeze();
-  wxRichTextAttr underline;
-  underline.SetFontUnderlined(true);
+  text->SetStyle(0, text->GetLastPosition(), TopicStyle(false, false));
   for (const TextRange& r : UnderlineRanges(mgr, currentTopic))
-    text->SetStyle(Position(r.from), Position(r.to), underline);
-  wxRichTextAttr italic;
-  italic.SetFontStyle(wxFONTSTYLE_ITALIC);
+    text->SetStyle(Position(r.from), Position(r.to), TopicStyle(true, false));
   for (const TextRange& r : ItalicRanges(mgr, currentTopic))
-    text->SetStyle(Position(r.from), Position(r.to), italic);
+    text->SetStyle(Position(r.from), Position(r.to), TopicStyle(false, true));
   text->SelectNone();
   text->SetInsertionPoint(0);
   text->ShowPosition(0);

@@ -2,9 +2,12 @@
 //
 // Shows one topic of its manager: the head above, the text below with the
 // cross-references underlined and the capitalised words inside sentences in
-// italics. A cross-reference is followed by selecting text that begins in it
+// italics, and nothing else marked. The text is in the toolkit's native
+// read-only multi-line text control without a caret, so assistive technology
+// reads it. A cross-reference is followed by selecting text that begins in it
 // (a double click on one of its words). Previous goes back to the topic left
-// through a cross-reference, or else to the topic before.
+// through a cross-reference, or else to the topic before. The window opens at
+// a comfortable reading size and can be made much smaller.
 //
 // The manager owns the window through its TopicWindow adapter and ends it
 // with CloseDlg; the window never destroys itself. It reads the help text only
@@ -18,9 +21,8 @@
 #include "HelpMgr.h"
 
 class wxButton;
-class wxRichTextCtrl;
-class wxRichTextEvent;
 class wxStaticText;
+class wxTextCtrl;
 
 class helpDlg1 : public wxDialog {
  public:
@@ -54,6 +56,8 @@ class helpDlg1 : public wxDialog {
   bool ShouldPreventAppExit() const override { return false; }
 
  private:
+  // Marks the text just shown: its cross-references underlined, the
+  // capitalised parts in italics, every other character plain.
   void Highlight();
   // Follows the cross-reference in which a non-empty selection begins.
   void FollowSelection();
@@ -67,7 +71,7 @@ class helpDlg1 : public wxDialog {
   bool highlighting = false;
   std::vector<int> crBefore;  // CR characters before each offset of the text shown
   wxStaticText* head;
-  wxRichTextCtrl* text;
+  wxTextCtrl* text;
   wxButton* previous;
   wxButton* next;
   wxButton* index;

@@ -28,6 +28,38 @@ TEST_F(GroupNameTest, IsGroupTokenLooksAtTheFirstTwoCharacters) {
   EXPECT_TRUE(IsGroupToken(groupMark));
 }
 
+// A word of `entries` vocabulary entries beginning with "_Gab".
+token LongGroupWord(int entries) {
+  for (int i = 0; i < entries; ++i) {
+    const token piece = i == entries - 1 ? token("_Gab") : token("abcd");
+    env.vocab->Append(tpair{piece, i == 0 ? token("e") : token::OfEntry(i - 1)});
+  }
+  return token::OfEntry(entries - 1);
+}
+
+// A word is a group word exactly when its decoded text begins with "_G",
+// however many entries it takes.
+TEST_F(GroupNameTest, IsGroupTokenAnswersForTheDecodedText) {
+  for (const int entries : {1, 249, 250}) {
+    env.Empty();
+    const token word = LongGroupWord(entries);
+    EXPECT_EQ(IsGroupToken(word), String(env.vocab->Decode(word), 2) == "_G") << entries;
+    EXPECT_TRUE(IsGroupToken(word)) << entries;
+  }
+}
+
+TEST_F(GroupNameTest, ABatchStillSkipsTheNumbersOfGroupsStoredMeanwhile) {
+  const GroupNamingBatch batch;
+  Put("_G", "_G4", "m");
+  EXPECT_EQ(Str(NewGroupToken()), "_G5");
+  Put("r", "a", "_G9");
+  EXPECT_EQ(Str(NewGroupToken()), "_G10");
+  env.Empty();
+  groupCounter = 0;
+  Put("_G", "_G2", "m");
+  EXPECT_EQ(Str(NewGroupToken()), "_G3");
+}
+
 TEST_F(GroupNameTest, NewGroupTokensCountUpFromTheCounter) {
   EXPECT_EQ(Str(NewGroupToken()), "_G0");
   EXPECT_EQ(Str(NewGroupToken()), "_G1");

@@ -1,87 +1,131 @@
-// Composition, intersection and difference answer stored and temporary right
-// operands without walking them once per left pair. This randomised check
-// compares them with the plain nested walks (the right operand's iterator
-// made anew for every left pair and asked through the group protocol) on
+// The operators that collect, sort or name groups in their own ways
+// (composition, union, intersection, difference, projection, grouping and
+// sorting) against the plain nested walks of plain_walks.h, on random
 // relations whose pairs name stored and temporary groups, some of them
-// undefined, and whose stored pairs may hold the "no value" word: same
-// pairs in the same order, same group definitions, same log lines.
+// undefined, hold long words and the two tokens of a word held twice by the
+// vocabulary, and whose stored pairs may hold the "no value" word: the same
+// pairs (raw tokens) in the same order, the same group definitions, the
+// same log lines, copy notices and group counter.
+#include <cstdint>
 #include <random>
 #include <string>
 
 #include "Operators.h"
-#include "OperatorsCopyFoid.h"
 #include "op_support.h"
+#include "plain_walks.h"
 
 namespace {
 
-const char* const kWords[] = {"a", "b", "c", "_G1", "_G2", "_G3", "0_0_"};
+// "abcde#0" and "abcde#1" stand for the two vocabulary entries that both
+// hold "abcde" (made at the start of every round).
+const char* const kWords[] = {"a",    "b",        "16",       "9",       "_G1",     "_G2",  "_G123",
+                              "0_0_", "abcdefgh", "abcdefgx", "abcde#0", "abcde#1", "abcde"};
+constexpr int kWordCount = sizeof(kWords) / sizeof(kWords[0]);
+const char* const kFunctions[] = {"sqrt", "sum", "card", "expand", "equal"};
 
-std::unique_ptr<Exec> NestedCompose(const Exec& left, const Exec& right) {
-  auto result = std::make_unique<Tempo>();
-  copyFoid fromLeft(left, &result->groups);
-  copyFoid fromRight(right, &result->groups);
-  for (auto c = left.NewIter(); c->Valid(); c->Next()) {
-    for (auto f = right.NewIter(); f->Valid(); f->Next()) {
-      if (!f->MatchAgainst(*c, false)) continue;
-      result->AddPair(tpair{c->left, f->right});
-      if (IsGroupToken(c->left)) fromLeft.Visit(c->left, true);
-      if (IsGroupToken(f->right)) fromRight.Visit(f->right, false);
-    }
-    if (c->result && !c->result->IsEmpty()) result->AddGroupResult(c->left, *c->result);
-  }
-  result->Sort(1, false);
-  return result;
+token Word(const std::string& text) {
+  if (text == "abcde#0") return token::OfEntry(0);
+  if (text == "abcde#1") return token::OfEntry(1);
+  return W(text.c_str());
 }
 
-// Intersection (`keepHeld`) or difference by the nested walk.
-std::unique_ptr<Exec> NestedFilter(const Exec& left, const Exec& right, bool keepHeld) {
-  auto result = std::make_unique<Tempo>();
-  copyFoid groups(left, &result->groups);
-  for (auto l = left.NewIter(); l->Valid(); l->Next()) {
-    int held = 0;
-    for (auto r = right.NewIter(); r->Valid() && (keepHeld || held == 0); r->Next()) {
-      if (r->Contains(*l)) ++held;
-    }
-    for (int n = keepHeld ? held : held == 0 ? 1 : 0; n > 0; --n) {
-      result->AddPair(tpair{l->left, l->right});
-      groups.VisitPair(l->left, l->right);
-    }
-  }
-  return result;
+void MakeTwoTokensOfOneWord() {
+  env.vocab->Append(tpair{token("abcd"), token("e")});
+  env.vocab->Append(tpair{token("abcd"), token("e")});
 }
 
-// Pairs, then every group with its members, then the log lines written.
+std::unique_ptr<Tempo> TempoOfWords(const WordPairs& pairs) {
+  auto t = std::make_unique<Tempo>();
+  for (const auto& p : pairs) t->AddPair(tpair{Word(p.first), Word(p.second)});
+  return t;
+}
+
+void StoreWords(const char* rel, const WordPairs& pairs) {
+  for (const auto& p : pairs) env.ternary->Append(tuple{W(rel), Word(p.first), Word(p.second)});
+}
+
+// Raw pairs in list order, decoded pairs, every group with its members,
+// whether the result is inverted, then the log lines, the copy notices and
+// the group counter after the operation.
 struct Outcome {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> raw;
   WordPairs pairs;
   std::string groups;
+  bool inverted = false;
   std::string log;
+  std::string notices;
+  int counter = 0;
   bool operator==(const Outcome& o) const {
-    return pairs == o.pairs && groups == o.groups && log == o.log;
+    return raw == o.raw && pairs == o.pairs && groups == o.groups && inverted == o.inverted &&
+           log == o.log && notices == o.notices && counter == o.counter;
   }
 };
 
 std::ostream& operator<<(std::ostream& os, const Outcome& o) {
   for (const auto& p : o.pairs) os << "(" << p.first << ", " << p.second << ") ";
-  return os << "\n" << o.groups << "log: " << o.log;
+  os << "\nraw:";
+  for (const auto& p : o.raw) os << " " << p.first << "/" << p.second;
+  return os << "\n"
+            << o.groups << "inverted " << o.inverted << "\nlog: " << o.log
+            << "notices: " << o.notices << "counter " << o.counter;
+}
+
+void AddPair(Outcome& out, const tpair& p) {
+  out.raw.emplace_back(p.first.value, p.second.value);
+  out.pairs.emplace_back(Text(p.first), Text(p.second));
+}
+
+Outcome OutcomeOf(const Tempo& t) {
+  Outcome out;
+  for (List<tpair>::Iter it(t.pairs); !it.AtEnd(); it.Next()) AddPair(out, it.Get());
+  std::ostringstream groups;
+  for (Groups::Iter it(t.groups); !it.AtEnd(); it.Next()) groups << it.Get();
+  out.groups = groups.str();
+  out.inverted = t.inverted;
+  return out;
+}
+
+Outcome OutcomeOf(const plain::Result& r) {
+  Outcome out;
+  for (const tpair& p : r.pairs) AddPair(out, p);
+  std::ostringstream groups;
+  for (const Group& g : r.groups) groups << g;
+  out.groups = groups.str();
+  out.inverted = r.inverted;
+  return out;
 }
 
 class ReviewWalksTest : public RelationsTest {
  protected:
+  void SetUp() override {
+    RelationsTest::SetUp();
+    savedNotice_ = listCopyNotice();
+    listCopyNotice() = &notices_;
+  }
+  void TearDown() override {
+    listCopyNotice() = savedNotice_;
+    RelationsTest::TearDown();
+  }
+
+  // Runs `op` from a group counter of 0 and the built-ins in their first
+  // state; `op` gives the engine's result or the plain one.
   template <class Op>
   Outcome Run(Op op) {
     groupCounter = 0;
+    static_cast<Sum*>(FindAbstract("sum"))->total = 0;
+    static_cast<card*>(FindAbstract("card"))->count = 0;
     log.str("");
-    const auto result = op();
-    Outcome out{PairsOf(*result), "", log.str()};
-    std::ostringstream groups;
-    for (List<Group>::Iter it(AsTempo(*result).groups); !it.AtEnd(); it.Next()) groups << it.Get();
-    out.groups = groups.str();
+    notices_.str("");
+    Outcome out = Made(op());
+    out.log = log.str();
+    out.notices = notices_.str();
+    out.counter = groupCounter;
     return out;
   }
 
   WordPairs RandomPairs(int most) {
     std::uniform_int_distribution<int> size(0, most);
-    std::uniform_int_distribution<int> word(0, 6);
+    std::uniform_int_distribution<int> word(0, kWordCount - 1);
     WordPairs pairs(size(rng));
     for (auto& p : pairs) p = {kWords[word(rng)], kWords[word(rng)]};
     return pairs;
@@ -92,8 +136,8 @@ class ReviewWalksTest : public RelationsTest {
   std::unique_ptr<Exec> RandomOperand(const char* name) {
     std::unique_ptr<Exec> relation;
     if (std::bernoulli_distribution(0.5)(rng)) {
-      auto t = MakeTempo(RandomPairs(8));
-      for (const char* g : {"_G1", "_G2", "_G3"}) {
+      auto t = TempoOfWords(RandomPairs(8));
+      for (const char* g : {"_G1", "_G2", "_G123"}) {
         if (!std::bernoulli_distribution(0.7)(rng)) continue;
         Words members;
         for (const auto& p : RandomPairs(3)) members.push_back(p.first);
@@ -101,33 +145,108 @@ class ReviewWalksTest : public RelationsTest {
       }
       relation = std::move(t);
     } else {
-      Store(name, RandomPairs(8));
+      StoreWords(name, RandomPairs(8));
       relation = std::make_unique<Concrete>(name);
     }
     if (std::bernoulli_distribution(0.3)(rng)) relation = OpInvert(*relation);
     return relation;
   }
 
+  // A relation as RandomOperand makes, or now and then a built-in function,
+  // inverted now and then.
+  std::unique_ptr<Exec> RandomRightOperand(const char* name) {
+    if (!std::bernoulli_distribution(0.3)(rng)) return RandomOperand(name);
+    std::uniform_int_distribution<int> which(0, 4);
+    std::unique_ptr<Exec> function = Builtin(kFunctions[which(rng)]);
+    if (std::bernoulli_distribution(0.3)(rng)) function = OpInvert(*function);
+    return function;
+  }
+
   std::mt19937 rng{20261216};
+
+ private:
+  static Outcome Made(const std::unique_ptr<Exec>& result) { return OutcomeOf(AsTempo(*result)); }
+  static Outcome Made(const plain::Result& result) { return OutcomeOf(result); }
+
+  std::ostringstream notices_;
+  std::ostream* savedNotice_ = nullptr;
 };
 
-TEST_F(ReviewWalksTest, StoredAndTemporaryRightOperandsAnswerAsTheNestedWalks) {
-  for (int round = 0; round < 400; ++round) {
+TEST_F(ReviewWalksTest, OperatorsAnswerAsTheNestedWalks) {
+  for (int round = 0; round < 600; ++round) {
     env.Empty();
+    MakeTwoTokensOfOneWord();
     for (const char* g : {"_G1", "_G2"}) {
-      for (const auto& p : RandomPairs(3)) Store("_G", {{g, p.first}});
+      for (const auto& p : RandomPairs(3)) StoreWords("_G", {{g, p.first}});
     }
     const auto l = RandomOperand("left");
-    const auto r = RandomOperand("right");
+    const auto r = RandomRightOperand("right");
     SCOPED_TRACE(testing::Message()
                  << "round " << round << ", kinds " << l->Kind() << "/" << r->Kind());
-    EXPECT_EQ(Run([&] { return OpCompose(*l, *r); }), Run([&] { return NestedCompose(*l, *r); }));
+    EXPECT_EQ(Run([&] { return OpCompose(*l, *r); }), Run([&] { return plain::Compose(*l, *r); }));
+    if (r->IsGenerator()) {
+      EXPECT_EQ(Run([&] { return OpUnion(*l, *r); }), Run([&] { return plain::Union(*l, *r); }));
+    }
     EXPECT_EQ(Run([&] { return OpIntersection(*l, *r); }),
-              Run([&] { return NestedFilter(*l, *r, true); }));
+              Run([&] { return plain::Filter(*l, *r, true); }));
     EXPECT_EQ(Run([&] { return OpDifference(*l, *r); }),
-              Run([&] { return NestedFilter(*l, *r, false); }));
+              Run([&] { return plain::Filter(*l, *r, false); }));
+    for (const int side : {1, 2}) {
+      EXPECT_EQ(Run([&] { return OpProject(*l, side); }),
+                Run([&] { return plain::Project(*l, side); }));
+    }
+    EXPECT_EQ(Run([&] { return OpGroup(*l); }), Run([&] { return plain::GroupOf(*l); }));
     if (HasFailure()) break;
   }
+}
+
+// Large enough for the sort's counting passes; with and without a word held
+// twice, both sides leading, both directions, inverted or not.
+TEST_F(ReviewWalksTest, SortingManyPairsAnswersAsTheStableSort) {
+  const int shippedCapacity = env.vocab->capacity;
+  std::vector<token> words;
+  for (int round = 0; round < 8; ++round) {
+    env.Empty();
+    env.vocab->SetCapacity(4000);
+    MakeTwoTokensOfOneWord();
+    words = {token::OfEntry(0), W("abcde")};
+    if (round % 2 == 1) words.push_back(token::OfEntry(1));
+    std::uniform_int_distribution<int> number(0, 999999);
+    for (int i = 0; i < 600; ++i) {
+      const std::string text = std::to_string(number(rng));
+      words.push_back(W(text.c_str()));
+      if (i % 3 == 0) words.push_back(W(("w" + text + "long").c_str()));
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, words.size() - 1);
+    std::vector<tpair> pairs(3000);
+    for (tpair& p : pairs) p = tpair{words[pick(rng)], words[pick(rng)]};
+    for (const int side : {1, 2}) {
+      for (const bool descending : {false, true}) {
+        const bool inverted = round / 2 % 2 == 1;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", side " << side
+                                        << (descending ? ", descending" : ", ascending"));
+        const Outcome engine = Run([&] {
+          std::unique_ptr<Exec> t = std::make_unique<Tempo>();
+          auto& tempo = static_cast<Tempo&>(*t);
+          tempo.inverted = inverted;
+          for (const tpair& p : pairs) tempo.AddPair(p);
+          tempo.Sort(side, descending);
+          return t;
+        });
+        const Outcome plainSort = Run([&] {
+          plain::Result r;
+          for (const tpair& p : pairs) r.AddPair(p);
+          r.Sort(inverted, side, descending);
+          r.inverted = inverted;
+          return r;
+        });
+        EXPECT_EQ(engine, plainSort);
+      }
+    }
+    if (HasFailure()) break;
+  }
+  env.Empty();
+  env.vocab->SetCapacity(shippedCapacity);
 }
 
 }  // namespace

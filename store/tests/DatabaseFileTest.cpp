@@ -100,10 +100,10 @@ TEST_F(StoreTest, OpenAcceptsAnyWhiteSpaceLayout) {
   const std::string triple = std::string("1 ") + kAnn + " " + kBob;
   const std::vector<std::string> files = {
       "Vocabulary\n" + pair + "\n\nTernary\n" + triple + "\n\n",
-      "Vocabulary " + pair + " Ternary " + triple + " ",
+      "Vocabulary " + pair + " Ternary " + triple + " \n\t\n",
       "Vocabulary\r\n" + pair + "\r\n\r\nTernary\r\n" + triple + "\r\n\r\n",
       "  \t Vocabulary\n\t" + std::string(kLike) + "\n" + kS + "\nTernary\n1\n" + kAnn + "\n" +
-          kBob,
+          kBob + "\n\n",
   };
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
@@ -215,7 +215,7 @@ TEST_F(StoreTest, UnsoundDatabaseFilesAreReadOnlyAsFarAsTheyAreSound) {
        ternaryStop + "0"},
       {"entry cut short", "Vocabulary\n" + entry + kLike + "\nTernary\n", 1, 0, vocabStop + "1"},
       {"tuple cut short", "Vocabulary\n" + entry + "Ternary\n" + fact + "1 2", 1, 1,
-       ternaryStop + "1"},
+       "Database file truncated at Ternary tuple 1"},
       {"number glued to text", "Vocabulary\n" + entry + "Ternary\n" + fact + "1 2x 3\n", 1, 1,
        ternaryStop + "1"},
       {"negative number", "Vocabulary\n" + entry + "Ternary\n-1 0 0\n", 1, 0, ternaryStop + "0"},
@@ -244,7 +244,7 @@ TEST_F(StoreTest, UnsoundVocabularyLogsBeforeTheCount) {
 }
 
 TEST_F(StoreTest, LargestTokenValueIsRead) {
-  ASSERT_TRUE(OpenText("Vocabulary\nTernary\n4294967295 4294967295 0\n"));
+  ASSERT_TRUE(OpenText("Vocabulary\nTernary\n4294967295 4294967295 0\n\n"));
   EXPECT_EQ(env.ternary->items[0].rel.value, 4294967295u);
 }
 
@@ -272,10 +272,59 @@ TEST_F(StoreTest, TruncatedAndBinaryFilesLeaveASoundStore) {
   }
 }
 
-// A last tuple without a line end still counts.
-TEST_F(StoreTest, LastTupleWithoutLineEndIsRead) {
-  ASSERT_TRUE(OpenText(std::string("Vocabulary\nTernary\n") + kS + " " + kAnn + " " + kBob));
-  EXPECT_EQ(env.ternary->count, 1);
+// Why an Open failed is kept in the words of its log.
+TEST_F(StoreTest, OpenKeepsTheReasonOfAFailure) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "Error opening vocabulary"},
+      {"Vocabulary\n" + std::string(kLike) + " 5\nTernary\n\n",
+       "Database file unsound at Vocabulary entry 0"},
+      {"Vocabulary\n" + std::string(kLike), "Database file truncated at Vocabulary entry 0"},
+      {"Vocabulary\n\nTernar\n", "Error opening ternary base"},
+      {"Vocabulary\n\nTernary\n1 2", "Database file truncated at Ternary tuple 0"},
+      {"Vocabulary\n\nTernary\n" + std::string(kS) + " 0 0\n\n", ""},
+  };
+  for (const auto& [file, fault] : cases) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(OpenText(file), fault.empty());
+    EXPECT_EQ(std::string(env.openFault), fault);
+  }
+}
+
+// A last tuple without a line end may have lost digits: it is not kept and
+// the file is reported as truncated.
+TEST_F(StoreTest, LastTupleWithoutLineEndIsCut) {
+  EXPECT_FALSE(OpenText(std::string("Vocabulary\nTernary\n") + kS + " " + kAnn + " " + kBob));
+  EXPECT_EQ(env.ternary->count, 0);
+  EXPECT_NE(TakeLog().find("Database file truncated at Ternary tuple 0\n"), std::string::npos);
+}
+
+// A saved file cut at every byte: every cut is refused, and what it leaves
+// in the store is a prefix of the saved tuples with every word unchanged.
+TEST_F(StoreTest, EveryTruncationIsRefusedAndKeepsAPrefix) {
+  AddFacts();
+  env.ternary->Append(tuple{env.vocab->Encode("is the friend of"), token("cy"), token("dan")});
+  const std::string file = Saved();
+  std::vector<std::vector<std::string>> words;
+  for (int i = 0; i < env.ternary->count; ++i) {
+    const tuple& t = env.ternary->items[i];
+    words.push_back({std::string(env.vocab->Decode(t.rel)), std::string(env.vocab->Decode(t.left)),
+                     std::string(env.vocab->Decode(t.right))});
+  }
+  for (std::size_t n = 0; n < file.size(); ++n) {
+    SCOPED_TRACE("cut after " + std::to_string(n) + " bytes");
+    TakeLog();
+    ASSERT_FALSE(OpenText(file.substr(0, n)));
+    ASSERT_LE(env.ternary->count, static_cast<int>(words.size()));
+    for (int i = 0; i < env.ternary->count; ++i) {
+      const tuple& t = env.ternary->items[i];
+      EXPECT_EQ(std::string(env.vocab->Decode(t.rel)), words[i][0]);
+      EXPECT_EQ(std::string(env.vocab->Decode(t.left)), words[i][1]);
+      EXPECT_EQ(std::string(env.vocab->Decode(t.right)), words[i][2]);
+    }
+    ExpectSoundStore();
+  }
+  EXPECT_TRUE(OpenText(file));
+  EXPECT_EQ(env.ternary->count, static_cast<int>(words.size()));
 }
 
 }  // namespace

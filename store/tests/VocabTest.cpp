@@ -109,14 +109,25 @@ TEST_F(StoreTest, UnpackablePieceStoresNothing) {
   EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
 }
 
-TEST_F(StoreTest, DecodeStopsAtOneThousandCharacters) {
+// Every stored word comes back exactly, however long it is and however
+// alike its pieces are.
+TEST_F(StoreTest, LongWordsComeBackExactly) {
   Vocab& v = *env.vocab;
-  const std::string thousand(1000, 'w');
-  const std::string longer = std::string(1000, 'v') + "!";
-  EXPECT_EQ(std::string(v.Decode(v.Encode(thousand.c_str()))), thousand);
-  env.Empty();
-  EXPECT_EQ(v.Decode(v.Encode(longer.c_str())), "");
-  EXPECT_EQ(v.count, 250);
+  v.SetCapacity(20000);
+  std::vector<std::string> words = {std::string(996, 'w'),        std::string(1000, 'w'),
+                                    std::string(1000, 'v') + "!", std::string(1004, 'u'),
+                                    std::string(4001, 'x'),       std::string(20000, 'y')};
+  std::string varied;
+  for (int i = 0; i < 20000; ++i) varied += static_cast<char>('a' + (i * 7) % 26);
+  words.push_back(varied);
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  const int entries = v.count;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(std::string(v.Decode(tokens[i])), words[i]) << words[i].size();
+    EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]) << words[i].size();
+  }
+  EXPECT_EQ(v.count, entries);
 }
 
 TEST_F(StoreTest, EqualIsWordIdentityOneLevelDeep) {
@@ -132,22 +143,101 @@ TEST_F(StoreTest, EqualIsWordIdentityOneLevelDeep) {
   EXPECT_TRUE(v.Equal(ref, token::OfEntry(1)));
 }
 
-TEST_F(StoreTest, LessOrdersWordsLikeTheirTexts) {
+// The order the pieces give: the words as packed four-character pieces,
+// a word that has ended repeating its last piece, compared over 21 levels.
+// -1, 0 (unordered) or 1.
+int PieceOrder(const std::string& a, const std::string& b) {
+  auto piece = [](const std::string& w, std::size_t level) {
+    const std::size_t last = w.size() <= 4 ? 0 : (w.size() - 1) / 4;
+    const std::string p = w.substr(std::min(level, last) * 4, 4);
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      value = value << 8 | (i < p.size() ? static_cast<unsigned char>(p[i]) : 0u);
+    }
+    return value;
+  };
+  for (std::size_t level = 0; level < 21; ++level) {
+    if (piece(a, level) != piece(b, level)) return piece(a, level) < piece(b, level) ? -1 : 1;
+  }
+  return 0;
+}
+
+// Less keeps the order of the pieces wherever it orders two words and
+// orders only the rest by the whole texts.
+TEST_F(StoreTest, LessKeepsThePieceOrderAndOrdersItsTiesByText) {
   Vocab& v = *env.vocab;
-  std::vector<std::string> words = {"pear",       "apple",        "apples",      "applesauce",
-                                    "b",          "banana",       "ban",         "",
-                                    "bananarama", "zz",           "applesaucer", "Apple",
-                                    "apple pie",  "abcdabcdabcd", "abcdabcd",    "abcdabcdabce",
-                                    "abcd",       "abcda",        "abcdefgh",    "abcdefghabcd",
-                                    "abcdefghi"};
+  const std::string shared(84, 'p');
+  std::vector<std::string> words = {"pear",        "apple",        "apples",      "applesauce",
+                                    "b",           "banana",       "ban",         "",
+                                    "bananarama",  "zz",           "applesaucer", "Apple",
+                                    "apple pie",   "abcdabcdabcd", "abcdabcd",    "abcdabcdabce",
+                                    "abcd",        "abcda",        "abcdefgh",    "abcdefghabcd",
+                                    "abcdefghi",   shared + "a",   shared + "b",  shared + "aa",
+                                    shared + "ab", shared,         shared + "pp", "abcdabcda"};
   std::vector<token> tokens;
   for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
   for (std::size_t i = 0; i < words.size(); ++i) {
     for (std::size_t j = 0; j < words.size(); ++j) {
-      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), words[i] < words[j])
-          << words[i] << " / " << words[j];
+      const int pieces = PieceOrder(words[i], words[j]);
+      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
+      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
     }
   }
+  // The cases that tell the two orders apart.
+  EXPECT_TRUE(v.Less(v.Encode("abcda"), token("abcd"), 0));
+  EXPECT_TRUE(v.Less(token("abcd"), v.Encode("abcdabcd"), 0));
+  EXPECT_FALSE(v.Less(v.Encode("abcdabcd"), token("abcd"), 0));
+  EXPECT_TRUE(v.Less(v.Encode((shared + "a").c_str()), v.Encode((shared + "b").c_str()), 0));
+}
+
+// Words far longer than the pieces the order looks at, many of them alike
+// in every piece: Less agrees with the two orders for every pair, also when
+// it answers from the tree's positions.
+TEST_F(StoreTest, LessOrdersLongAlikeWordsByText) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(20000);
+  std::vector<std::string> words;
+  for (int n = 1; n <= 160; n += 3) words.push_back(std::string(n, 'x'));
+  for (int n = 80; n <= 400; n += 40) {
+    for (const char* end : {"", "a", "xa", "x", "zz"}) {
+      words.push_back(std::string(n, 'q') + end);
+      words.push_back(std::string(n, 'x') + end);
+    }
+  }
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      const int pieces = PieceOrder(words[i], words[j]);
+      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
+      ASSERT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
+    }
+  }
+}
+
+// Words arriving in sorted order no longer make the tree a list: its depth
+// stays within the bound, silently, and every word is found again.
+TEST_F(StoreTest, SortedWordsKeepTheTreeShallow) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(30000);
+  std::vector<std::string> words;
+  for (int i = 0; i < 10000; ++i) {
+    std::string digits = std::to_string(i);
+    words.push_back("word" + std::string(6 - digits.size(), '0') + digits);
+  }
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  v.SyncTree();
+  EXPECT_LE(v.TreeLevels(), DepthBound(v.tree->nodes) + 1);
+  EXPECT_EQ(TakeLog(), "");
+  const int entries = v.count;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]);
+    if (i > 0) {
+      EXPECT_TRUE(v.Less(tokens[i - 1], tokens[i], 0)) << words[i];
+    }
+  }
+  EXPECT_EQ(v.count, entries);
 }
 
 // Words that agree in a long prefix are still ordered by the rest, however
@@ -166,6 +256,28 @@ TEST_F(StoreTest, LessOrdersWordsWithLongCommonPrefixes) {
   EXPECT_FALSE(v.Equal(a, b));
 }
 
+// The tree, brought up to date after a rebuild and more words, holds every
+// word once, in order.
+TEST_F(StoreTest, SyncedTreeHoldsEveryWordOnceInOrder) {
+  Vocab& v = *env.vocab;
+  v.SetCapacity(20000);
+  auto word = [](int i) { return "w" + std::to_string((i * 7919) % 3001) + "-long"; };
+  for (int i = 0; i < 2000; ++i) v.Encode(word(i).c_str());
+  v.RebuildTree();
+  for (int i = 1000; i < 4000; ++i) v.Encode(word(i).c_str());
+  struct Keys : SortFoid<token2> {
+    std::vector<token> seen;
+    void Visit(node<token2>* n) override { seen.push_back(n->value->tok); }
+  } keys;
+  v.SyncTree();
+  keys.Walk(v.tree->root, 1, 0);
+  EXPECT_EQ(static_cast<int>(keys.seen.size()), v.count);
+  for (std::size_t i = 1; i < keys.seen.size(); ++i) {
+    EXPECT_TRUE(v.Less(keys.seen[i - 1], keys.seen[i], 0)) << i;
+  }
+  EXPECT_LE(v.TreeLevels(), DepthBound(v.tree->nodes) + 1);
+}
+
 // A balanced tree must still find every word: words that share a long
 // prefix get no second entry when they are encoded again after a rebuild.
 TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
@@ -182,6 +294,55 @@ TEST_F(StoreTest, RebuiltTreeFindsWordsWithLongCommonPrefixes) {
     EXPECT_EQ(v.Encode((prefix + end).c_str()), tokens[i++]) << end;
   }
   EXPECT_EQ(v.count, entries);
+}
+
+// A growable vocabulary with its tree on takes words beyond its starting
+// capacity and gives every one back; the tree keeps one key per word.
+TEST_F(StoreTest, GrowableVocabularyTakesEveryWordBeyondItsCapacity) {
+  Vocab v(1, true);
+  v.growable = true;
+  std::vector<token> tokens;
+  for (int i = 0; i < 3000; ++i)
+    tokens.push_back(v.Encode(("long word " + std::to_string(i)).c_str()));
+  EXPECT_GE(v.capacity, v.count);
+  EXPECT_FALSE(v.full);
+  for (int i = 0; i < 3000; ++i) {
+    EXPECT_EQ(v.Encode(("long word " + std::to_string(i)).c_str()).value, tokens[i].value);
+    EXPECT_EQ(v.Decode(tokens[i]), ("long word " + std::to_string(i)).c_str());
+  }
+  EXPECT_EQ(v.MaxCapacity(), Vocab::kMaxCapacity);
+}
+
+TEST_F(StoreTest, TheStoreIsFixedUntilGrowthIsSwitchedOn) {
+  EXPECT_FALSE(env.vocab->growable || env.ternary->growable) << "the program's store is fixed";
+  Environment store(1, 1, true);
+  EXPECT_THROW(store.vocab->Encode("longer word"), DBError);
+  store.ternary->Append(tuple{});
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+  store.SetGrowth(true);
+  EXPECT_EQ(store.vocab->Decode(store.vocab->Encode("longer word")), "longer word");
+  store.ternary->Append(tuple{});
+  EXPECT_EQ(store.ternary->count, 2);
+  store.SetGrowth(false);
+  EXPECT_THROW(store.ternary->Append(tuple{}), DBError);
+}
+
+// DecodeInto appends exactly what Decode gives, and nothing for a chain
+// that loops.
+TEST_F(StoreTest, DecodeIntoAppendsTheDecodedText) {
+  Vocab& v = *env.vocab;
+  std::string text = "x";
+  for (const char* word : {"", "ab", "abcd", "abcde", "a longer word of many pieces"}) {
+    const token t = v.Encode(word);
+    v.DecodeInto(t, text);
+    EXPECT_EQ(text, std::string("x") + word);
+    text = "x";
+  }
+  const int loop = v.count;
+  v.Append(tpair{token("abcd"), token::OfEntry(loop + 1)});
+  v.Append(tpair{token("efgh"), token::OfEntry(loop)});
+  v.DecodeInto(token::OfEntry(loop), text);
+  EXPECT_EQ(text, "x");
 }
 
 // Tokens held elsewhere may outlive the entries they name (the store was
@@ -223,6 +384,7 @@ TEST_F(StoreTest, RebuildTreeBalancesAndLogsTheLevels) {
   EXPECT_EQ(v.TreeLevels(), 7);
   EXPECT_EQ(v.RebuildTree(), 3);
   EXPECT_EQ(TakeLog(), "Tree balanced, now with 3 levels\n");
+  EXPECT_EQ(v.TreeLevels(), 3);
   EXPECT_EQ(v.tree->nodes, 7);
   EXPECT_EQ(v.Encode("ddddd"), token::OfEntry(3));
   EXPECT_EQ(v.count, 7);
@@ -233,6 +395,7 @@ TEST_F(StoreTest, RebuildTreeKeepsOneKeyPerWord) {
   v.Encode("abcdef");
   v.Append(Entry(v, 0));  // a second entry with the same word
   v.RebuildTree();
+  v.SyncTree();
   EXPECT_EQ(v.tree->nodes, 1);
   EXPECT_EQ(v.Encode("abcdef"), token::OfEntry(0));
   Vocab none(5, false);
@@ -244,6 +407,7 @@ TEST_F(StoreTest, TreePrintsKeysBriefly) {
   Vocab& v = *env.vocab;
   v.Encode("abcdefghijk");
   std::ostringstream os;
+  v.SyncTree();
   v.tree->Print(os);
   EXPECT_EQ(os.str(),
             "\nBinary tree of 2 nodes, root is efghijk\n"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "EntryDlg.h"
+#include "Environment.h"
+#include "Prompter.h"
 #include "WorkbenchFixture.h"
 
 namespace {
@@ -76,6 +78,23 @@ TEST_F(EntryTest, AnAddRightBeforeDoneStillCounts) {
   OperandDlg& d = *OperandAt(0);
   ChooseAbstract(d, "entry");
   EXPECT_EQ(Rows(d), (Pairs{{"x", "y"}}));
+}
+
+TEST_F(EntryTest, AFullVocabularyStopsOnePairAndTheDialogGoesOn) {
+  TypeIntoEntry typist({{"a", "b", false}, {"c", "b", false}});
+  OperandDlg& d = *OperandAt(0);
+  ChooseAbstract(d, "entry");
+  ASSERT_EQ(Rows(d), (Pairs{{"c", "b"}, {"a", "b"}}));
+  typist.Stop();
+  env.vocab->SetCapacity(env.vocab->count);
+  TypeIntoEntry second({{"a long word", "b", false}, {"d", "b", false}});
+  d.model.EnterNew();
+  ASSERT_EQ(prompts_.shown.size(), 1u);
+  EXPECT_EQ(prompts_.shown[0].text,
+            "Database capacity has been reached. 'Enter pair' interrupted.");
+  EXPECT_EQ(prompts_.shown[0].icon, Prompter::Icon::Error);
+  EXPECT_EQ(Rows(d), (Pairs{{"d", "b"}})) << "the pair of short words needs no room";
+  EXPECT_STREQ(d.model.title, "Temporary relation");
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ScriptResultTest, ResultShowsInANewOperandDialogTitledByTheStatement) {
   EXPECT_STREQ(shown->model.title, "x , y");
   EXPECT_EQ(shown->GetTitle(), "Operand: x , y");
   EXPECT_EQ(Rows(*shown), (Pairs{{"x", "y"}}));
-  EXPECT_FALSE(view_->database.dbChanged) << "the statement's changed mark";
+  EXPECT_TRUE(view_->database.dbChanged)
+      << "a statement that changed nothing keeps earlier changes";
 }
 
 TEST_F(ScriptResultTest, OpeningADatabaseFromAScriptNamesTheDocument) {

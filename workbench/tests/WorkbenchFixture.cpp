@@ -40,6 +40,10 @@ void WorkbenchFixture::TearDown() {
   if (frame_) frame_->Destroy();
   wxTheApp->ProcessIdle();
   SetPrompter(nullptr);
+  // The store goes back to its shipped state for the tests that follow.
+  env.Empty();
+  env.vocab->SetCapacity(250);
+  env.ternary->SetCapacity(250);
   RedirectLog(nullptr);
   std::filesystem::current_path(oldDir_);
   std::filesystem::remove_all(dir_);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/caret.h>
 #include <wx/listbox.h>
-#include <wx/richtext/richtextctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,17 +16,22 @@
 
 #include "HelpMgr.h"
 #include "HelpWindowsWx.h"
+#include "TopicMarkup.h"
 #include "helpDlg1.h"
 #include "helpDlg2.h"
 
+// Shows a stretch of text as "from..to" in failure messages.
+void PrintTo(const TextRange& r, std::ostream* os) { *os << r.from << ".." << r.to; }
+
 namespace {
 
-// Ten topics: 0 and 1 hold the italics examples, 4 refers to 9 and 2.
+// Ten topics: 0 and 1 hold the italics examples, 4 refers to 9 and 2, 3
+// refers to 4.
 const char* const helpText =
     "#Intro Introduction\r\nSee the Apply button. Use Operand dialogs.\r\n"
     "#Names Dialog names\r\nNames:\r\nOperandDlg\r\nABC\r\n"
     "#T2 Topic two\r\ntwo\r\n"
-    "#T3 Topic three\r\nthree\r\n"
+    "#T3 Topic three\r\nthree, before Topic four\r\n"
     "#T4 Topic four\r\nGo to Topic nine or Topic two.\r\n"
     "#T5 Topic five\r\nfive\r\n"
     "#T6 Topic six\r\nsix\r\n"
@@ -86,7 +91,7 @@ class HelpWindowsTest : public ::testing::Test {
   // Selects `from`..`to` of the topic text in the topic window, as the
   // mouse does.
   static void Select(helpDlg1* dlg, int from, int to) {
-    auto* text = Control<wxRichTextCtrl>(dlg, helpDlg1::idText);
+    auto* text = Control<wxTextCtrl>(dlg, helpDlg1::idText);
     text->SetSelection(dlg->Position(from), dlg->Position(to));
     wxMouseEvent released(wxEVT_LEFT_UP);
     released.SetEventObject(text);
@@ -95,10 +100,9 @@ class HelpWindowsTest : public ::testing::Test {
   }
   // Double-clicks the character at `offset` of the topic text.
   static void DoubleClick(helpDlg1* dlg, int offset) {
-    auto* text = Control<wxRichTextCtrl>(dlg, helpDlg1::idText);
-    text->SetInsertionPoint(dlg->Position(offset));
-    text->PositionCaret();
-    const wxPoint at = text->GetCaret()->GetPosition() + wxPoint(2, 4);
+    auto* text = Control<wxTextCtrl>(dlg, helpDlg1::idText);
+    wxTheApp->Yield(true);  // the text is laid out as it is drawn
+    const wxPoint at = text->PositionToCoords(dlg->Position(offset)) + wxPoint(2, 4);
     wxMouseEvent click(wxEVT_LEFT_DCLICK);
     click.SetEventObject(text);
     click.SetPosition(at);
@@ -106,9 +110,9 @@ class HelpWindowsTest : public ::testing::Test {
     wxTheApp->ProcessPendingEvents();
   }
   // The style of the character at `offset` of the topic text shown.
-  static wxRichTextAttr StyleAt(helpDlg1* dlg, int offset) {
-    wxRichTextAttr attr;
-    Control<wxRichTextCtrl>(dlg, helpDlg1::idText)->GetStyle(dlg->Position(offset), attr);
+  static wxTextAttr StyleAt(helpDlg1* dlg, int offset) {
+    wxTextAttr attr;
+    Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetStyle(dlg->Position(offset), attr);
     return attr;
   }
   static bool Italic(helpDlg1* dlg, int offset) {
@@ -116,6 +120,27 @@ class HelpWindowsTest : public ::testing::Test {
   }
   static bool Underlined(helpDlg1* dlg, int offset) {
     return StyleAt(dlg, offset).GetFontUnderlined();
+  }
+  // The stretches of the current topic's text (offsets, CR characters
+  // left out) whose characters show underlined, in text order.
+  std::vector<TextRange> UnderlinedStretches(helpDlg1* dlg) const {
+    std::vector<TextRange> stretches;
+    const String shown = mgr->GetText(currentTopic);
+    for (int at = 0; at < shown.Length(); ++at) {
+      if (shown[at] == '\r' || !Underlined(dlg, at)) continue;
+      if (!stretches.empty() && dlg->Position(stretches.back().to) == dlg->Position(at))
+        stretches.back().to = at + 1;
+      else
+        stretches.push_back({at, at + 1});
+    }
+    return stretches;
+  }
+  // The cross-reference spans of the current topic, in text order.
+  std::vector<TextRange> ReferenceSpans() const {
+    std::vector<TextRange> spans = UnderlineRanges(*mgr, currentTopic);
+    std::sort(spans.begin(), spans.end(),
+              [](const TextRange& a, const TextRange& b) { return a.from < b.from; });
+    return spans;
   }
   static std::vector<std::string> Rows(helpDlg2* dlg) {
     std::vector<std::string> rows;
@@ -137,10 +162,43 @@ TEST_F(HelpWindowsTest, TopicWindowShowsTheTopicWithItsTitleAndHead) {
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->GetTitle(), "Help Topic 5: T4");
   EXPECT_EQ(Control<wxStaticText>(dlg, helpDlg1::idHead)->GetLabel(), "Topic four");
-  EXPECT_EQ(Control<wxRichTextCtrl>(dlg, helpDlg1::idText)->GetValue(),
-            "Go to Topic nine or Topic two.");
+  EXPECT_EQ(Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetValue(),
+            "Go to Topic nine or Topic two.\n");
   EXPECT_EQ(dlg->GetPosition(), wxPoint(300, 200));
   EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(StyleAt(dlg, 0).GetTextColour(), wxColour(10, 42, 120));
+  EXPECT_EQ(StyleAt(dlg, 0).GetBackgroundColour(), wxColour(245, 245, 200));
+}
+
+// What a screen reader finds for the topic text: the accessible object of
+// the widget that shows it.
+TEST_F(HelpWindowsTest, TopicTextIsReadableThroughTheAccessibilityInterface) {
+  ASSERT_TRUE(mgr->Open(4));
+  auto* text = Control<wxTextCtrl>(Topic(), helpDlg1::idText);
+  AtkObject* accessible = gtk_widget_get_accessible(text->GetConnectWidget());
+  ASSERT_TRUE(ATK_IS_TEXT(accessible));
+  gchar* read = atk_text_get_text(ATK_TEXT(accessible), 0, -1);
+  EXPECT_STREQ(read, "Go to Topic nine or Topic two.\n");
+  g_free(read);
+  EXPECT_FALSE(text->IsEditable());
+}
+
+TEST_F(HelpWindowsTest, TopicTextShowsNoCaret) {
+  ASSERT_TRUE(mgr->Open(4));
+  auto* text = Control<wxTextCtrl>(Topic(), helpDlg1::idText);
+  text->SetFocus();
+  EXPECT_FALSE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(text->GetConnectWidget())));
+}
+
+TEST_F(HelpWindowsTest, TopicWindowOpensRoomyAndCanBeMadeSmall) {
+  ASSERT_TRUE(mgr->Open(4));
+  helpDlg1* dlg = Topic();
+  const wxSize textSize = Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetSize();
+  EXPECT_GE(textSize.x, dlg->FromDIP(720));
+  EXPECT_GE(textSize.y, dlg->FromDIP(420));
+  dlg->SetSize(dlg->FromDIP(wxSize(480, 240)));
+  EXPECT_LE(dlg->GetSize().x, dlg->FromDIP(480));
+  EXPECT_LE(dlg->GetSize().y, dlg->FromDIP(240));
 }
 
 TEST_F(HelpWindowsTest, NextPreviousAndFirstFollowThePosition) {
@@ -196,6 +254,26 @@ TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
   EXPECT_TRUE(Underlined(dlg, 28));
   EXPECT_FALSE(Underlined(dlg, 29));
   EXPECT_FALSE(Italic(dlg, 6));  // 'Topic' inside a sentence, but a reference
+}
+
+TEST_F(HelpWindowsTest, EveryTopicShownAfterAFollowedReferenceShowsOnlyItsOwnUnderlines) {
+  ASSERT_TRUE(mgr->Open(4));
+  helpDlg1* dlg = Topic();
+  Select(dlg, 22, 24);  // 'two' inside 'Topic two'
+  ASSERT_EQ(currentTopic, 2);
+  EXPECT_TRUE(UnderlinedStretches(dlg).empty());
+  Click(dlg, helpDlg1::idNext);  // 'three, before Topic four'
+  ASSERT_EQ(currentTopic, 3);
+  ASSERT_EQ(ReferenceSpans().size(), 1u);
+  EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
+  DoubleClick(dlg, 16);  // 'Topic four'
+  ASSERT_EQ(currentTopic, 4);
+  EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
+  Click(dlg, helpDlg1::idNext);
+  Click(dlg, helpDlg1::idFirst);
+  ASSERT_EQ(currentTopic, 0);
+  EXPECT_TRUE(UnderlinedStretches(dlg).empty());
+  EXPECT_FALSE(Italic(dlg, 0));
 }
 
 TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalic) {

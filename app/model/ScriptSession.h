@@ -1,0 +1,50 @@
+// ScriptSession: the state of the script dialog without its window.
+//
+// Holds the script text, the status of the last Apply, the "Display result"
+// switch and the one decoder of the dialog's life: registers, the last
+// result and the statement's marks carry over from one Apply to the next
+// and are forgotten with the session.
+//
+// After Apply the session tells what the main view must learn:
+// - ShowResult: the text decoded without error and "Display result" is on;
+//   the view takes over the statement (its result, or the database a
+//   script's open command read).
+// - DatabaseOpened: the result is not displayed, but the text opened a
+//   database; the view takes over the statement all the same, so that its
+//   path and title name the file now in the store.
+// - DatabaseChanged: the result is not displayed, but the statements stored
+//   relations, imported or ran a macro; the view marks the database changed.
+// - Nothing: the store was not touched.
+#pragma once
+
+#include "Expr.h"
+#include "Outcome.h"
+#include "String.h"
+
+class ScriptSession {
+ public:
+  enum class Notice { Nothing, ShowResult, DatabaseOpened, DatabaseChanged };
+
+  String text;
+  String status;  // "OK", or the error the last Apply met
+  bool displayResult = true;
+
+  // Apply is offered exactly while there is text to decode.
+  bool CanApply() const { return text.Length() > 0; }
+
+  // Decodes `text` (with ';' appended) with the session's decoder and sets
+  // `status` to the outcome's message. A reached capacity or an operator
+  // refusing its operands ends the Apply with an error outcome (logged) for
+  // the dialog to show; the decoder stays usable.
+  Notice Apply();
+  // How the last Apply ended.
+  const Outcome& LastOutcome() const { return last_; }
+
+  // The decoder's current statement: result, lastCommand, fileName and the
+  // changed mark after the last Apply.
+  const Statement& Current() const { return *expr_.current; }
+
+ private:
+  Expr expr_;
+  Outcome last_;
+};

@@ -1,0 +1,118 @@
+// The script dialog's state: Apply offered only with text, one decoder for
+// the session's life, what the view is told after each Apply.
+#include "ScriptSession.h"
+#include "Statement.h"
+#include "expr_support.h"
+
+namespace {
+
+using Notice = ScriptSession::Notice;
+
+class ScriptSessionTest : public ExprTest {
+ protected:
+  Notice Apply(const char* text) {
+    session.text = text;
+    return session.Apply();
+  }
+  ScriptSession session;
+};
+
+TEST_F(ScriptSessionTest, ApplyIsOfferedExactlyWhileThereIsText) {
+  EXPECT_FALSE(session.CanApply());
+  session.text = "x";
+  EXPECT_TRUE(session.CanApply());
+  session.text = "";
+  EXPECT_FALSE(session.CanApply());
+}
+
+TEST_F(ScriptSessionTest, StartsWithTheResultDisplayedAndNoStatus) {
+  EXPECT_TRUE(session.displayResult);
+  EXPECT_STREQ(session.status, "");
+}
+
+TEST_F(ScriptSessionTest, APairIsShownAsResult) {
+  EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
+  EXPECT_STREQ(session.status, "OK");
+  EXPECT_EQ(PairsOf(*session.Current().result), (WordPairs{{"x", "y"}}));
+  EXPECT_EQ(session.Current().lastCommand, 'U');
+  EXPECT_NE(Log().find("Decoding string 'x , y;'\n"), std::string::npos);
+}
+
+TEST_F(ScriptSessionTest, RegistersCarryOverBetweenApplies) {
+  Store("a", {{"1", "2"}});
+  Store("c", {{"3", "4"}});
+  ASSERT_EQ(Apply("r1 = a"), Notice::ShowResult);
+  ASSERT_EQ(Apply("r1 | c"), Notice::ShowResult);
+  EXPECT_EQ(PairsOf(*session.Current().result), (WordPairs{{"1", "2"}, {"3", "4"}}));
+}
+
+TEST_F(ScriptSessionTest, ANewSessionForgetsTheRegisters) {
+  ASSERT_EQ(Apply("r1 = x , y"), Notice::ShowResult);
+  ScriptSession fresh;
+  fresh.text = "r1";
+  fresh.Apply();
+  EXPECT_TRUE(PairsOf(*fresh.Current().result).empty());
+}
+
+TEST_F(ScriptSessionTest, WhatTheViewIsToldAfterApply) {
+  Store("kept", {{"a", "b"}});
+  const std::string db = (dir / "other.ndb").string();
+  {
+    std::ofstream out(db, std::ios::binary);
+    env.Save(out);
+  }
+  struct Case {
+    bool display;
+    std::string text;
+    Notice notice;
+  };
+  const Case cases[] = {
+      {true, "x , y", Notice::ShowResult},
+      // A refused statement is never displayed.
+      {true, "x , y , z ,", Notice::Nothing},
+      {false, "x , y", Notice::Nothing},
+      // Stored relations mark the database changed, also when the result is
+      // not displayed or a later statement was refused.
+      {false, "s = x , y", Notice::DatabaseChanged},
+      {true, "s = x , y ; x y z", Notice::DatabaseChanged},
+      // An opened database is always taken over by the view.
+      {false, "> open '" + db + "'", Notice::DatabaseOpened},
+      {true, "> open '" + db + "'", Notice::ShowResult},
+  };
+  for (const Case& c : cases) {
+    ScriptSession s;
+    s.displayResult = c.display;
+    s.text = c.text.c_str();
+    EXPECT_EQ(s.Apply(), c.notice) << c.text;
+  }
+}
+
+TEST_F(ScriptSessionTest, RefusedTokenIsTheStatus) {
+  EXPECT_EQ(Apply("x y z"), Notice::Nothing);
+  EXPECT_EQ(std::string(session.status).rfind("Error decoding '", 0), 0u);
+}
+
+TEST_F(ScriptSessionTest, AFullStoreOrARefusingOperatorEndsTheApplyWithAnError) {
+  Store("a", {{"1", "2"}});
+  struct Case {
+    const char* text;
+    Outcome::Kind kind;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"s = x , y", Outcome::Kind::Capacity,
+       "Database capacity has been reached. 'Script' interrupted."},
+      {"r1 = lessthan * a", Outcome::Kind::OperatorRefusal,
+       "Generator missing for left operand in composition."},
+  };
+  env.ternary->SetCapacity(env.ternary->count);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Apply(c.text), Notice::Nothing) << c.text;
+    EXPECT_EQ(session.LastOutcome().kind, c.kind) << c.text;
+    EXPECT_STREQ(session.status, c.status);
+  }
+  // The decoder goes on.
+  EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
+}
+
+}  // namespace

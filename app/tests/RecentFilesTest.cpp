@@ -1,0 +1,116 @@
+// The recent-file list: which commands add a database file, how an entry
+// opens it, and what happens to an entry whose file is gone.
+#include <wx/config.h>
+#include <wx/fileconf.h>
+
+#include <fstream>
+
+#include "AppConfig.h"
+#include "AppFixture.h"
+#include "Commands.h"
+#include "Environment.h"
+
+namespace {
+
+class RecentFilesTest : public AppFixture {
+ protected:
+  bool StartEmpty() {
+    if (!Start()) return false;
+    env.Empty();
+    return true;
+  }
+  wxFileHistory& History() { return App().RecentFiles(); }
+  std::string Entry(size_t i) { return History().GetHistoryFile(i).ToStdString(); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  // Writes a database of one relation to `name`.
+  void WriteDatabase(const char* name) {
+    env.Empty();
+    env.ternary->Append(
+        tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
+    std::ofstream out(dir_ / name, std::ios::binary);
+    env.Save(out);
+    env.Empty();
+  }
+  std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
+};
+
+TEST_F(RecentFilesTest, OpenSaveAsAndSampleAddTheirFileNewestFirst) {
+  WriteDatabase("trips.ndb");
+  WriteDatabase("norek_sample.ndb");
+  ASSERT_TRUE(StartEmpty());
+  fake_.files = {Path("trips.ndb")};
+  Command(Cmd::Open);
+  fake_.files = {Path("copy.ndb")};
+  Command(Cmd::SaveAs);
+  Command(Cmd::Sample);
+  ASSERT_EQ(History().GetCount(), 3u);
+  EXPECT_EQ(Entry(0), Path("norek_sample.ndb"));
+  EXPECT_EQ(Entry(1), Path("copy.ndb"));
+  EXPECT_EQ(Entry(2), Path("trips.ndb"));
+}
+
+TEST_F(RecentFilesTest, AFileThatCouldNotBeReadIsNotAdded) {
+  ASSERT_TRUE(StartEmpty());
+  fake_.files = {Path("missing.ndb")};
+  Command(Cmd::Open);
+  EXPECT_EQ(History().GetCount(), 0u);
+}
+
+TEST_F(RecentFilesTest, TheListHoldsFourAndIsKeptInTheSettings) {
+  for (const char* name : {"a.ndb", "b.ndb", "c.ndb", "d.ndb", "e.ndb"}) WriteDatabase(name);
+  ASSERT_TRUE(StartEmpty());
+  for (const char* name : {"a.ndb", "b.ndb", "c.ndb", "d.ndb", "e.ndb"}) {
+    fake_.files = {Path(name)};
+    Command(Cmd::Open);
+  }
+  ASSERT_EQ(History().GetCount(), 4u);
+  EXPECT_EQ(Entry(0), Path("e.ndb"));
+  EXPECT_EQ(Entry(3), Path("b.ndb"));
+
+  wxFileConfig stored(kAppTitle, kRegistryKey, SettingsFilePath(), wxEmptyString,
+                      wxCONFIG_USE_LOCAL_FILE);
+  wxFileHistory reread(kRecentFiles);
+  LoadRecentFiles(reread, stored);
+  ASSERT_EQ(reread.GetCount(), 4u);
+  EXPECT_EQ(reread.GetHistoryFile(0).ToStdString(), Path("e.ndb"));
+}
+
+TEST_F(RecentFilesTest, AnEntryAsksTheSaveQuestionAndOpensItsFile) {
+  WriteDatabase("trips.ndb");
+  ASSERT_TRUE(StartEmpty());
+  fake_.files = {Path("trips.ndb")};
+  Command(Cmd::Open);
+  Command(Cmd::New);
+  Frame().View()->database.dbChanged = true;
+
+  fake_.replies = {Prompter::Reply::Cancel};
+  Command(Cmd::RecentFile1);
+  EXPECT_EQ(LastMessage(), "Your database has changed.  Do you wish to save it?");
+  EXPECT_EQ(env.ternary->count, 0) << "Cancel abandons the command";
+
+  fake_.replies = {Prompter::Reply::No};
+  Command(Cmd::RecentFile1);
+  EXPECT_EQ(env.ternary->count, 1);
+  EXPECT_EQ(Frame().GetTitle(), "trips - Norek");
+  EXPECT_EQ(LastMessage(), "1 concrete relations imported and ready to use.");
+}
+
+TEST_F(RecentFilesTest, AnEntryWhoseFileIsGoneIsReportedAndRemoved) {
+  WriteDatabase("gone.ndb");
+  ASSERT_TRUE(StartEmpty());
+  fake_.files = {Path("gone.ndb")};
+  Command(Cmd::Open);
+  std::filesystem::remove(dir_ / "gone.ndb");
+  Frame().View()->database.dbChanged = true;
+
+  Command(Cmd::RecentFile1);
+  EXPECT_EQ(LastMessage(), "The file '" + Path("gone.ndb") +
+                               "' cannot be found. It has been removed from the list of "
+                               "recent files.");
+  EXPECT_EQ(fake_.shown.back().icon, Prompter::Icon::Error);
+  EXPECT_EQ(History().GetCount(), 0u);
+  EXPECT_TRUE(Frame().View()->database.dbChanged) << "nothing was opened";
+  EXPECT_NE(Log().find("cannot be found"), std::string::npos);
+}
+
+}  // namespace

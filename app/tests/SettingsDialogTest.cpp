@@ -1,0 +1,178 @@
+// The settings dialog run modally and driven through its controls: what it
+// shows, when OK is offered, what OK and Cancel leave in the settings file.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "AppFixture.h"
+#include "Commands.h"
+#include "settingsDlg.h"
+
+namespace {
+
+class SettingsDialogTest : public AppFixture {
+ protected:
+  SettingsDialogTest() : frame_(new wxFrame(nullptr, wxID_ANY, "owner")) { SetPrompter(&fake_); }
+  ~SettingsDialogTest() override {
+    frame_->Destroy();
+    wxTheApp->ProcessIdle();
+  }
+
+  // Runs the dialog on `record`, with `act` done once it is shown; answers
+  // how it ended. A dialog that `act` left open is cancelled.
+  int Run(Settings& record, const std::function<void(settingsDlg&)>& act) {
+    settingsDlg dlg(frame_, record);
+    dlg.CallAfter([&] {
+      act(dlg);
+      if (dlg.IsModal()) dlg.EndModal(wxID_CANCEL);
+    });
+    return dlg.ShowModal();
+  }
+
+  template <class T>
+  static T& Control(wxWindow& dlg, int id) {
+    return *dynamic_cast<T*>(dlg.FindWindow(id));
+  }
+  static void Click(wxWindow& dlg, int id) {
+    wxWindow* control = dlg.FindWindow(id);
+    wxCommandEvent press(dynamic_cast<wxCheckBox*>(control) ? wxEVT_CHECKBOX : wxEVT_BUTTON, id);
+    press.SetEventObject(control);
+    if (auto* check = dynamic_cast<wxCheckBox*>(control)) press.SetInt(check->GetValue());
+    control->GetEventHandler()->ProcessEvent(press);
+  }
+
+  std::string SettingsFile() const {
+    std::ifstream in(dir_ / "norek_settings.txt", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  wxFrame* frame_;
+};
+
+TEST_F(SettingsDialogTest, DefaultsShowDisabledCapacitiesAndNoOk) {
+  Settings record;
+  Run(record, [](settingsDlg& d) {
+    EXPECT_EQ(d.GetTitle(), "Settings");
+    for (int id : {settingsDlg::ID_VOCAB_EDIT, settingsDlg::ID_TERNARY_EDIT}) {
+      EXPECT_EQ(Control<wxTextCtrl>(d, id).GetValue(), "250");
+      EXPECT_FALSE(Control<wxTextCtrl>(d, id).IsEnabled());
+    }
+    for (int id : {settingsDlg::ID_VOCAB_CHECK, settingsDlg::ID_TERNARY_CHECK}) {
+      EXPECT_FALSE(Control<wxCheckBox>(d, id).GetValue());
+      EXPECT_FALSE(Control<wxCheckBox>(d, id).IsEnabled());
+    }
+    EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "");
+    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
+    EXPECT_FALSE(Control<wxButton>(d, wxID_OK).IsEnabled());
+  });
+}
+
+TEST_F(SettingsDialogTest, TypingANameChecksTheSwitchAndOkWritesTheFile) {
+  Settings record;
+  const int ended = Run(record, [](settingsDlg& d) {
+    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
+    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
+    ASSERT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
+    Click(d, wxID_OK);
+  });
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(SettingsFile(), "250 250 1\n6:go.txt");
+  EXPECT_TRUE(record.runStartupMacro);
+  EXPECT_STREQ(record.startupMacro, "go.txt");
+}
+
+TEST_F(SettingsDialogTest, UncheckingAfterTypingStoresTheNameSwitchedOff) {
+  Settings record;
+  Run(record, [](settingsDlg& d) {
+    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("a b.txt");
+    Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).SetValue(false);
+    Click(d, settingsDlg::ID_RUN_CHECK);
+    Click(d, wxID_OK);
+  });
+  EXPECT_EQ(SettingsFile(), "250 250 0\n7:a b.txt");
+}
+
+TEST_F(SettingsDialogTest, BrowseNamesTheChosenFileAndSwitchesItOn) {
+  Settings record;
+  fake_.files = {"/m/go.txt"};
+  Run(record, [](settingsDlg& d) {
+    Click(d, settingsDlg::ID_BROWSE);
+    EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "/m/go.txt");
+    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+    EXPECT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
+  });
+  ASSERT_EQ(fake_.choices.size(), 1u);
+  EXPECT_STREQ(fake_.choices[0].filter, "Text files (*.txt)|*.txt||");
+  EXPECT_STREQ(fake_.choices[0].defaultExt, ".txt");
+  EXPECT_FALSE(fake_.choices[0].forSaving);
+}
+
+TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
+  WriteFile("norek_settings.txt", "100 120 1\n5:a.txt");
+  Settings record;
+  record.vocabCapacity = 100;
+  record.ternaryCapacity = 120;
+  record.runStartupMacro = true;
+  record.startupMacro = "a.txt";
+  const int ended = Run(record, [](settingsDlg& d) {
+    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
+    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("");
+    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+    Click(d, wxID_CANCEL);
+  });
+  EXPECT_EQ(ended, wxID_CANCEL);
+  EXPECT_EQ(SettingsFile(), "100 120 1\n5:a.txt");
+  EXPECT_STREQ(record.startupMacro, "a.txt");
+  EXPECT_TRUE(record.runStartupMacro);
+}
+
+TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
+  std::filesystem::create_directory(dir_ / "norek_settings.txt");
+  Settings record;
+  const int ended = Run(record, [](settingsDlg& d) {
+    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
+    Click(d, wxID_OK);
+    EXPECT_TRUE(d.IsModal()) << "the dialog stays open";
+  });
+  EXPECT_EQ(ended, wxID_CANCEL);
+  ASSERT_EQ(fake_.shown.size(), 1u);
+  EXPECT_EQ(fake_.shown[0].text,
+            "Settings file 'norek_settings.txt' could not be written: Is a directory");
+  EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Error);
+  EXPECT_STREQ(record.startupMacro, "");
+  EXPECT_NE(Log().find("Error writing settings file 'norek_settings.txt': Is a directory\n"),
+            std::string::npos);
+}
+
+// Records the startup macro the dialog shows, then cancels it.
+class SeeMacroFile : public wxExpectModalBase<settingsDlg, SeeMacroFile> {
+ public:
+  explicit SeeMacroFile(wxString& seen) : seen_(&seen) {}
+
+ protected:
+  int OnInvoked(settingsDlg* dlg) const override {
+    *seen_ = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(settingsDlg::ID_MACRO_EDIT))->GetValue();
+    return wxID_CANCEL;
+  }
+
+ private:
+  wxString* seen_;
+};
+
+TEST_F(SettingsDialogTest, TheSettingsCommandShowsTheSettingsReadAtStartUp) {
+  WriteFile("norek_settings.txt", "250 250 0\n6:go.txt");
+  ASSERT_TRUE(Start());
+  wxString seen;
+  wxTEST_DIALOG(Command(Cmd::Settings), SeeMacroFile(seen));
+  EXPECT_EQ(seen, "go.txt");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Sorting pairs in the pair order of the relation engine (tpair's
+// operator< under env.pairOrder, words compared by Vocab::Less) with
+// repeated pairs dropped, as Tempo::Sort needs it.
+#pragma once
+
+#include <vector>
+
+#include "Token.h"
+
+// Sorts `pairs` ascending and drops every pair equal (raw values) to one
+// before it in the given order. Pairs that order alike keep their given
+// order. Reads env.pairOrder and the environment's vocabulary; uses about
+// eight bytes per pair besides `pairs`.
+void SortUniquePairs(std::vector<tpair>& pairs);

@@ -1,0 +1,33 @@
+// ResultPairs: the pairs an operator adds to a result that it sorts at the
+// end, gathered in a vector and put into the result's list in one go, so
+// that no list element is made for a pair the sort drops.
+//
+// Holds a reference to the result, which must outlive it; the result's
+// groups are filled directly.
+#pragma once
+
+#include <vector>
+
+#include "Exec.h"
+#include "Tempo.h"
+
+class ResultPairs {
+ public:
+  explicit ResultPairs(Tempo& result) : result_(result) {}
+
+  // As Tempo::AddPair: pairs with nullToken on a side are ignored.
+  void Add(const tpair& p) {
+    if (p.first == nullToken || p.second == nullToken) return;
+    added_.push_back(p);
+  }
+  // As Tempo::AddGroupResult.
+  void AddGroupResult(const token& left, Group& g) {
+    result_.AddGroupResult(left, g, [this](const tpair& p) { Add(p); });
+  }
+  // As Tempo::AddPair of every pair added, in order, then Sort(1, false).
+  void Sort() { result_.AddSorted(added_, 1, false); }
+
+ private:
+  Tempo& result_;
+  std::vector<tpair> added_;
+};

@@ -1,0 +1,151 @@
+// The table conversion dialog run modally and driven through its buttons:
+// the columns offered in turn, the names each answer leaves in the list,
+// the first row and the preset of "Include this row in conversion".
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "convertDlg.h"
+
+namespace {
+
+List<String> Names(const std::vector<std::string>& texts) {
+  List<String> names;
+  List<String>::Iter at(names.Detach());
+  for (const std::string& t : texts) at.InsertBefore(String(t.c_str()));
+  return names;
+}
+
+std::vector<std::string> Texts(const List<String>& names) {
+  std::vector<std::string> out;
+  for (List<String>::Iter n(names); !n.AtEnd(); n.Next()) out.emplace_back(n.Get());
+  return out;
+}
+
+template <class T>
+T& Control(wxWindow& dlg, int id) {
+  return *dynamic_cast<T*>(dlg.FindWindow(id));
+}
+
+void Click(wxWindow& dlg, int id) {
+  wxWindow* button = dlg.FindWindow(id);
+  wxCommandEvent press(wxEVT_BUTTON, id);
+  press.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(press);
+}
+
+struct Outcome {
+  int ended = 0;
+  bool include = false;
+  std::vector<std::string> names;
+};
+
+// Runs the dialog on the header cells, with `act` done once it is shown.
+Outcome RunDialog(const std::vector<std::string>& header,
+                  const std::function<void(convertDlg&)>& act) {
+  List<String> names = Names(header);
+  convertDlg dlg(nullptr, names);
+  dlg.CallAfter([&] {
+    act(dlg);
+    if (dlg.IsModal()) dlg.EndModal(wxID_CANCEL);
+  });
+  Outcome out;
+  out.ended = dlg.ShowModal();
+  out.include = dlg.IncludeFirstRow();
+  out.names = Texts(names);
+  return out;
+}
+
+wxString Typed(convertDlg& d) { return Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).GetValue(); }
+wxString ColumnNo(convertDlg& d) {
+  return Control<wxStaticText>(d, convertDlg::ID_COLUMN_NO).GetLabelText();
+}
+
+TEST(ConvertDialogTest, AddAndSkipNameTheColumnsInTurn) {
+  const Outcome out = RunDialog({"", "age", "city", "zip"}, [](convertDlg& d) {
+    EXPECT_EQ(d.GetTitle(), "Convert table to relations");
+    EXPECT_EQ(ColumnNo(d), "1");
+    EXPECT_EQ(Typed(d), "age");
+    long from = -1, to = -1;
+    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 3);
+    Click(d, convertDlg::ID_ADD);
+    EXPECT_EQ(ColumnNo(d), "2");
+    EXPECT_EQ(Typed(d), "city");
+    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).SetValue("town");
+    Click(d, convertDlg::ID_ADD);
+    Click(d, convertDlg::ID_SKIP);
+    for (int id : {convertDlg::ID_ADD, convertDlg::ID_SKIP, convertDlg::ID_ADD_ALL})
+      EXPECT_FALSE(Control<wxButton>(d, id).IsEnabled());
+    Click(d, wxID_OK);
+  });
+  EXPECT_EQ(out.ended, wxID_OK);
+  EXPECT_EQ(out.names, (std::vector<std::string>{"", "age", "town", ""}));
+  EXPECT_FALSE(out.include);
+}
+
+TEST(ConvertDialogTest, AddAllKeepsHeaderNamesAndDropsTheTypedOne) {
+  const Outcome out = RunDialog({"", "age", "city"}, [](convertDlg& d) {
+    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).SetValue("years");
+    Click(d, convertDlg::ID_ADD_ALL);
+    EXPECT_FALSE(Control<wxButton>(d, convertDlg::ID_ADD).IsEnabled());
+    Click(d, wxID_OK);
+  });
+  EXPECT_EQ(out.names, (std::vector<std::string>{"", "age", "city"}));
+}
+
+TEST(ConvertDialogTest, OkSkipsTheColumnsNotYetNamed) {
+  const Outcome out = RunDialog({"", "age", "city"}, [](convertDlg& d) { Click(d, wxID_OK); });
+  EXPECT_EQ(out.names, (std::vector<std::string>{"", "", ""}));
+}
+
+TEST(ConvertDialogTest, CornerCellPresetsTheFirstRowAndTheCheckBoxDecides) {
+  struct Case {
+    std::vector<std::string> header;
+    bool uncheck;
+    bool include;
+  };
+  const Case cases[] = {
+      {{"name", "age"}, false, true}, {{"name", "age"}, true, false}, {{"", "age"}, false, false}};
+  for (const Case& c : cases) {
+    const Outcome out = RunDialog(c.header, [&](convertDlg& d) {
+      auto& include = Control<wxCheckBox>(d, convertDlg::ID_INCLUDE);
+      EXPECT_EQ(include.GetValue(), !c.header[0].empty());
+      if (c.uncheck) include.SetValue(false);
+      Click(d, wxID_OK);
+    });
+    EXPECT_EQ(out.include, c.include) << c.header[0] << c.uncheck;
+  }
+}
+
+TEST(ConvertDialogTest, FirstRowIsShownAsIsInAFixedPitchFont) {
+  RunDialog({"a&b", "age"}, [](convertDlg& d) {
+    auto& row = Control<wxStaticText>(d, convertDlg::ID_FIRST_ROW);
+    EXPECT_EQ(row.GetLabelText(), "a&b|age|");
+    EXPECT_TRUE(row.GetFont().IsFixedWidth());
+  });
+}
+
+TEST(ConvertDialogTest, AHeaderWithoutCellsOffersNoColumn) {
+  const Outcome out = RunDialog({}, [](convertDlg& d) {
+    for (int id : {convertDlg::ID_ADD, convertDlg::ID_SKIP, convertDlg::ID_ADD_ALL})
+      EXPECT_FALSE(Control<wxButton>(d, id).IsEnabled());
+    Click(d, wxID_OK);
+  });
+  EXPECT_EQ(out.ended, wxID_OK);
+  EXPECT_TRUE(out.names.empty());
+}
+
+TEST(ConvertDialogTest, CancelEndsWithoutOk) {
+  const Outcome out = RunDialog({"", "age"}, [](convertDlg& d) { Click(d, wxID_CANCEL); });
+  EXPECT_EQ(out.ended, wxID_CANCEL);
+}
+
+}  // namespace
