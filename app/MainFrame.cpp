@@ -26,6 +26,10 @@ CMainFrame::CMainFrame(NorekDoc& doc, wxFileHistory& history)
   SetMenuBar(BuildMenuBar(history));
   CreateBars();
   SetAcceleratorTable(ExtraAccelerators());
+  // A position of its own before the first showing: a window manager keeps
+  // it instead of placing the frame beside the workbench dialogs, which
+  // the view places relative to this corner before the frame is shown.
+  Centre();
   view_ = new NorekView(this, doc);
   doc.SetFrame(this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);

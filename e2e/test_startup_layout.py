@@ -6,8 +6,6 @@ import unittest
 import norek_e2e as e2e
 
 
-@unittest.skip("the start-up dialogs follow the main window only when the window manager "
-                 "has placed it before the first paint; under load it has not yet (1 run in 5)")
 class StartupLayout(unittest.TestCase):
     def test_slots_from_the_main_window(self):
         app = e2e.program()

@@ -12,8 +12,6 @@ import norek_e2e as e2e
 SHIFT = 2
 
 
-@unittest.skip("the start-up dialogs follow the main window only when the window manager "
-                 "has placed it before the first paint; under load it has not yet (1 run in 5)")
 class WorkbenchMenu(unittest.TestCase):
     def operator_command_enabled(self, app):
         """Whether Workbench > Operator dialog is enabled, read with the

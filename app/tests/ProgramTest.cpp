@@ -282,13 +282,13 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
 
   // The macro's outcome box is the only message box a plain start shows
   // (a macro file that cannot be opened shows none); it stands in the middle
-  // of the main window (900 by 640 at the screen's corner without a window
-  // manager), over the workbench dialogs.
+  // of the main window, which stands in the middle of the 1024 by 768
+  // screen, over the workbench dialogs.
   bool boxShown = false;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (std::chrono::steady_clock::now() < end && !boxShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    boxShown = ShownWindowCentredAt(display, "NorekDB", 450, 320);
+    boxShown = ShownWindowCentredAt(display, "NorekDB", 512, 384);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
 }
