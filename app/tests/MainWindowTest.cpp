@@ -1,3 +1,5 @@
+// Window tests of the main window as a person meets it: start-up and its
+// log, the menus, toolbar and status bar, the shell commands and closing.
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -29,9 +31,9 @@ bool ShownWindow(const wxString& title) {
   return false;
 }
 
-using StartupTest = AppFixture;
+using MainWindowTest = AppFixture;
 
-TEST_F(StartupTest, LogShowsStartViewSettingsInOrder) {
+TEST_F(MainWindowTest, LogShowsStartViewSettingsInOrder) {
   ASSERT_TRUE(Start());
   const std::string log = Log();
   EXPECT_EQ(log.rfind("Norek starting\nNorek dialog begins\n", 0), 0u) << log;
@@ -45,7 +47,7 @@ TEST_F(StartupTest, LogShowsStartViewSettingsInOrder) {
   EXPECT_NE(log.find("weekdays 2 7\n"), std::string::npos);
 }
 
-TEST_F(StartupTest, WindowOpensUntitledWithReadyStatus) {
+TEST_F(MainWindowTest, WindowOpensUntitledWithReadyStatus) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Frame().IsShown());
   EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
@@ -57,7 +59,7 @@ TEST_F(StartupTest, WindowOpensUntitledWithReadyStatus) {
   EXPECT_EQ(status->GetStatusText(0), "Ready");
 }
 
-TEST_F(StartupTest, LockPanesFollowTheKeyboard) {
+TEST_F(MainWindowTest, LockPanesFollowTheKeyboard) {
   ASSERT_TRUE(Start());
   wxStatusBar* status = Frame().GetStatusBar();
   // The three lock panes, as "caps|num|scroll", once the window had time to
@@ -85,13 +87,13 @@ TEST_F(StartupTest, LockPanesFollowTheKeyboard) {
   EXPECT_EQ(panes("||"), "||");
 }
 
-TEST_F(StartupTest, DocumentTitleFollowsTheDatabaseName) {
+TEST_F(MainWindowTest, DocumentTitleFollowsTheDatabaseName) {
   ASSERT_TRUE(Start());
   App().Doc().SetTitle("trips");
   EXPECT_EQ(Frame().GetTitle(), "trips - Norek");
 }
 
-TEST_F(StartupTest, ToolbarHoldsTheEightButtonsWithTips) {
+TEST_F(MainWindowTest, ToolbarHoldsTheEightButtonsWithTips) {
   ASSERT_TRUE(Start());
   wxToolBar* bar = Frame().GetToolBar();
   ASSERT_NE(bar, nullptr);
@@ -115,7 +117,7 @@ TEST_F(StartupTest, ToolbarHoldsTheEightButtonsWithTips) {
   }
 }
 
-TEST_F(StartupTest, HighlightedMenuEntryShowsItsPromptUntilTheMenuCloses) {
+TEST_F(MainWindowTest, HighlightedMenuEntryShowsItsPromptUntilTheMenuCloses) {
   ASSERT_TRUE(Start());
   wxStatusBar* status = Frame().GetStatusBar();
   const struct {
@@ -137,7 +139,7 @@ TEST_F(StartupTest, HighlightedMenuEntryShowsItsPromptUntilTheMenuCloses) {
   }
 }
 
-TEST_F(StartupTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
+TEST_F(MainWindowTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
   ASSERT_TRUE(Start());
   const wxMenuBar* bar = Frame().GetMenuBar();
   std::set<wxString> accelerators;
@@ -151,7 +153,7 @@ TEST_F(StartupTest, NoTwoMenuEntriesShareAnAcceleratorKey) {
   EXPECT_GE(accelerators.size(), 5u) << "the menus carry the usual accelerator keys";
 }
 
-TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
+TEST_F(MainWindowTest, OnlyTheWorkingCommandsAreEnabled) {
   ASSERT_TRUE(Start());
   for (int id : {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo, Cmd::Cut, Cmd::Copy,
                  Cmd::Paste, Cmd::OperatorDialog})
@@ -170,7 +172,7 @@ TEST_F(StartupTest, OnlyTheWorkingCommandsAreEnabled) {
     EXPECT_TRUE(Enabled(Frame(), id)) << id;
 }
 
-TEST_F(StartupTest, ToolbarAndStatusBarCanBeHiddenAndShown) {
+TEST_F(MainWindowTest, ToolbarAndStatusBarCanBeHiddenAndShown) {
   ASSERT_TRUE(Start());
   Command(Cmd::Toolbar);
   EXPECT_FALSE(Frame().GetToolBar()->IsShown());
@@ -182,7 +184,7 @@ TEST_F(StartupTest, ToolbarAndStatusBarCanBeHiddenAndShown) {
   EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
 }
 
-TEST_F(StartupTest, StartupMacroRunsAtTheFirstPaint) {
+TEST_F(MainWindowTest, StartupMacroRunsAtTheFirstPaint) {
   WriteFile("norek_settings.txt", "100 120 1\n5:a.txt");
   WriteFile("a.txt", "\n");
   ASSERT_TRUE(Start());
@@ -199,7 +201,7 @@ TEST_F(StartupTest, StartupMacroRunsAtTheFirstPaint) {
   EXPECT_EQ(fake_.shown.size(), 1u) << "the macro runs only once";
 }
 
-TEST_F(StartupTest, ADatabaseTheStartupMacroOpensNamesTheWindowAndTheNextSave) {
+TEST_F(MainWindowTest, ADatabaseTheStartupMacroOpensNamesTheWindowAndTheNextSave) {
   WriteFile("trips.ndb", "Vocabulary\n\nTernary\n\n");
   WriteFile("norek_settings.txt", "250 250 1\n5:a.txt");
   WriteFile("a.txt", "> open 'trips.ndb' ;\n");
@@ -212,7 +214,7 @@ TEST_F(StartupTest, ADatabaseTheStartupMacroOpensNamesTheWindowAndTheNextSave) {
   EXPECT_TRUE(fake_.choices.empty()) << "Save asked for a name";
 }
 
-TEST_F(StartupTest, SwitchedOffStartupMacroDoesNotRun) {
+TEST_F(MainWindowTest, SwitchedOffStartupMacroDoesNotRun) {
   WriteFile("norek_settings.txt", "250 250 0\n5:a.txt");
   WriteFile("a.txt", "\n");
   ASSERT_TRUE(Start());
@@ -227,7 +229,7 @@ TEST_F(StartupTest, SwitchedOffStartupMacroDoesNotRun) {
   EXPECT_EQ(Log().find("ran OK"), std::string::npos);
 }
 
-TEST_F(StartupTest, MaintenanceCommandsReportTheirResults) {
+TEST_F(MainWindowTest, MaintenanceCommandsReportTheirResults) {
   ASSERT_TRUE(Start());
   Command(Cmd::Purge);
   Command(Cmd::Balance);
@@ -241,7 +243,7 @@ TEST_F(StartupTest, MaintenanceCommandsReportTheirResults) {
   EXPECT_NE(Log().find("Vocabulary and ternary base purged, sizes now "), std::string::npos);
 }
 
-TEST_F(StartupTest, LogDatabaseListsTheStoreInTheLog) {
+TEST_F(MainWindowTest, LogDatabaseListsTheStoreInTheLog) {
   ASSERT_TRUE(Start());
   const size_t before = Log().size();
   Command(Cmd::LogDatabase);
@@ -249,7 +251,7 @@ TEST_F(StartupTest, LogDatabaseListsTheStoreInTheLog) {
   EXPECT_TRUE(fake_.shown.empty());
 }
 
-TEST_F(StartupTest, HelpWithoutHelpFileReportsItOnFirstRequest) {
+TEST_F(MainWindowTest, HelpWithoutHelpFileReportsItOnFirstRequest) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(fake_.shown.empty()) << "the help file is not opened at start-up";
   Command(Cmd::Help);
@@ -264,7 +266,7 @@ std::string ScrambledHelp() {
   return text;
 }
 
-TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
+TEST_F(MainWindowTest, HelpAndHelpIndexOpenTheHelpFile) {
   WriteFile("Norek.hlp", ScrambledHelp());
   ASSERT_TRUE(Start());
   Command(Cmd::Help);
@@ -276,7 +278,7 @@ TEST_F(StartupTest, HelpAndHelpIndexOpenTheHelpFile) {
   HelpMgr::SetFile("");  // another name closes the help windows and unloads the text
 }
 
-TEST_F(StartupTest, ExitClosesTheMainWindow) {
+TEST_F(MainWindowTest, ExitClosesTheMainWindow) {
   ASSERT_TRUE(Start());
   wxWeakRef<CMainFrame> frame(&Frame());
   Command(Cmd::Exit);
@@ -284,7 +286,7 @@ TEST_F(StartupTest, ExitClosesTheMainWindow) {
   EXPECT_FALSE(frame);
 }
 
-TEST_F(StartupTest, ClosingWithChangesAsksToSaveAndCloses) {
+TEST_F(MainWindowTest, ClosingWithChangesAsksToSaveAndCloses) {
   ASSERT_TRUE(Start());
   Frame().View()->database.dbChanged = true;
   fake_.replies.push_back(Prompter::Reply::No);
@@ -297,7 +299,7 @@ TEST_F(StartupTest, ClosingWithChangesAsksToSaveAndCloses) {
   EXPECT_FALSE(frame);
 }
 
-TEST_F(StartupTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
+TEST_F(MainWindowTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
   ASSERT_TRUE(Start());
   Frame().View()->database.dbChanged = true;
   fake_.replies.push_back(Prompter::Reply::Cancel);
@@ -311,7 +313,7 @@ TEST_F(StartupTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
   EXPECT_EQ(Frame().GetTitle(), "Untitled - Norek");
 }
 
-TEST_F(StartupTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
+TEST_F(MainWindowTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
   ASSERT_TRUE(Start());
   Frame().View()->database.dbChanged = true;
   wxWeakRef<CMainFrame> frame(&Frame());
@@ -330,7 +332,7 @@ TEST_F(StartupTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.ndb"));
 }
 
-TEST_F(StartupTest, ClosingWithoutChangesAsksNothing) {
+TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothing) {
   ASSERT_TRUE(Start());
   Command(Cmd::Exit);
   wxTheApp->ProcessIdle();
