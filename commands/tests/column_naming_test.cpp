@@ -6,21 +6,9 @@
 #include <vector>
 
 #include "ColumnNaming.h"
+#include "ListTexts.h"
 
 namespace {
-
-List<String> Names(const std::vector<std::string>& texts) {
-  List<String> names;
-  List<String>::Iter at(names.Detach());
-  for (const std::string& t : texts) at.InsertBefore(String(t.c_str()));
-  return names;
-}
-
-std::vector<std::string> Texts(const List<String>& names) {
-  std::vector<std::string> out;
-  for (List<String>::Iter n(names); !n.AtEnd(); n.Next()) out.emplace_back(n.Get());
-  return out;
-}
 
 // Answers, one letter each: a = Add with the proposed name, A = Add with
 // "typed", s = Skip, l = Add all, f = Finish (OK).

@@ -11,22 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "ListTexts.h"
 #include "convertDlg.h"
 
 namespace {
-
-List<String> Names(const std::vector<std::string>& texts) {
-  List<String> names;
-  List<String>::Iter at(names.Detach());
-  for (const std::string& t : texts) at.InsertBefore(String(t.c_str()));
-  return names;
-}
-
-std::vector<std::string> Texts(const List<String>& names) {
-  std::vector<std::string> out;
-  for (List<String>::Iter n(names); !n.AtEnd(); n.Next()) out.emplace_back(n.Get());
-  return out;
-}
 
 template <class T>
 T& Control(wxWindow& dlg, int id) {
