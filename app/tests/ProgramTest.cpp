@@ -146,19 +146,27 @@ bool IsPaleBlue(const wxImage& image, int x, int y) {
   return image.GetRed(x, y) == 170 && image.GetGreen(x, y) == 170 && image.GetBlue(x, y) == 255;
 }
 
-// The X window id of the top-level window titled `title` on `display`, or
-// "" when there is none.
-std::string WindowId(const std::string& display, const std::string& title) {
+// The X window ids of the windows titled `title` on `display`, in the
+// window tree's order.
+std::vector<std::string> WindowIds(const std::string& display, const std::string& title) {
   std::istringstream tree(
       RunShell("xwininfo -display " + display + " -root -tree 2>/dev/null", nullptr));
+  std::vector<std::string> ids;
   for (std::string line; std::getline(tree, line);) {
     if (line.find("\"" + title + "\":") == std::string::npos) continue;
     std::istringstream fields(line);
     std::string id;
     fields >> id;
-    return id;
+    ids.push_back(id);
   }
-  return "";
+  return ids;
+}
+
+// The X window id of the first window titled `title` on `display`, or ""
+// when there is none.
+std::string WindowId(const std::string& display, const std::string& title) {
+  const std::vector<std::string> ids = WindowIds(display, title);
+  return ids.empty() ? std::string() : ids.front();
 }
 
 TEST_F(ProgramTest, WindowShowsToolbarPaleBlueViewAndStatusBar) {
@@ -252,13 +260,7 @@ TEST_F(ProgramTest, StartingAndClosingUnderAWindowManagerPrintsNothing) {
 // Whether a window titled `title` is shown on `display` with its centre
 // within 40 pixels of (`x`, `y`).
 bool ShownWindowCentredAt(const std::string& display, const std::string& title, int x, int y) {
-  std::istringstream tree(
-      RunShell("xwininfo -display " + display + " -root -tree 2>/dev/null", nullptr));
-  for (std::string line; std::getline(tree, line);) {
-    if (line.find("\"" + title + "\":") == std::string::npos) continue;
-    std::istringstream fields(line);
-    std::string id;
-    fields >> id;
+  for (const std::string& id : WindowIds(display, title)) {
     const std::string info =
         RunShell("xwininfo -display " + display + " -id " + id + " 2>/dev/null", nullptr);
     if (info.find("Map State: IsViewable") == std::string::npos) continue;
