@@ -21,6 +21,7 @@
 #include "DatabaseDocument.h"
 #include "DocumentLink.h"
 #include "List.h"
+#include "ModalDialogWatch.h"
 #include "OperData.h"
 #include "RelationHandle.h"
 #include "Settings.h"
@@ -94,7 +95,8 @@ class NorekView : public wxWindow {
   void DrawGroupCallouts(Canvas& canvas);
   void PlaceDialog(wxDialog& d, int x, int y);
   // Puts the dialogs above the main window, which the window system may
-  // have shown over them.
+  // have shown over them; not while a modal dialog waits for an answer,
+  // which must stay on top.
   void RaiseDialogs();
   // Moves the start-up dialogs by as much as the window manager moved the
   // main window when it first showed it, so that they keep their slots.
@@ -107,5 +109,6 @@ class NorekView : public wxWindow {
   DocumentLink& doc_;
   bool firstPaint_ = true;
   wxPoint placedFrom_;  // the main window's corner the start-up slots are from
+  ModalDialogWatch modals_;
   std::shared_ptr<wxDialog> scriptOwner_;
 };

@@ -101,6 +101,7 @@ void NorekView::PlaceDialog(wxDialog& d, int x, int y) {
 }
 
 void NorekView::RaiseDialogs() {
+  if (modals_.AnyOpen()) return;
   for (const OperData* d : Records(dialogs)) d->dlg->Raise();
 }
 
