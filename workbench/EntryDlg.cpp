@@ -1,13 +1,12 @@
 #include "EntryDlg.h"
 
 #include <wx/button.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <utility>
 
 #include "HelpMgr.h"
+#include "PairDialogLayout.h"
 #include "WxText.h"
 
 EntryDlg::EntryDlg(wxWindow* owner, std::function<void()> added)
@@ -18,18 +17,7 @@ EntryDlg::EntryDlg(wxWindow* owner, std::function<void()> added)
   auto* done = new wxButton(this, wxID_CANCEL, "&Done");
   auto* help = new wxButton(this, idHelp, "&Help");
 
-  auto* edits = new wxBoxSizer(wxHORIZONTAL);
-  edits->Add(left_, 1, wxRIGHT, 5);
-  edits->Add(right_, 1);
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(add, 0, wxRIGHT, 5);
-  buttons->Add(done, 0, wxRIGHT, 5);
-  buttons->Add(help);
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY, "Enter new tuple"), 0, wxALL, 8);
-  top->Add(edits, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-  SetSizerAndFit(top);
+  LayOutPairDialog(*this, "Enter new tuple", left_, right_, {add, done, help});
 
   // Escape and the close box end the dialog through Done.
   SetEscapeId(wxID_CANCEL);

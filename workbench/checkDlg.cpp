@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "PairDialogLayout.h"
 #include "WxText.h"
 
 namespace {
@@ -31,18 +32,8 @@ checkDlg::checkDlg(wxWindow* owner, const String& left, const String& right)
   auto* no = new wxButton(this, idNo, "&No");
   auto* stop = new wxButton(this, wxID_CANCEL, "Stop");
 
-  auto* words = new wxBoxSizer(wxHORIZONTAL);
-  words->Add(leftWord, 1, wxRIGHT, 5);
-  words->Add(rightWord, 1);
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(yes, 0, wxRIGHT, 5);
-  buttons->Add(no, 0, wxRIGHT, 5);
-  buttons->Add(stop);
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(new wxStaticText(this, wxID_ANY, "Tester check: is this pair accepted ?"), 0, wxALL, 8);
-  top->Add(words, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
-  SetSizerAndFit(top);
+  LayOutPairDialog(*this, "Tester check: is this pair accepted ?", leftWord, rightWord,
+                   {yes, no, stop});
 
   // Escape and the close box end the dialog through Stop.
   SetEscapeId(wxID_CANCEL);

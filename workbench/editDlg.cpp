@@ -1,9 +1,9 @@
 #include "editDlg.h"
 
 #include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "PairDialogLayout.h"
 #include "WxText.h"
 
 editDlg::editDlg(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Edit object pair") {
@@ -17,16 +17,7 @@ editDlg::editDlg(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Edit object pair"
   auto* ok = new wxButton(this, wxID_OK, "OK");
   auto* cancel = new wxButton(this, wxID_CANCEL, "Cancel");
 
-  auto* edits = new wxBoxSizer(wxHORIZONTAL);
-  edits->Add(left_, 1, wxRIGHT, 5);
-  edits->Add(right_, 1);
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(ok, 0, wxRIGHT, 5);
-  buttons->Add(cancel);
-  auto* top = new wxBoxSizer(wxVERTICAL);
-  top->Add(edits, 0, wxEXPAND | wxALL, 8);
-  top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-  SetSizerAndFit(top);
+  LayOutPairDialog(*this, wxString(), left_, right_, {ok, cancel});
 
   ok->SetDefault();
   // Only the person's typing raises text events: the program writes the
