@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Environment.h"
+#include "OneRelationDatabase.h"
 #include "PrivateDisplay.h"
 
 extern char** environ;
@@ -296,14 +297,7 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
 }
 
 TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
-  env.Empty();
-  env.ternary->Append(
-      tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
-  {
-    std::ofstream out(dir_ / "trips.ndb", std::ios::binary);
-    env.Save(out);
-  }
-  env.Empty();
+  WriteOneRelationDatabase(dir_ / "trips.ndb");
   const std::string display = StartServer();
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   pid_ = Spawn({NOREK_PROGRAM, (dir_ / "trips.ndb").string()}, display);

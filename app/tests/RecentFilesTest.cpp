@@ -9,6 +9,7 @@
 #include "AppFixture.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "OneRelationDatabase.h"
 
 namespace {
 
@@ -23,14 +24,7 @@ class RecentFilesTest : public AppFixture {
   std::string Entry(size_t i) { return History().GetHistoryFile(i).ToStdString(); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   // Writes a database of one relation to `name`.
-  void WriteDatabase(const char* name) {
-    env.Empty();
-    env.ternary->Append(
-        tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
-    std::ofstream out(dir_ / name, std::ios::binary);
-    env.Save(out);
-    env.Empty();
-  }
+  void WriteDatabase(const char* name) { WriteOneRelationDatabase(dir_ / name); }
   std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
 };
 

@@ -10,6 +10,7 @@
 #include "AppFixture.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "OneRelationDatabase.h"
 #include "OperandDlg.h"
 #include "scriptDlg.h"
 
@@ -80,13 +81,7 @@ TEST_F(ScriptCommandTest, StoredRelationsMarkTheDatabaseChangedWithOrWithoutDisp
 }
 
 TEST_F(ScriptCommandTest, AnOpenedDatabaseBecomesTheCurrentOneWithOrWithoutDisplay) {
-  env.Empty();
-  env.ternary->Append(
-      tuple{env.vocab->Encode("likes"), env.vocab->Encode("ann"), env.vocab->Encode("tea")});
-  {
-    std::ofstream out(dir_ / "trips.ndb", std::ios::binary);
-    env.Save(out);
-  }
+  WriteOneRelationDatabase(dir_ / "trips.ndb");
   for (bool display : {true, false}) {
     ASSERT_TRUE(StartWithScript());
     SetDisplayResult(display);
