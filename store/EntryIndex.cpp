@@ -2,56 +2,130 @@
 
 namespace {
 
-constexpr std::size_t kFirstSlots = 64;
+constexpr int kFirstSlotBits = 6;
+
+constexpr std::uint64_t SlotOf(std::uint32_t tag, int i) {
+  return (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint32_t>(i) + 1u);
+}
+constexpr std::uint32_t TagOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot >> 32); }
+constexpr int IndexOf(std::uint64_t slot) { return static_cast<int>(slot & 0xffffffffu) - 1; }
 
 }  // namespace
 
 void EntryIndex::Clear() {
-  std::vector<std::int32_t>().swap(slots_);
+  std::vector<std::uint64_t>().swap(slots_);
+  homeShift_ = 32;
   size_ = 0;
+  recent_.clear();
+  recentSlots_.fill(0);
 }
 
-std::size_t EntryIndex::Home(const tpair& e) const {
-  // splitmix64's finaliser over both tokens.
+void EntryIndex::Reserve(int entries) {
+  while (2 * static_cast<std::size_t>(entries) > slots_.size()) Grow();
+}
+
+std::uint32_t EntryIndex::Tag(const tpair& e) {
+  // splitmix64's finaliser over both tokens; its upper half.
   std::uint64_t x = (static_cast<std::uint64_t>(e.first.value) << 32) | e.second.value;
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
   x ^= x >> 27;
   x *= 0x94d049bb133111ebULL;
   x ^= x >> 31;
-  return static_cast<std::size_t>(x) & (slots_.size() - 1);
+  return static_cast<std::uint32_t>(x >> 32);
+}
+
+std::size_t EntryIndex::Home(std::uint32_t tag) const {
+  // The top bits, so that a doubled table splits each slot's run in two.
+  return static_cast<std::size_t>(static_cast<std::uint64_t>(tag) >> homeShift_);
+}
+
+int EntryIndex::FindRecent(const tpair* items, int count, const tpair& e, std::uint32_t tag) const {
+  for (std::size_t s = tag & (kRecentSlots - 1);; s = (s + 1) & (kRecentSlots - 1)) {
+    const std::uint16_t position = recentSlots_[s];
+    if (position == 0) return -1;
+    const std::uint64_t held = recent_[position - 1];
+    if (TagOf(held) != tag) continue;
+    const int i = IndexOf(held);
+    if (i < count && items[i] == e) return position - 1;
+  }
 }
 
 int EntryIndex::Find(const tpair* items, int count, const tpair& e) const {
+  const std::uint32_t tag = Tag(e);
+  if (!recent_.empty()) {
+    const int position = FindRecent(items, count, e, tag);
+    if (position >= 0) return IndexOf(recent_[position]);
+  }
   if (slots_.empty()) return -1;
-  for (std::size_t s = Home(e);; s = (s + 1) & (slots_.size() - 1)) {
-    const std::int32_t held = slots_[s];
+  for (std::size_t s = Home(tag);; s = Next(s)) {
+    const std::uint64_t held = slots_[s];
     if (held == 0) return -1;
-    if (held <= count && items[held - 1] == e) return held - 1;
+    if (TagOf(held) != tag) continue;
+    const int i = IndexOf(held);
+    if (i < count && items[i] == e) return i;
   }
 }
 
 bool EntryIndex::Add(const tpair* items, int i) {
-  if (2 * (static_cast<std::size_t>(size_) + 1) > slots_.size()) Grow(items);
-  for (std::size_t s = Home(items[i]);; s = (s + 1) & (slots_.size() - 1)) {
-    const std::int32_t held = slots_[s];
+  Flush();
+  Reserve(size_ + 1);
+  const std::uint32_t tag = Tag(items[i]);
+  for (std::size_t s = Home(tag);; s = Next(s)) {
+    const std::uint64_t held = slots_[s];
     if (held == 0) {
-      slots_[s] = i + 1;
+      slots_[s] = SlotOf(tag, i);
       ++size_;
       return true;
     }
-    if (items[held - 1] == items[i]) return false;
+    if (TagOf(held) == tag && items[IndexOf(held)] == items[i]) return false;
   }
 }
 
-void EntryIndex::Grow(const tpair* items) {
-  std::vector<std::int32_t> old;
+void EntryIndex::Grow() {
+  std::vector<std::uint64_t> old;
   old.swap(slots_);
-  slots_.assign(old.empty() ? kFirstSlots : old.size() * 2, 0);
-  for (std::int32_t held : old) {
+  const int bits = old.empty() ? kFirstSlotBits : 33 - homeShift_;
+  slots_.assign(std::size_t{1} << bits, 0);
+  homeShift_ = 32 - bits;
+  for (std::uint64_t held : old) {
     if (held == 0) continue;
-    std::size_t s = Home(items[held - 1]);
-    while (slots_[s] != 0) s = (s + 1) & (slots_.size() - 1);
+    std::size_t s = Home(TagOf(held));
+    while (slots_[s] != 0) s = Next(s);
     slots_[s] = held;
   }
+}
+
+void EntryIndex::AddNew(const tpair* items, int i) {
+  const std::uint32_t tag = Tag(items[i]);
+  recent_.push_back(SlotOf(tag, i));
+  std::size_t s = tag & (kRecentSlots - 1);
+  while (recentSlots_[s] != 0) s = (s + 1) & (kRecentSlots - 1);
+  recentSlots_[s] = static_cast<std::uint16_t>(recent_.size());
+  if (recent_.size() == kBatch) Flush();
+}
+
+void EntryIndex::Flush() {
+  if (recent_.empty()) return;
+  Reserve(size_ + static_cast<int>(recent_.size()));
+  // Far enough ahead for a fetch to arrive before its slot is written.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t k = 0; k < recent_.size() && k < kAhead; ++k) {
+    __builtin_prefetch(&slots_[Home(TagOf(recent_[k]))], 1);
+  }
+  for (std::size_t k = 0; k < recent_.size(); ++k) {
+    if (k + kAhead < recent_.size()) {
+      __builtin_prefetch(&slots_[Home(TagOf(recent_[k + kAhead]))], 1);
+    }
+    std::size_t s = Home(TagOf(recent_[k]));
+    while (slots_[s] != 0) s = Next(s);
+    slots_[s] = recent_[k];
+  }
+  size_ += static_cast<int>(recent_.size());
+  recent_.clear();
+  recentSlots_.fill(0);
+}
+
+void EntryIndex::Prefetch(const tpair& e) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Tag(e))]);
 }

@@ -8,8 +8,20 @@
 // an indexed one is not added, so the lowest index of a content wins when
 // entries are added in index order. Open addressing with linear probing;
 // the table is kept at most half full.
+//
+// Each slot holds the entry index together with 32 bits of its content's
+// hash, and the slot where an entry's probe starts follows from those bits
+// alone. So a probe reads an entry only when the hash bits match, and the
+// table doubles without reading any entry: at a million words the index
+// costs about one cache miss per lookup instead of one per probed slot.
+//
+// Entries known to be new (AddNew) wait in a small batch of recent ones,
+// searched before the table, and are written into the table a batch at a
+// time with their slots fetched ahead, so that their cache misses overlap
+// instead of following one another.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,17 +31,46 @@ class EntryIndex {
  public:
   // Forgets every entry and gives back the table's memory.
   void Clear();
+  // Makes room for `entries` entries in all, so that adding them does not
+  // move the table.
+  void Reserve(int entries);
   // The index of the indexed entry whose content equals `e`, or -1.
   int Find(const tpair* items, int count, const tpair& e) const;
   // Indexes entry `i` of `items` unless an entry of equal content is
   // indexed; true when it was added.
   bool Add(const tpair* items, int i);
+  // Indexes entry `i` of `items`, whose content no indexed entry has (the
+  // caller has just failed to Find it, or it refers to an entry that was
+  // added right before it and that nothing else refers to).
+  void AddNew(const tpair* items, int i);
+  // Starts fetching the table slot where a Find of `e` begins, so that a
+  // caller who knows its next lookups can overlap their cache misses with
+  // its work. Changes nothing.
+  void Prefetch(const tpair& e) const;
 
  private:
-  // Slot where the probe for `e` starts.
-  std::size_t Home(const tpair& e) const;
-  void Grow(const tpair* items);
+  // The 32 hash bits of a content kept in its slot.
+  static std::uint32_t Tag(const tpair& e);
+  // Slot where the probe for a content with hash bits `tag` starts.
+  std::size_t Home(std::uint32_t tag) const;
+  std::size_t Next(std::size_t s) const { return (s + 1) & (slots_.size() - 1); }
+  // Doubles the table, or makes its first one.
+  void Grow();
+  // Writes the recent entries into the table and empties the batch.
+  void Flush();
+  // Position in recent_ of the recent entry whose content equals `e`, or -1.
+  int FindRecent(const tpair* items, int count, const tpair& e, std::uint32_t tag) const;
 
-  std::vector<std::int32_t> slots_;  // entry index + 1; 0 marks a free slot
-  int size_ = 0;                     // entries indexed
+  static constexpr std::size_t kBatch = 256;
+  static constexpr std::size_t kRecentSlots = 2 * kBatch;
+
+  // Per slot: hash bits << 32 | (entry index + 1); 0 marks a free slot.
+  std::vector<std::uint64_t> slots_;
+  int homeShift_ = 32;  // 32 - log2(slot count)
+  int size_ = 0;        // entries in the table, not counting recent ones
+  // Entries added by AddNew and not yet in the table, as slot values, in
+  // the order they were added; at most kBatch.
+  std::vector<std::uint64_t> recent_;
+  // Open-addressed index of recent_ by hash bits: position + 1, 0 free.
+  std::array<std::uint16_t, kRecentSlots> recentSlots_{};
 };

@@ -47,22 +47,58 @@ bool Ternary::Import(std::istream& is) {
   return unsoundAt < 0 && truncatedAt < 0;
 }
 
-bool Ternary::ImportLiteral(std::istream& is, char sep) {
-  std::string line;
-  while (is.good()) {
-    if (!std::getline(is, line)) return true;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    token words[3];
-    FieldScanner scanner(line.c_str(), sep);
+namespace {
+
+// One line of a literal file, cut in place into its first three fields by
+// FieldScanner's rules, each ended by a NUL, so that the words reach
+// Encode without a copy. A CR before the line end is dropped. The fields
+// point into `text`, so a LiteralLine is never moved or copied.
+struct LiteralLine {
+  std::string text;
+  const char* fields[3] = {};
+  int count = 0;
+
+  // Reads and cuts the next line of `is`; false at the end of the input.
+  bool Read(std::istream& is, char sep) {
+    if (!std::getline(is, text)) return false;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    std::size_t ends[3];
+    FieldScanner scanner(text.c_str(), sep);
     scanner.Next();
-    for (token& word : words) {
-      if (scanner.AtEnd()) break;
-      word = vocab->Encode(scanner.Field());
-      if (vocab->full) return false;
+    for (count = 0; count < 3 && !scanner.AtEnd(); ++count) {
+      fields[count] = scanner.start;
+      ends[count] = static_cast<std::size_t>(scanner.end - text.c_str());
       scanner.Next();
+    }
+    for (int i = 0; i < count; ++i) text[ends[i]] = '\0';
+    return true;
+  }
+};
+
+}  // namespace
+
+bool Ternary::ImportLiteral(std::istream& is, char sep) {
+  // One line is read ahead, and what its words will look up first is
+  // fetched while the line before is stored: with a large vocabulary
+  // those lookups are cache misses, and this lets them overlap.
+  LiteralLine lines[2];
+  int at = 0;
+  bool more = lines[at].Read(is, sep);
+  while (more) {
+    const LiteralLine& line = lines[at];
+    LiteralLine& ahead = lines[1 - at];
+    more = ahead.Read(is, sep);
+    if (more) {
+      for (int i = 0; i < ahead.count; ++i) vocab->Prefetch(ahead.fields[i]);
+    }
+    token words[3];
+    for (int i = 0; i < line.count; ++i) {
+      words[i] = vocab->Encode(line.fields[i]);
+      if (vocab->full) return false;
     }
     Append(tuple{words[0], words[1], words[2]});
     if (full) return false;
+    at = 1 - at;
   }
   return true;
 }

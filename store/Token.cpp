@@ -5,12 +5,17 @@
 #include "Log.h"
 #include "Vocab.h"
 
-token::token(const char* word) : value(0) {
+std::uint32_t token::Pack(const char* word) {
   // Positions 0..3 go into the bytes from the most significant down; the
   // first NUL ends the word.
+  std::uint32_t packed = 0;
   for (int i = 0; i < 4 && word[i] != '\0'; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(word[i])) << (24 - 8 * i);
+    packed |= static_cast<std::uint32_t>(static_cast<unsigned char>(word[i])) << (24 - 8 * i);
   }
+  return packed;
+}
+
+token::token(const char* word) : value(Pack(word)) {
   if (IsRef()) {
     logStream() << "Error: too small c-token " << value << '\n';
     throw DBError{dberror::kUnpackable};
@@ -29,10 +34,6 @@ std::ostream& operator<<(std::ostream& os, const token& t) {
   return os << '\'' << text << '\'';
 }
 
-bool operator==(const tpair& a, const tpair& b) {
-  return a.first == b.first && a.second == b.second;
-}
-
 bool operator<(const tpair& a, const tpair& b) {
   const Vocab& v = *env.vocab;
   if (env.pairOrder == 1) {
@@ -45,10 +46,6 @@ bool operator<(const tpair& a, const tpair& b) {
 
 std::ostream& operator<<(std::ostream& os, const tpair& p) {
   return os << p.first << ' ' << p.second;
-}
-
-bool operator==(const tuple& a, const tuple& b) {
-  return a.rel == b.rel && a.left == b.left && a.right == b.right;
 }
 
 bool operator==(const token2& a, const token2& b) { return a.vocab->Equal(a.tok, b.tok); }

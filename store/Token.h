@@ -33,6 +33,9 @@ union token {
   // "Error: too small c-token <value>" to the log and throws DBError 0 when
   // the packed value is neither 0 nor at least kPackedMin.
   explicit token(const char* word);
+  // The value the first four characters of `word` pack into (NUL ends it
+  // early), whether or not that is a packed token.
+  static std::uint32_t Pack(const char* word);
   // An int is either a raw value or an entry index; say which.
   token(int) = delete;
   token(std::nullptr_t) = delete;
@@ -66,7 +69,9 @@ struct tpair {
 };
 
 // Raw identity of both tokens.
-bool operator==(const tpair& a, const tpair& b);
+constexpr bool operator==(const tpair& a, const tpair& b) {
+  return a.first == b.first && a.second == b.second;
+}
 // The pair order of the relation engine: env.pairOrder 1 makes `first` the
 // major key, any other value `second`; tokens compare by Vocab::Less of the
 // environment's vocabulary.
@@ -82,7 +87,9 @@ struct tuple {
 };
 
 // Raw identity of the three tokens.
-bool operator==(const tuple& a, const tuple& b);
+constexpr bool operator==(const tuple& a, const tuple& b) {
+  return a.rel == b.rel && a.left == b.left && a.right == b.right;
+}
 
 // Key of a vocabulary search tree: a reference together with the vocabulary
 // it points into (which must outlive the key).

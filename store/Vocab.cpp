@@ -78,14 +78,32 @@ token Vocab::Encode(const char* word) {
   pieces.reserve(length / 4 + 1);
   pieces.push_back(head);
   for (std::size_t start = 4; start < length; start += 4) pieces.emplace_back(word + start);
+  // Once a piece needs a new entry, every entry before it in the chain is
+  // new too: nothing else can refer to an entry just made.
   token rest = pieces.back();
-  for (std::size_t i = pieces.size() - 1; i-- > 0;) rest = Store(tpair{pieces[i], rest});
+  bool unseen = false;
+  for (std::size_t i = pieces.size() - 1; i-- > 0;) {
+    const int before = count;
+    rest = Store(tpair{pieces[i], rest}, unseen);
+    unseen = count > before;
+  }
   return rest;
 }
 
-token Vocab::Store(const tpair& candidate) {
+void Vocab::Prefetch(const char* word) const {
+  const std::size_t length = std::strlen(word);
+  if (!tree || length <= 4) return;
+  // Encode first looks for the entry of the last two pieces.
+  const std::size_t last = (length - 1) / 4 * 4;
+  const token rest(token::Pack(word + last));
+  const token piece(token::Pack(word + last - 4));
+  if (rest.IsRef() || piece.IsRef()) return;
+  index_.Prefetch(tpair{piece, rest});
+}
+
+token Vocab::Store(const tpair& candidate, bool unseen) {
   if (!tree) {
-    for (int i = count - 1; i >= 0; --i) {
+    for (int i = unseen ? -1 : count - 1; i >= 0; --i) {
       if (items[i] == candidate) return token::OfEntry(i);
     }
     Append(candidate);
@@ -95,10 +113,12 @@ token Vocab::Store(const tpair& candidate) {
     full = true;
     throw DBError{dberror::kCapacity};
   }
-  const int found = index_.Find(items.get(), count, candidate);
-  if (found >= 0) return token::OfEntry(found);
+  if (!unseen) {
+    const int found = index_.Find(items.get(), count, candidate);
+    if (found >= 0) return token::OfEntry(found);
+  }
   Append(candidate);
-  index_.Add(items.get(), count - 1);
+  index_.AddNew(items.get(), count - 1);
   pending_.push_back(count - 1);
   return token::OfEntry(count - 1);
 }
@@ -255,8 +275,15 @@ int Vocab::BuildTree() {
   nodeOf_.clear();
   pending_.clear();
   index_.Clear();
+  // The slots of the entries a little ahead are fetched while one is
+  // added, so that their cache misses overlap.
+  constexpr int kAhead = 16;
+  index_.Reserve(count);
   int distinct = 0;
-  for (int i = 0; i < count; ++i) distinct += index_.Add(items.get(), i) ? 1 : 0;
+  for (int i = 0; i < count; ++i) {
+    if (i + kAhead < count) index_.Prefetch(items[i + kAhead]);
+    distinct += index_.Add(items.get(), i) ? 1 : 0;
+  }
   rebuildPending_ = true;
   rebuiltCount_ = count;
   // The levels of the balanced tree of `distinct` nodes Relink makes.

@@ -53,6 +53,9 @@ class Vocab : public tarr<tpair> {
   // the array is full and cannot grow; with the tree on that happens as
   // soon as the array is full, even for a word already present.
   token Encode(const char* word);
+  // Starts fetching what Encode(word) looks at first (see
+  // EntryIndex::Prefetch); a word Encode would refuse is passed over.
+  void Prefetch(const char* word) const;
   // The full text of `t`, whatever its length. A reference beyond `count`
   // contributes no characters; a chain that does not lead to ever lower
   // entries (a loop made by hand) gives the empty string.
@@ -140,7 +143,9 @@ class Vocab : public tarr<tpair> {
   // The key for reference `ref`; keys live as long as the vocabulary.
   token2* KeyFor(token ref) const;
   // Stores `candidate` unless an equal entry exists; returns its reference.
-  token Store(const tpair& candidate);
+  // `unseen` tells that no entry can equal it (its rest is the entry stored
+  // just before), so no search is made.
+  token Store(const tpair& candidate, bool unseen);
   // Inserts the key of `ref` into the tree unless an equal key is there,
   // keeps the tree's depth bounded and records the node of `ref`'s word.
   node<token2>* Index(token ref) const;

@@ -132,6 +132,14 @@ TEST_F(StoreTest, BinaryLiteralFilesStaySound) {
     EXPECT_EQ(e.code, dberror::kUnpackable);
   }
   EXPECT_EQ(env.ternary->count, 2);
+  // The same fault in a long word, met while the line before is stored:
+  // it is reported once, by the line's own Encode.
+  env.Empty();
+  TakeLog();
+  EXPECT_THROW(Import("a\tb\nabcd\x01\tc\n"), DBError);
+  EXPECT_EQ(env.ternary->count, 1);
+  EXPECT_EQ(env.vocab->count, 0);
+  EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 31 + 7) % 254 + 2);
   EXPECT_TRUE(Import(binary));

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DBErrorCodes.h"
@@ -71,6 +74,66 @@ TEST_F(StoreTest, EncodeDecodeRoundTripWithAndWithoutTree) {
       EXPECT_EQ(v.Encode(words[i].c_str()), tokens[i]) << words[i];
     }
     EXPECT_EQ(v.count, count);
+  }
+}
+
+// The chains of entries a vocabulary must hold, made the plain way: pieces
+// from the tail forwards, each looked up among all entries made so far.
+class ChainModel {
+ public:
+  token Encode(const std::string& word) {
+    if (word.size() <= 4) return token(word.c_str());
+    token rest(word.c_str() + (word.size() - 1) / 4 * 4);
+    for (std::size_t start = (word.size() - 1) / 4 * 4; start >= 4; start -= 4) {
+      const token piece(word.substr(start - 4, 4).c_str());
+      const auto key = std::make_pair(piece.value, rest.value);
+      auto found = entries_.find(key);
+      if (found == entries_.end()) {
+        found = entries_.emplace(key, static_cast<int>(order.size())).first;
+        order.push_back(tpair{piece, rest});
+      }
+      rest = token::OfEntry(found->second);
+    }
+    return rest;
+  }
+
+  std::vector<tpair> order;  // the entries in the order they were made
+
+ private:
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> entries_;
+};
+
+// Encode, with the tree on (a hash index) and off (a search of every
+// entry), stores exactly the model's entries in the model's order and gives
+// its tokens: across many batches of new entries, words that share their
+// tails and words met again, also after a rebuild has made the index afresh.
+TEST_F(StoreTest, EncodeStoresTheChainsOfThePlainWay) {
+  std::mt19937 random(20261216);
+  const char* const tails[] = {"", "s", "ing", "tion", "ation", "ness"};
+  std::vector<std::string> words;
+  for (int i = 0; i < 3000; ++i) {
+    // Three letters only, so that pieces and whole tails recur.
+    std::string word(1 + random() % 14, 'a');
+    for (char& c : word) c = static_cast<char>('a' + random() % 3);
+    words.push_back(word + tails[random() % 6]);
+    if (random() % 4 == 0) words.push_back(words[random() % words.size()]);
+  }
+  ChainModel model;
+  std::vector<token> expected;
+  for (const std::string& w : words) expected.push_back(model.Encode(w));
+  ASSERT_GT(model.order.size(), 1000u);
+
+  for (bool withTree : {true, false}) {
+    SCOPED_TRACE(withTree ? "tree" : "no tree");
+    Vocab v(100000, withTree);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        ASSERT_EQ(v.Encode(words[i].c_str()), expected[i]) << words[i];
+      }
+      ASSERT_EQ(v.count, static_cast<int>(model.order.size()));
+      for (int i = 0; i < v.count; ++i) ASSERT_TRUE(Entry(v, i) == model.order[i]) << i;
+      v.RebuildTree();
+    }
   }
 }
 
