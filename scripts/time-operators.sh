@@ -10,7 +10,9 @@
 # optimised build is made in build/timing. The data set, the database and
 # the outputs go to build/timing/N<N>. For each operator the script prints
 # the CPU time (user + system), the wall time, the peak resident memory, the
-# number of result pairs and the peak memory per result pair. When sqlite3
+# number of result pairs and the peak memory per result pair; first it times
+# the literal import of the data set itself (its "pairs" are the triples
+# read), with the stores growing as they fill. When sqlite3
 # is installed the same queries run on the same data side by side (one
 # table per relation, a large page cache, results to /dev/null).
 set -euo pipefail
@@ -74,6 +76,8 @@ report() {
 }
 
 echo "N=$n, $(grep -c . facts.txt) triples, program $norek"
+figures=$(measure result.txt "$norek" -q --log run.log --import facts.txt)
+report norek import "$figures" "$(grep -c . facts.txt)"
 names=(compose union intersect differ)
 norek_ops=("a * b" "a | b" "a & b" "a - b")
 for i in "${!names[@]}"; do
@@ -95,6 +99,9 @@ DROP TABLE facts;
 VACUUM;
 EOF
 fi
+figures=$(measure result.txt sqlite3 :memory: "CREATE TABLE facts(rel TEXT, l TEXT, r TEXT);" \
+  ".mode tabs" ".import facts.txt facts")
+report sqlite3 import "$figures" "$(grep -c . facts.txt)"
 sql_ops=(
   "SELECT DISTINCT a.l, b.r FROM a JOIN b ON a.r = b.l ORDER BY 1, 2;"
   "SELECT l, r FROM a UNION SELECT l, r FROM b ORDER BY 1, 2;"
