@@ -72,19 +72,18 @@ token Vocab::Encode(const char* word) {
   const std::size_t length = std::strlen(word);
   if (length <= 4) return head;
   // Pack every four-character piece first, so that an unpackable piece
-  // stops the word before anything is stored; then store the entries from
-  // the tail forwards, each pointing at the rest stored before it.
-  std::vector<token> pieces;
-  pieces.reserve(length / 4 + 1);
-  pieces.push_back(head);
-  for (std::size_t start = 4; start < length; start += 4) pieces.emplace_back(word + start);
+  // stops the word (token's constructor throws) before anything is stored;
+  // then store the entries from the tail forwards, each pointing at the
+  // rest stored before it.
+  for (std::size_t start = 4; start < length; start += 4) token{word + start};
+  const std::size_t last = (length - 1) / 4 * 4;
+  token rest(word + last);
   // Once a piece needs a new entry, every entry before it in the chain is
   // new too: nothing else can refer to an entry just made.
-  token rest = pieces.back();
   bool unseen = false;
-  for (std::size_t i = pieces.size() - 1; i-- > 0;) {
+  for (std::size_t start = last; start >= 4; start -= 4) {
     const int before = count;
-    rest = Store(tpair{pieces[i], rest}, unseen);
+    rest = Store(tpair{token(word + start - 4), rest}, unseen);
     unseen = count > before;
   }
   return rest;
