@@ -21,7 +21,7 @@ enum Pane { kMessage = 0, kCaps = 1, kNum = 2, kScroll = 3, kPanes = 4 };
 
 }  // namespace
 
-CMainFrame::CMainFrame(NorekDoc& doc, wxFileHistory& history)
+CMainFrame::CMainFrame(NorekDoc& doc, RecentFileList& history)
     : wxFrame(nullptr, wxID_ANY, "Norek", wxDefaultPosition, wxSize(900, 640)) {
   SetMenuBar(BuildMenuBar(history));
   CreateBars();

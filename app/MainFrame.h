@@ -11,15 +11,15 @@
 // application.
 #pragma once
 
-#include <wx/filehistory.h>
 #include <wx/frame.h>
 
 #include "NorekDoc.h"
 #include "NorekView.h"
+#include "RecentFileList.h"
 
 class CMainFrame : public wxFrame {
  public:
-  CMainFrame(NorekDoc& doc, wxFileHistory& history);
+  CMainFrame(NorekDoc& doc, RecentFileList& history);
 
   NorekView* View() const { return view_; }
 

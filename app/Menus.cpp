@@ -24,7 +24,7 @@ constexpr const char* kAboutPrompt =
 wxString PromptOf(const char* prompt) { return wxString(prompt).BeforeFirst('\n'); }
 wxString TipOf(const char* prompt) { return wxString(prompt).AfterFirst('\n'); }
 
-wxMenu* FileMenu(wxFileHistory& history) {
+wxMenu* FileMenu(RecentFileList& history) {
   auto* m = new wxMenu;
   m->Append(Cmd::New, "&New\tCtrl+N", PromptOf(kNewPrompt));
   m->Append(Cmd::Open, "&Open...\tCtrl+O", PromptOf(kOpenPrompt));
@@ -41,10 +41,10 @@ wxMenu* FileMenu(wxFileHistory& history) {
   m->Append(Cmd::Print, "&Print...\tCtrl+P", PromptOf(kPrintPrompt));
   m->Append(Cmd::PrintPreview, "Print Pre&view", "Display full pages");
   m->Append(Cmd::PrintSetup, "P&rint Setup...", "Change the printer and printing options");
-  m->AppendSeparator();
+  m->Append(Cmd::Exit, "E&xit", "Quit the application; prompts to save documents");
   history.UseMenu(m);
   history.AddFilesToMenu(m);
-  m->Append(Cmd::Exit, "E&xit", "Quit the application; prompts to save documents");
+  history.Arrange(*m);
   return m;
 }
 
@@ -98,7 +98,7 @@ wxBitmap ToolBitmap(const wxArtID& art) {
 
 }  // namespace
 
-wxMenuBar* BuildMenuBar(wxFileHistory& history) {
+wxMenuBar* BuildMenuBar(RecentFileList& history) {
   auto* bar = new wxMenuBar;
   bar->Append(FileMenu(history), "&File");
   bar->Append(EditMenu(), "&Edit");

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <wx/accel.h>
-#include <wx/filehistory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include "RecentFileList.h"
+
 // Builds the menu bar. The recent-file entries of `history` are shown in
 // the File menu above "E&xit".
-wxMenuBar* BuildMenuBar(wxFileHistory& history);
+wxMenuBar* BuildMenuBar(RecentFileList& history);
 
 // Adds the buttons New, Open, Save | Cut, Copy, Paste | Print, About to the
 // frame's toolbar, with tool tips and status-bar prompts.

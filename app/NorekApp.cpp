@@ -68,7 +68,8 @@ bool NorekApp::OnInit() {
   SetAppName(kAppTitle);
   SetVendorName(kRegistryKey);
   config_ = OpenAppConfig();
-  history_ = std::make_unique<wxFileHistory>(kRecentFiles, Cmd::RecentFile1);
+  history_ =
+      std::make_unique<RecentFileList>(kRecentFiles, Cmd::RecentFile1, Cmd::PrintSetup, Cmd::Exit);
   LoadRecentFiles(*history_, *config_);
   if (!wxApp::OnInit()) return false;
 

@@ -11,7 +11,6 @@
 
 #include <wx/app.h>
 #include <wx/config.h>
-#include <wx/filehistory.h>
 #include <wx/weakref.h>
 
 #include <memory>
@@ -19,6 +18,7 @@
 
 #include "MainFrame.h"
 #include "NorekDoc.h"
+#include "RecentFileList.h"
 #include "WxPrompter.h"
 
 class NorekApp : public wxApp {
@@ -46,7 +46,7 @@ class NorekApp : public wxApp {
 
   NorekDoc doc_;
   std::unique_ptr<wxConfigBase> config_;
-  std::unique_ptr<wxFileHistory> history_;
+  std::unique_ptr<RecentFileList> history_;
   WxPrompter prompter_;
   wxWeakRef<CMainFrame> frame_;  // null once the window is gone
   wxString startFile_;           // the database named on the command line

@@ -2,6 +2,7 @@
 // opens it, and what happens to an entry whose file is gone.
 #include <wx/config.h>
 #include <wx/fileconf.h>
+#include <wx/menu.h>
 
 #include <fstream>
 
@@ -41,6 +42,43 @@ TEST_F(RecentFilesTest, OpenSaveAsAndSampleAddTheirFileNewestFirst) {
   EXPECT_EQ(Entry(0), Path("norek_sample.ndb"));
   EXPECT_EQ(Entry(1), Path("copy.ndb"));
   EXPECT_EQ(Entry(2), Path("trips.ndb"));
+}
+
+// The File menu from "Print Setup..." on: labels joined by '|', '-' for a
+// separator, a recent-file entry by its number.
+std::string MenuTail(wxMenu& file) {
+  std::string tail;
+  bool seen = false;
+  for (const wxMenuItem* item : file.GetMenuItems()) {
+    seen = seen || item->GetId() == Cmd::PrintSetup;
+    if (!seen) continue;
+    if (!tail.empty()) tail += '|';
+    const std::string label = item->GetItemLabelText().ToStdString();
+    const bool entry =
+        item->GetId() >= Cmd::RecentFile1 && item->GetId() < Cmd::RecentFile1 + kRecentFiles;
+    tail += item->IsSeparator() ? std::string("-") : entry ? label.substr(0, 1) : label;
+  }
+  return tail;
+}
+
+// The entries stand between two separators before Exit, newest first,
+// however many were added or taken away while the program ran.
+TEST_F(RecentFilesTest, EntriesStandAboveExit) {
+  for (const char* name : {"a.ndb", "b.ndb", "c.ndb"}) WriteDatabase(name);
+  ASSERT_TRUE(StartEmpty());
+  while (History().GetCount() > 0) History().RemoveFileFromHistory(0);
+  wxMenu& file = *Frame().GetMenuBar()->GetMenu(0);
+  EXPECT_EQ(MenuTail(file), "Print Setup...|-|Exit");
+  for (const char* name : {"a.ndb", "b.ndb", "c.ndb"}) {
+    fake_.files = {Path(name)};
+    Command(Cmd::Open);
+  }
+  EXPECT_EQ(MenuTail(file), "Print Setup...|-|1|2|3|-|Exit");
+  History().RemoveFileFromHistory(1);
+  EXPECT_EQ(MenuTail(file), "Print Setup...|-|1|2|-|Exit");
+  History().RemoveFileFromHistory(0);
+  History().RemoveFileFromHistory(0);
+  EXPECT_EQ(MenuTail(file), "Print Setup...|-|Exit");
 }
 
 TEST_F(RecentFilesTest, AFileThatCouldNotBeReadIsNotAdded) {

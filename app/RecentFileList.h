@@ -1,0 +1,31 @@
+// RecentFileList: the recent-file list, whose entries stand in the File
+// menu between two separators right above Exit, as the list grows and
+// shrinks.
+//
+// wxFileHistory appends a new entry, and the separator before the first,
+// at the end of its menus; after every change this list puts the menus
+// back in order. Invariant of each menu it uses (after Arrange): the item
+// `after`, one separator, the entries in the order of their ids, one
+// separator when there is an entry, then the item `last`. The menus are
+// owned by their menu bars.
+#pragma once
+
+#include <wx/filehistory.h>
+
+class RecentFileList : public wxFileHistory {
+ public:
+  // A list of at most `maxFiles` entries with the ids idBase, idBase + 1,
+  // ...; in its menus they follow the item `after` and precede `last`.
+  RecentFileList(size_t maxFiles, wxWindowID idBase, int after, int last);
+
+  void AddFileToHistory(const wxString& file) override;
+  void RemoveFileFromHistory(size_t i) override;
+  // Puts `menu`, which holds `after` and `last`, in the order above.
+  void Arrange(wxMenu& menu) const;
+
+ private:
+  void ArrangeMenus() const;
+
+  int after_;
+  int last_;
+};
