@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "DBError.h"
 #include "Environment.h"
@@ -13,6 +14,10 @@
 #include "StoreFingerprint.h"
 
 namespace {
+
+// How many entries and tuples the store holds. Import and table conversion
+// only append to the store, so they changed it exactly when this grew.
+std::pair<int, int> StoreSize() { return {env.vocab->count, env.ternary->count}; }
 
 const char* const databaseFilter = "Norek files (*.ndb)|*.ndb||";
 const char* const textFilter = "Text files (*.txt)|*.txt||";
@@ -200,11 +205,11 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
-  const std::uint64_t untouched = StoreFingerprint();
+  const std::pair<int, int> sizeBefore = StoreSize();
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
-    if (StoreFingerprint() != untouched) dbChanged = true;
+    if (StoreSize() != sizeBefore) dbChanged = true;
     return ReportCapacity("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
@@ -245,10 +250,10 @@ Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
   String path;
   if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
     return {};
-  const std::uint64_t untouched = StoreFingerprint();
+  const std::pair<int, int> sizeBefore = StoreSize();
   int count = 0;
   Outcome converted = ConvertTableFile(path, count, nameColumns);
-  if (count != 0 || StoreFingerprint() != untouched) dbChanged = true;
+  if (count != 0 || StoreSize() != sizeBefore) dbChanged = true;
   return converted;
 }
 
