@@ -71,10 +71,6 @@ void Tempo::Sort(int side, bool descending) {
 
 void Tempo::AddSorted(std::vector<tpair>& added, int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
-  added.erase(
-      std::remove_if(added.begin(), added.end(),
-                     [](const tpair& p) { return p.first == nullToken || p.second == nullToken; }),
-      added.end());
   // The list order: the added pairs newest first, then the pairs held.
   std::reverse(added.begin(), added.end());
   const int held = Count();

@@ -42,7 +42,8 @@ class Tempo : public Exec {
   void Sort(int side, bool descending);
   // As AddPair of every pair of `added` in order, then Sort(side,
   // descending), without making list elements for the pairs the sort drops.
-  // Empties `added`.
+  // Precondition: no pair of `added` has nullToken on a side (AddPair would
+  // ignore it; ResultPairs::Add already does). Empties `added`.
   void AddSorted(std::vector<tpair>& added, int side, bool descending);
   // One pair per distinct visible left value whose right side names a new
   // group of that value's right values. Nothing when groups exist already.
