@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 
@@ -61,10 +60,9 @@ int Run(int argc, char** argv, std::ostream& results) {
   // Capacities named on the command line or in a settings file are kept
   // exactly; without any, the store starts at the record's capacities and
   // grows as it fills.
-  const bool growing = options.vocabCapacity < 0 && options.ternaryCapacity < 0 &&
-                       !std::ifstream(settingsFileName).is_open();
   Settings settings;
-  ReadSettings(settings);
+  const bool growing =
+      !ReadSettings(settings) && options.vocabCapacity < 0 && options.ternaryCapacity < 0;
   if (options.vocabCapacity > 0) settings.vocabCapacity = options.vocabCapacity;
   if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
   PrintSettings(settings);

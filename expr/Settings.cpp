@@ -42,9 +42,9 @@ void TakeCapacity(long long value, int& capacity) {
 
 }  // namespace
 
-void ReadSettings(Settings& s, const char* path) {
+bool ReadSettings(Settings& s, const char* path) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
-  if (!in.is_open()) return;
+  if (!in.is_open()) return false;
   long long value = 0;
   if (ReadNumber(in, value)) {
     TakeCapacity(value, s.vocabCapacity);
@@ -62,6 +62,7 @@ void ReadSettings(Settings& s, const char* path) {
   String macro = ReadString(in);
   // A path cut short by the end of the file is broken as well.
   s.startupMacro = in.fail() ? String() : macro;
+  return true;
 }
 
 void PrintSettings(const Settings& s) {

@@ -23,14 +23,15 @@ constexpr const char* settingsFileName = "norek_settings.txt";
 // The most a capacity read from the settings file can be.
 constexpr int maxSettingsCapacity = 250;
 
-// Fills `s` from the file at `path`; does nothing when it cannot be opened.
+// Fills `s` from the file at `path`; does nothing and answers false when it
+// cannot be opened, else answers true.
 // Reads the capacities and the switch as decimal numbers: a capacity above
 // maxSettingsCapacity (however large) becomes maxSettingsCapacity, a
 // negative one and a switch other than 0 or 1 are not taken. Reading stops
 // at the first value that is no number; the values after it keep their
 // previous contents, except the macro path, which is empty whenever its
 // part of the file is missing or broken.
-void ReadSettings(Settings& s, const char* path = settingsFileName);
+bool ReadSettings(Settings& s, const char* path = settingsFileName);
 
 // Writes the record to the log:
 // "\nCurrent settings are:\n", "...capacities: vocabulary: <v>, ternary
