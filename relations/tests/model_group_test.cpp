@@ -38,14 +38,19 @@ token LongGroupWord(int entries) {
 }
 
 // A word is a group word exactly when its decoded text begins with "_G",
-// however many entries it takes.
+// however many entries it takes: not a long word beginning otherwise, nor
+// one whose chain loops (it decodes to the empty word).
 TEST_F(GroupNameTest, IsGroupTokenAnswersForTheDecodedText) {
   for (const int entries : {1, 249, 250}) {
     env.Empty();
-    const token word = LongGroupWord(entries);
-    EXPECT_EQ(IsGroupToken(word), String(env.vocab->Decode(word), 2) == "_G") << entries;
-    EXPECT_TRUE(IsGroupToken(word)) << entries;
+    EXPECT_TRUE(IsGroupToken(LongGroupWord(entries))) << entries;
   }
+  env.Empty();
+  EXPECT_FALSE(IsGroupToken(env.vocab->Encode("a_Group_of_words")));
+  env.vocab->Append(tpair{token("_Gab"), token::OfEntry(env.vocab->count)});
+  const token looping = token::OfEntry(env.vocab->count - 1);
+  ASSERT_EQ(env.vocab->Decode(looping), "");
+  EXPECT_FALSE(IsGroupToken(looping));
 }
 
 TEST_F(GroupNameTest, ABatchStillSkipsTheNumbersOfGroupsStoredMeanwhile) {
