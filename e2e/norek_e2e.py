@@ -3,7 +3,7 @@ accessibility bus and use it as a person would, by its menus, buttons,
 boxes and lists.
 
 The program is started by run_e2e.sh; its working folder is in the
-environment variable NOREK_E2E_FOLDER.
+environment variable NOREK_E2E_FOLDER, its process id in NOREK_E2E_PID.
 """
 import os
 import time
@@ -45,6 +45,18 @@ def program():
     app = tree.root.application("NorekDB")
     main_window(app)
     return app
+
+
+def program_ended():
+    """Waits until the program's process has ended (run_e2e.sh then checks
+    that it exited with status 0)."""
+    def ended():
+        try:
+            with open("/proc/%s/stat" % os.environ["NOREK_E2E_PID"]) as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+        except FileNotFoundError:
+            return True
+    wait_for(ended, "the program to end")
 
 
 def windows(app):

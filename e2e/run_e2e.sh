@@ -5,6 +5,9 @@
 # scratch folder that holds the help file and the sample database. The test
 # file drives the program through the accessibility bus with dogtail.
 # Everything started here is ended, and the scratch folder removed, on exit.
+# A program that has ended by the end of the test must have exited with
+# status 0; one still running then is ended without a verdict. When the
+# test fails, what the program wrote to its output and its log is shown.
 #
 # usage: run_e2e.sh PROGRAM HELP_FILE SAMPLE_DATABASE TEST_FILE
 set -euo pipefail
@@ -26,9 +29,13 @@ cleanup() {
     wait "${started[i]}" 2>/dev/null || true
   done
   if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; fi
-  if [ "$status" -ne 0 ] && [ -f "$scratch/norek_log.txt" ]; then
-    echo "--- the test ended with status $status; norek_log.txt of the run:"
-    cat "$scratch/norek_log.txt"
+  if [ "$status" -ne 0 ]; then
+    for file in program.out norek_log.txt; do
+      if [ -f "$scratch/$file" ]; then
+        echo "--- the test ended with status $status; $file of the run:"
+        cat "$scratch/$file"
+      fi
+    done
   fi
   rm -rf "$scratch"
   exit "$status"
@@ -64,6 +71,22 @@ started+=($!)
 cp "$help_file" "$scratch/Norek.hlp"
 cp "$sample" "$scratch/norek_sample.ndb"
 (cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
-started+=($!)
+norek=$!
+started+=("$norek")
 
-NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -u -X faulthandler "$test_file"
+status=0
+NOREK_E2E_FOLDER="$scratch" NOREK_E2E_PID="$norek" PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 \
+  /usr/bin/python3 -u -X faulthandler "$test_file" || status=$?
+
+# The program has ended when its process is gone or not yet reaped.
+state=$(ps -o stat= -p "$norek" || true)
+if [ -z "$state" ] || [ "${state:0:1}" = Z ]; then
+  unset 'started[-1]' # waited for here, so not ended by cleanup
+  norek_status=0
+  wait "$norek" || norek_status=$?
+  if [ "$norek_status" -ne 0 ]; then
+    echo "--- NorekDB ended with status $norek_status"
+    status=1
+  fi
+fi
+exit "$status"

@@ -49,8 +49,7 @@ class EditPair(unittest.TestCase):
 
         e2e.run_menu(app, "File", "Exit")
         e2e.press(e2e.alert(app), "No")
-        e2e.wait_for(lambda: "NorekDB" not in [a.name for a in e2e.tree.root.applications()],
-                     "the program to end")
+        e2e.program_ended()
 
 
 if __name__ == "__main__":

@@ -19,8 +19,7 @@ class SampleAndExit(unittest.TestCase):
         self.assertIn("Norek file 'norek_sample.ndb' opened", e2e.log_lines())
 
         e2e.run_menu(app, "File", "Exit")
-        e2e.wait_for(lambda: "NorekDB" not in [a.name for a in e2e.tree.root.applications()],
-                     "the program to end")
+        e2e.program_ended()
 
 
 if __name__ == "__main__":
