@@ -250,7 +250,6 @@ void NorekView::DrawGroupCallouts(Canvas& canvas) {
 }
 
 void NorekView::OnOperatorClosed() {
-  if (operatorDlg) UnlinkCheckDialog(operatorDlg->check);
   operatorDlg = nullptr;
   RemoveDialog(0);
   UpdateOperands();

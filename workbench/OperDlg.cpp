@@ -6,7 +6,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "BuiltinLinks.h"
 #include "HelpMgr.h"
 #include "UserMessages.h"
 #include "WxText.h"
@@ -54,8 +53,6 @@ OperDlg::OperDlg(wxWindow* parent, wxEvtHandler& view)
   Bind(wxEVT_CHAR_HOOK, &OperDlg::OnCharHook, this);
   Bind(wxEVT_MOVE, &OperDlg::OnMove, this);
 }
-
-OperDlg::~OperDlg() { UnlinkCheckDialog(check); }
 
 void OperDlg::BuildControls() {
   operator_ = new wxChoice(this, idOperator);

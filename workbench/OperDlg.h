@@ -3,7 +3,7 @@
 //
 // The controls are bound to an OperatorModel. The dialog also owns the
 // manual pair check (`check`) that the built-in "check" asks while the view
-// links it; the dialog clears that link when it is destroyed. It has a
+// links it; the check clears that link when it is destroyed. It has a
 // caption but no close box: Escape closes it by posting UM_OPERATOR_CLOSED,
 // after which the view destroys it. The view enables Apply itself
 // (EnableApply) whenever it recomputes the operands.
@@ -31,7 +31,6 @@ class OperDlg : public wxDialog {
 
   // A dialog over `parent` (the main frame) posting its messages to `view`.
   OperDlg(wxWindow* parent, wxEvtHandler& view);
-  ~OperDlg() override;
 
   OperatorModel model;
   ManualCheck check;

@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "BuiltinLinks.h"
 #include "Environment.h"
 #include "Vocab.h"
 
 ManualCheck::ManualCheck(Asker ask) : ask_(std::move(ask)) {}
+
+ManualCheck::~ManualCheck() { UnlinkCheckDialog(*this); }
 
 bool ManualCheck::AskPair(const tpair& pair) {
   if (!checking) return false;

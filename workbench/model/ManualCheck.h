@@ -4,7 +4,8 @@
 // with its decoded texts; Stop switches checking off, and from then on, as
 // while it is off, every pair is rejected without a question. The operator
 // dialog owns one, turns `checking` on at each Apply, and is linked into
-// "check" while it exists. `ask` is the only part that needs a display.
+// "check" while it exists; the destructor clears that link. `ask` is the
+// only part that needs a display.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ class ManualCheck : public CheckDialog {
   using Asker = std::function<Answer(const String& left, const String& right)>;
 
   explicit ManualCheck(Asker ask);
+  ~ManualCheck() override;
+  ManualCheck(const ManualCheck&) = delete;
+  ManualCheck& operator=(const ManualCheck&) = delete;
 
   // Whether the person accepts `pair`; false when checking is off or the
   // person stopped it.

@@ -58,12 +58,14 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   auto* builtIn = dynamic_cast<check*>(FindAbstract("check"));
   ASSERT_NE(builtIn, nullptr);
   const tpair p{W("a"), W("b")};
+  const auto yes = [](const String&, const String&) { return ManualCheck::Answer::Yes; };
   {
-    ManualCheck questioner([](const String&, const String&) { return ManualCheck::Answer::Yes; });
+    ManualCheck questioner(yes);
     LinkCheckDialog(questioner);
     questioner.checking = true;
     EXPECT_TRUE(builtIn->Test(&p, 0));
-    UnlinkCheckDialog(questioner);
+    { const ManualCheck other(yes); }
+    EXPECT_EQ(builtIn->dialog, &questioner) << "another questioner's end leaves the link";
   }
   EXPECT_EQ(builtIn->dialog, nullptr);
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
