@@ -23,6 +23,13 @@ void ReportActionError(const DBError& e, const String& what) {
   LogAndShow(text ? text : "");
 }
 
+void ReportSaveError(const DBError& e) {
+  LogAndShow(e.code == dberror::kUnpackable ? DBErrorText(e.code)
+             : e.code == dberror::kCapacity
+                 ? "Ternary base capacity has been reached. Saving interrupted."
+                 : "");
+}
+
 void ReportOperatorError(const DBError& e) {
   const char* text = DBErrorText(e.code);
   LogAndShow(text ? text : "");

@@ -1,6 +1,6 @@
 // How the workbench reports a DBError that ended a person's action.
 //
-// Both log the text as one line and show it with the error icon; the
+// Each logs the text as one line and shows it with the error icon; the
 // program goes on.
 #pragma once
 
@@ -12,6 +12,11 @@
 // capacity report of ReportCapacity(what), any other code its operator
 // text.
 void ReportActionError(const DBError& e, const String& what);
+
+// Saving an operand's relation failed: code 0 "Internal error in
+// vocabulary engine.", code 1 "Ternary base capacity has been reached.
+// Saving interrupted.", the empty text for any other code.
+void ReportSaveError(const DBError& e);
 
 // Applying a two-operand operator failed: the operator text of the code
 // ("Generator missing ...", "Accessor missing ..."), code 0 the vocabulary

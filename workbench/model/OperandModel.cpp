@@ -9,9 +9,9 @@
 #include "Abstract.h"
 #include "BuiltinLinks.h"
 #include "Concrete.h"
-#include "DBErrorCodes.h"
 #include "Describe.h"
 #include "Environment.h"
+#include "ErrorReport.h"
 #include "Group.h"
 #include "Iter.h"
 #include "Log.h"
@@ -301,12 +301,7 @@ bool OperandModel::SaveOnce() {
   try {
     saved->relation->Assign(*x);
   } catch (const DBError& e) {
-    const char* text = e.code == dberror::kUnpackable ? "Internal error in vocabulary engine."
-                       : e.code == dberror::kCapacity
-                           ? "Ternary base capacity has been reached. Saving interrupted."
-                           : "";
-    logStream() << text << '\n';
-    prompter().Message(text, Prompter::Icon::Error);
+    ReportSaveError(e);
     return true;
   }
   relation = std::move(saved);

@@ -71,26 +71,30 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
 }
 
-struct ErrorCase {
+struct ReportCase {
+  void (*report)(const DBError&);
   int code;
   const char* shown;
 };
 
-TEST_F(OperatorModelTest, OperatorErrorsShowTheirCodesText) {
-  const ErrorCase cases[] = {
-      {0, "Internal error in vocabulary engine."},
-      {1, ""},
-      {2, "Generator missing for left operand in composition."},
-      {3, "Generator missing for operand in union."},
-      {4, "Generator missing for both operands in intersection."},
-      {5, "Generator missing for left operand in difference."},
-      {6, ""},
-      {7, "Accessor missing for right operand in composition."},
+TEST_F(OperatorModelTest, OperatorAndSaveErrorsLogAndShowTheirCodesText) {
+  const ReportCase cases[] = {
+      {ReportOperatorError, 0, "Internal error in vocabulary engine."},
+      {ReportOperatorError, 1, ""},
+      {ReportOperatorError, 2, "Generator missing for left operand in composition."},
+      {ReportOperatorError, 3, "Generator missing for operand in union."},
+      {ReportOperatorError, 4, "Generator missing for both operands in intersection."},
+      {ReportOperatorError, 5, "Generator missing for left operand in difference."},
+      {ReportOperatorError, 6, ""},
+      {ReportOperatorError, 7, "Accessor missing for right operand in composition."},
+      {ReportSaveError, 0, "Internal error in vocabulary engine."},
+      {ReportSaveError, 1, "Ternary base capacity has been reached. Saving interrupted."},
+      {ReportSaveError, 2, ""},
   };
-  for (const ErrorCase& c : cases) {
+  for (const ReportCase& c : cases) {
     prompts.shown.clear();
     log.str("");
-    ReportOperatorError(DBError{c.code});
+    c.report(DBError{c.code});
     ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
     EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
     EXPECT_EQ(prompts.shown[0].icon, Prompter::Icon::Error) << c.code;
@@ -99,11 +103,14 @@ TEST_F(OperatorModelTest, OperatorErrorsShowTheirCodesText) {
 }
 
 TEST_F(OperatorModelTest, ActionErrorsReportVocabularyAndCapacity) {
-  const ErrorCase cases[] = {
+  const struct {
+    int code;
+    const char* shown;
+  } cases[] = {
       {0, "Internal error in vocabulary engine."},
       {1, "Database capacity has been reached. 'Enter pair' interrupted."},
   };
-  for (const ErrorCase& c : cases) {
+  for (const auto& c : cases) {
     prompts.shown.clear();
     ReportActionError(DBError{c.code}, "Enter pair");
     ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
