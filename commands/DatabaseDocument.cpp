@@ -54,9 +54,7 @@ String WhyNotRead(const String& path) {
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open())
     return errno == ENOENT ? String("it does not exist") : String(std::strerror(errno));
-  const bool sectionFault = env.vocab->unsoundAt >= 0 || env.vocab->truncatedAt >= 0 ||
-                            env.ternary->unsoundAt >= 0 || env.ternary->truncatedAt >= 0;
-  return sectionFault ? env.openFault : String("it is not a Norek database file");
+  return env.openFault.Length() > 0 ? env.openFault : String("it is not a Norek database file");
 }
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }

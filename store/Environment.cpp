@@ -7,15 +7,6 @@
 
 Environment env(250, 250, true);
 
-namespace {
-
-// The most precise of the two log lines of a failed section.
-String Fault(const std::string& precise, const char* general) {
-  return precise.empty() ? String(general) : String(precise.c_str());
-}
-
-}  // namespace
-
 Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
     : vocab(std::make_unique<Vocab>(vocabCapacity, withTree)),
       ternary(std::make_unique<Ternary>(ternaryCapacity, vocab.get())) {}
@@ -29,15 +20,13 @@ bool Environment::Open(std::istream& is) {
   ternary->unsoundAt = ternary->truncatedAt = -1;
   if (!vocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
-    openFault = Fault(SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt),
-                      "Error opening vocabulary");
+    openFault = SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt).c_str();
     return false;
   }
   if (!ternary->Import(is)) {
     logStream() << "Error opening ternary base\n";
     openFault =
-        Fault(SectionFault(ternary->Name(), "tuple", ternary->unsoundAt, ternary->truncatedAt),
-              "Error opening ternary base");
+        SectionFault(ternary->Name(), "tuple", ternary->unsoundAt, ternary->truncatedAt).c_str();
     return false;
   }
   logStream() << "Norek environment opened with " << ternary->count << " tuples\n";

@@ -25,8 +25,8 @@ class Environment {
   Environment& operator=(const Environment&) = delete;
 
   // Empties the store and reads a database file. False (logged, and the
-  // most telling log line kept in openFault) when a section is missing,
-  // unsound or cut short; what was read soundly stays. DBError 1 propagates
+  // place of a damaged section kept in openFault) when a section is
+  // missing, unsound or cut short; what was read soundly stays. DBError 1 propagates
   // when an array fills up.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
@@ -56,9 +56,9 @@ class Environment {
   std::unique_ptr<Vocab> vocab;
   std::unique_ptr<Ternary> ternary;
   int pairOrder = 1;  // major side of the tpair order: 1 first, else second
-  // Why the last Open failed, in the words of its log ("Database file
-  // truncated at Ternary tuple 3", "Error opening vocabulary"); empty after
-  // an Open that succeeded.
+  // Where the last Open found a section unsound or cut short, in the words
+  // of its log ("Database file truncated at Ternary tuple 3"); empty after
+  // an Open that succeeded or that found no section to read.
   String openFault;
 
  private:

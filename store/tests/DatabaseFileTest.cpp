@@ -272,21 +272,27 @@ TEST_F(StoreTest, TruncatedAndBinaryFilesLeaveASoundStore) {
   }
 }
 
-// Why an Open failed is kept in the words of its log.
-TEST_F(StoreTest, OpenKeepsTheReasonOfAFailure) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "Error opening vocabulary"},
-      {"Vocabulary\n" + std::string(kLike) + " 5\nTernary\n\n",
-       "Database file unsound at Vocabulary entry 0"},
-      {"Vocabulary\n" + std::string(kLike), "Database file truncated at Vocabulary entry 0"},
-      {"Vocabulary\n\nTernar\n", "Error opening ternary base"},
-      {"Vocabulary\n\nTernary\n1 2", "Database file truncated at Ternary tuple 0"},
-      {"Vocabulary\n\nTernary\n" + std::string(kS) + " 0 0\n\n", ""},
+// Where an Open found a damaged section is kept in the words of its log;
+// a file without the sections leaves nothing to tell.
+TEST_F(StoreTest, OpenKeepsThePlaceOfADamagedSection) {
+  struct OpenCase {
+    std::string file;
+    bool opened;
+    std::string fault;
   };
-  for (const auto& [file, fault] : cases) {
-    SCOPED_TRACE(file);
-    EXPECT_EQ(OpenText(file), fault.empty());
-    EXPECT_EQ(std::string(env.openFault), fault);
+  const OpenCase cases[] = {
+      {"", false, ""},
+      {"Vocabulary\n" + std::string(kLike) + " 5\nTernary\n\n", false,
+       "Database file unsound at Vocabulary entry 0"},
+      {"Vocabulary\n" + std::string(kLike), false, "Database file truncated at Vocabulary entry 0"},
+      {"Vocabulary\n\nTernar\n", false, ""},
+      {"Vocabulary\n\nTernary\n1 2", false, "Database file truncated at Ternary tuple 0"},
+      {"Vocabulary\n\nTernary\n" + std::string(kS) + " 0 0\n\n", true, ""},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(OpenText(c.file), c.opened);
+    EXPECT_EQ(std::string(env.openFault), c.fault);
   }
 }
 
