@@ -107,10 +107,13 @@ def log_lines():
 
 def open_sample(app):
     """File > Sample, and OK to the message that tells how many relations
-    it holds."""
+    it holds; the texts of that message."""
     run_menu(app, "File", "Sample")
-    press(alert(app), "OK")
+    box = alert(app)
+    texts = labels(box)
+    press(box, "OK")
     wait_for(lambda: main_window(app).name == "norek_sample - Norek", "the sample's title")
+    return texts
 
 
 def dialogs_titled(app, title):
@@ -162,8 +165,10 @@ def concrete_names(dialog):
 
 
 def choose_concrete(dialog, name):
-    """Chooses the stored relation `name` in an operand dialog."""
+    """Chooses the stored relation `name` in an operand dialog and waits
+    until the dialog shows it."""
     choose(combo_boxes(dialog)[0], name)
+    wait_for(lambda: "Relation: " + name in labels(dialog), "the title Relation: " + name)
 
 
 def pairs(dialog):

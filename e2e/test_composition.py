@@ -21,7 +21,6 @@ class Composition(unittest.TestCase):
 
         for dialog in (left, right):
             e2e.choose_concrete(dialog, "parent")
-            e2e.wait_for(lambda: "Relation: parent" in e2e.labels(dialog), "the title")
             self.assertEqual(len(e2e.pairs(dialog)), 10)
 
         apply_button = operator.child("Apply", roleName="push button")

@@ -29,7 +29,6 @@ class EditPair(unittest.TestCase):
         e2e.open_sample(app)
         left = e2e.operand_dialogs(app)[0]
         e2e.choose_concrete(left, "parent")
-        e2e.wait_for(lambda: "Relation: parent" in e2e.labels(left), "the title")
         stored = e2e.pairs(left)
 
         editor, words = self.open_editor(app, left, 1)

@@ -28,7 +28,6 @@ class SaveRelation(unittest.TestCase):
         e2e.open_sample(app)
         left = e2e.operand_dialogs(app)[0]
         e2e.choose_concrete(left, "parent")
-        e2e.wait_for(lambda: "Relation: parent" in e2e.labels(left), "the title")
 
         left.child("Save...", roleName="push button").click()
         dialog, ok, name = self.save_dialog(app)

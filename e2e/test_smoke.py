@@ -10,12 +10,7 @@ class SampleAndExit(unittest.TestCase):
         app = e2e.program()
         self.assertEqual(e2e.main_window(app).name, "Untitled - Norek")
 
-        e2e.run_menu(app, "File", "Sample")
-        box = e2e.alert(app)
-        self.assertIn("10 concrete relations imported and ready to use.", e2e.labels(box))
-        e2e.press(box, "OK")
-        e2e.wait_for(lambda: e2e.main_window(app).name == "norek_sample - Norek",
-                     "the sample's title")
+        self.assertIn("10 concrete relations imported and ready to use.", e2e.open_sample(app))
         self.assertIn("Norek file 'norek_sample.ndb' opened", e2e.log_lines())
 
         e2e.run_menu(app, "File", "Exit")
