@@ -18,10 +18,8 @@ const token* AnswerMemo::Find(const token& argument, int position) {
   Follow();
   const auto found = answers_.find(Key(argument, position));
   if (found == answers_.end()) return nullptr;
-  // With its search tree on, the vocabulary refuses every longer word once
-  // it is full and cannot grow, even one it holds.
-  const Vocab& vocab = *vocab_;
-  if (found->second.IsRef() && vocab.tree && vocab.AtLimit()) return nullptr;
+  // A remembered long word is only an answer while Encode would give it.
+  if (found->second.IsRef() && vocab_->RefusesLongWords()) return nullptr;
   return &found->second;
 }
 

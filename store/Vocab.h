@@ -53,6 +53,9 @@ class Vocab : public tarr<tpair> {
   // the array is full and cannot grow; with the tree on that happens as
   // soon as the array is full, even for a word already present.
   token Encode(const char* word);
+  // True when Encode refuses every word longer than four characters, even
+  // one it holds: the tree is on and the array is full and cannot grow.
+  bool RefusesLongWords() const { return tree && AtLimit(); }
   // Starts fetching what Encode(word) looks at first (see
   // EntryIndex::Prefetch); a word Encode would refuse is passed over.
   void Prefetch(const char* word) const;
