@@ -3,15 +3,14 @@
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
+#include "FixedFont.h"
 #include "PairDialogLayout.h"
 #include "WxText.h"
 
 editDlg::editDlg(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Edit object pair") {
   left_ = new wxTextCtrl(this, idLeft);
   right_ = new wxTextCtrl(this, idRight);
-  // A fixed-width face, 15 pixels high, for both words.
-  const wxFont font(
-      wxFontInfo(wxSize(0, 15)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+  const wxFont font = FixedPitchFont();
   left_->SetFont(font);
   right_->SetFont(font);
   auto* ok = new wxButton(this, wxID_OK, "OK");

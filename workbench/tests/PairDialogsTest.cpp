@@ -175,6 +175,8 @@ TEST_F(PairDialogsTest, EditOkWithoutTypingReportsTheShownPairAsChanged) {
 TEST_F(PairDialogsTest, EditTypingChangesAndOkReadsTheEdits) {
   editDlg dlg(owner_);
   EXPECT_EQ(dlg.GetTitle(), "Edit object pair");
+  for (int id : {editDlg::idLeft, editDlg::idRight})
+    EXPECT_TRUE(Edit(dlg, id)->GetFont().IsFixedWidth()) << id;
   const int result = RunWith(dlg, [&] {
     Edit(dlg, editDlg::idRight)
         ->SetValue(wxString::FromUTF8("ñu"));  // as typed: raises a text event
