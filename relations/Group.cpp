@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Environment.h"
+#include "IterC.h"
 #include "Log.h"
 
 // Packed "_G", constant-initialised like nullToken.
@@ -159,11 +160,7 @@ std::vector<token> StoredGroupFinder::Members(const token& g) {
   if (!firstLookupDone_) {
     firstLookupDone_ = true;
     std::vector<token> members;
-    for (int i = 0; i < base.count; ++i) {
-      if (base.items[i].rel == groupMark && base.items[i].left == g) {
-        members.push_back(base.items[i].right);
-      }
-    }
+    for (IterCGroup member(g); member.Valid(); member.Next()) members.push_back(member.right);
     return members;
   }
   if (!indexed_) {
