@@ -10,8 +10,8 @@
 #include <string>
 
 #include "AbstractRegistry.h"
+#include "BenchStore.h"
 #include "Environment.h"
-#include "List.h"
 #include "Macro.h"
 #include "memFile.h"
 
@@ -36,11 +36,10 @@ std::string WriteMacro(int shape, int statements) {
   return path;
 }
 
-void PrepareStore() {
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(250);
-  env.ternary->SetCapacity(250);
+// The store at the shipped capacities holding a few facts of `parent` and
+// `age`.
+void PrepareFacts() {
+  PrepareStore(250, 250);
   RegisterAbstracts();
   const char* facts[][3] = {{"parent", "tom", "bob"}, {"parent", "bob", "ann"},
                             {"parent", "ann", "kim"}, {"age", "tom", "81"},
@@ -54,7 +53,7 @@ void BM_MacroStatements(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));
   const int statements = 2000;
   const std::string path = WriteMacro(shape, statements);
-  PrepareStore();
+  PrepareFacts();
   for (auto _ : state) {
     memFile file(path.c_str());
     benchmark::DoNotOptimize(RunMacroFile(file));

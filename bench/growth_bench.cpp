@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "Environment.h"
-#include "List.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ void BM_Append(benchmark::State& state, bool growable) {
 // Tokens of n distinct words of nine to eleven characters (vocabulary
 // references), stored in the emptied environment.
 std::vector<token> StoredWords(int n) {
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(2 * n + 16);
+  PrepareStore(2 * n + 16, 1);
   std::vector<token> tokens;
   tokens.reserve(n);
   for (int i = 0; i < n; ++i)

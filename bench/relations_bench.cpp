@@ -14,10 +14,10 @@
 
 #include "Abstr.h"
 #include "AbstractRegistry.h"
+#include "BenchStore.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "Group.h"
-#include "List.h"
 #include "Operators.h"
 #include "Tempo.h"
 
@@ -30,14 +30,10 @@ token Number(int i) { return env.vocab->Encode(String(i)); }
 
 tpair Pair(int a, int b) { return tpair{Number(a), Number(b)}; }
 
-// The store emptied and sized for two stored relations of n pairs. The
-// notice of copied shared lists is silenced to keep the report readable.
-void PrepareStore(int n) {
-  listCopyNotice() = nullptr;
-  env.Empty();
+// The store emptied and sized for two stored relations of n pairs.
+void PrepareStoreFor(int n) {
   const int capacity = n <= kLargestDefault ? kShippedCapacity : 2 * n + 100;
-  env.vocab->SetCapacity(capacity);
-  env.ternary->SetCapacity(capacity);
+  PrepareStore(capacity, capacity);
   RegisterAbstracts();
 }
 
@@ -57,14 +53,15 @@ std::unique_ptr<Concrete> MakeConcrete(const char* name, int n, int factor) {
 
 struct TempoOperands {
   explicit TempoOperands(int n)
-      : left((PrepareStore(n), MakeTempo(n, 7))), right(MakeTempo(n, 11)) {}
+      : left((PrepareStoreFor(n), MakeTempo(n, 7))), right(MakeTempo(n, 11)) {}
   std::unique_ptr<Tempo> left;
   std::unique_ptr<Tempo> right;
 };
 
 struct StoredOperands {
   explicit StoredOperands(int n)
-      : left((PrepareStore(n), MakeConcrete("left", n, 7))), right(MakeConcrete("right", n, 11)) {}
+      : left((PrepareStoreFor(n), MakeConcrete("left", n, 7))),
+        right(MakeConcrete("right", n, 11)) {}
   std::unique_ptr<Concrete> left;
   std::unique_ptr<Concrete> right;
 };
@@ -136,7 +133,7 @@ void BM_ComposeFunction(benchmark::State& state) {
 // filling the vocabulary.
 void BM_GroupAndSum(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  PrepareStore(n);
+  PrepareStoreFor(n);
   auto grouped = std::make_unique<Tempo>();
   for (int i = 0; i < n; ++i) grouped->AddPair(Pair(i % (n / 10), i));
   const Abstr sum(FindAbstract("sum"));

@@ -21,10 +21,10 @@
 
 #include "Abstr.h"
 #include "AbstractRegistry.h"
+#include "BenchStore.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "Group.h"
-#include "List.h"
 #include "Operators.h"
 #include "Tempo.h"
 
@@ -82,15 +82,12 @@ void StoreRandomRelation(const char* name, int count, std::uint32_t words, std::
 
 // The store holding the data set for N triples, with room for the words
 // and group names the operators make. Built again only when N changes,
-// unless `fresh`; the notice of copied shared lists is silenced.
+// unless `fresh`.
 void PrepareDataSet(int n, bool fresh = false) {
   static int prepared = -1;
   if (prepared == n && !fresh) return;
   prepared = n;
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(4 * n + 1000);
-  env.ternary->SetCapacity(n + 1000);
+  PrepareStore(4 * n + 1000, n + 1000);
   RegisterAbstracts();
   std::mt19937 random(kSeed);
   const auto words = static_cast<std::uint32_t>(n / 10);

@@ -11,18 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "Environment.h"
-#include "List.h"
 
 namespace {
 
 // The store emptied and sized for n tuples and n long words.
-void PrepareStore(int n) {
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(2 * n + 16);
-  env.ternary->SetCapacity(n);
-}
+void PrepareStoreFor(int n) { PrepareStore(2 * n + 16, n); }
 
 // Distinct words: four characters ("w" + number in base 36) or, when
 // `longWords`, twelve characters that take two vocabulary entries each.
@@ -54,7 +49,7 @@ void BM_EncodeNew(benchmark::State& state, bool longWords) {
   const std::vector<std::string> words = Words(n, longWords);
   for (auto _ : state) {
     state.PauseTiming();
-    PrepareStore(n);
+    PrepareStoreFor(n);
     state.ResumeTiming();
     for (const std::string& w : words) benchmark::DoNotOptimize(env.vocab->Encode(w.c_str()));
   }
@@ -64,7 +59,7 @@ void BM_EncodeNew(benchmark::State& state, bool longWords) {
 void BM_EncodeKnown(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::vector<std::string> words = Words(n, true);
-  PrepareStore(n);
+  PrepareStoreFor(n);
   for (const std::string& w : words) env.vocab->Encode(w.c_str());
   for (auto _ : state)
     for (const std::string& w : words) benchmark::DoNotOptimize(env.vocab->Encode(w.c_str()));
@@ -74,7 +69,7 @@ void BM_EncodeKnown(benchmark::State& state) {
 void BM_Decode(benchmark::State& state, bool longWords) {
   const int n = static_cast<int>(state.range(0));
   const std::vector<std::string> words = Words(n, longWords);
-  PrepareStore(n);
+  PrepareStoreFor(n);
   std::vector<token> tokens;
   for (const std::string& w : words) tokens.push_back(env.vocab->Encode(w.c_str()));
   for (auto _ : state)
@@ -87,7 +82,7 @@ void BM_ImportLiteral(benchmark::State& state) {
   const std::string text = LiteralText(n);
   for (auto _ : state) {
     state.PauseTiming();
-    PrepareStore(n);
+    PrepareStoreFor(n);
     std::istringstream in(text);
     state.ResumeTiming();
     benchmark::DoNotOptimize(env.ImportLiteral(in));
@@ -97,7 +92,7 @@ void BM_ImportLiteral(benchmark::State& state) {
 
 void BM_Save(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  PrepareStore(n);
+  PrepareStoreFor(n);
   std::istringstream in(LiteralText(n));
   env.ImportLiteral(in);
   for (auto _ : state) {
@@ -110,12 +105,8 @@ void BM_Save(benchmark::State& state) {
 
 void BM_Open(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  PrepareStore(n);
-  std::istringstream literal(LiteralText(n));
-  env.ImportLiteral(literal);
-  std::ostringstream saved;
-  env.Save(saved);
-  const std::string file = saved.str();
+  PrepareStoreFor(n);
+  const std::string file = SavedDatabase(LiteralText(n));
   for (auto _ : state) {
     std::istringstream in(file);
     benchmark::DoNotOptimize(env.Open(in));
@@ -125,7 +116,7 @@ void BM_Open(benchmark::State& state) {
 
 void BM_RelationCount(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  PrepareStore(n);
+  PrepareStoreFor(n);
   std::istringstream in(LiteralText(n));
   env.ImportLiteral(in);
   for (auto _ : state) benchmark::DoNotOptimize(env.RelationCount());

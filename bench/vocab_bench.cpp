@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "Environment.h"
-#include "List.h"
 
 namespace {
 
@@ -37,13 +37,12 @@ std::vector<std::string> DistinctWords(int n, bool sorted) {
   return words;
 }
 
-// The store emptied with room for `entries` vocabulary entries and `tuples`
-// tuples.
-void PrepareStore(int entries, int tuples) {
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(entries);
-  env.ternary->SetCapacity(tuples);
+// A literal file of n tuples (named, word, x), one for each of n distinct
+// words.
+std::string NamingText(int n, bool sorted) {
+  std::string text;
+  for (const std::string& w : DistinctWords(n, sorted)) text += "named\t" + w + "\tx\n";
+  return text;
 }
 
 void BM_EncodeDistinct(benchmark::State& state, bool sorted) {
@@ -60,8 +59,7 @@ void BM_EncodeDistinct(benchmark::State& state, bool sorted) {
 
 void BM_ImportLiteralDistinct(benchmark::State& state, bool sorted) {
   const int n = static_cast<int>(state.range(0));
-  std::string text;
-  for (const std::string& w : DistinctWords(n, sorted)) text += "named\t" + w + "\tx\n";
+  const std::string text = NamingText(n, sorted);
   for (auto _ : state) {
     state.PauseTiming();
     PrepareStore(3 * n + 1, n);
@@ -76,14 +74,8 @@ void BM_ImportLiteralDistinct(benchmark::State& state, bool sorted) {
 // a literal import and Save).
 void BM_OpenDistinct(benchmark::State& state, bool sorted) {
   const int n = static_cast<int>(state.range(0));
-  std::string text;
-  for (const std::string& w : DistinctWords(n, sorted)) text += "named\t" + w + "\tx\n";
   PrepareStore(3 * n + 1, n);
-  std::istringstream literal(text);
-  env.ImportLiteral(literal);
-  std::ostringstream saved;
-  env.Save(saved);
-  const std::string file = saved.str();
+  const std::string file = SavedDatabase(NamingText(n, sorted));
   for (auto _ : state) {
     std::istringstream in(file);
     benchmark::DoNotOptimize(env.Open(in));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "AbstractRegistry.h"
+#include "BenchStore.h"
 #include "Environment.h"
 #include "OperandModel.h"
 #include "Tempo.h"
@@ -28,10 +29,7 @@ class NoDialog : public OperandHost {
 
 // {(i, 7i mod n)} for i < n, unsorted.
 std::unique_ptr<Tempo> Relation(int n) {
-  listCopyNotice() = nullptr;
-  env.Empty();
-  env.vocab->SetCapacity(4 * n + 100);
-  env.ternary->SetCapacity(250);
+  PrepareStore(4 * n + 100, 250);
   RegisterAbstracts();
   auto t = std::make_unique<Tempo>();
   for (int i = 0; i < n; ++i)
