@@ -37,27 +37,18 @@ std::vector<token> StoredWords(int n) {
   return tokens;
 }
 
-void BM_DecodeIntoBuffer(benchmark::State& state) {
+// Writes n decoded words, a line each, to one text buffer: straight into
+// it or, when `toStrings`, through a String per word.
+void BM_Decode(benchmark::State& state, bool toStrings) {
   const std::vector<token> tokens = StoredWords(static_cast<int>(state.range(0)));
   std::string buffer;
   for (auto _ : state) {
     buffer.clear();
     for (const token& t : tokens) {
-      env.vocab->DecodeInto(t, buffer);
-      buffer += '\n';
-    }
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_DecodeToStrings(benchmark::State& state) {
-  const std::vector<token> tokens = StoredWords(static_cast<int>(state.range(0)));
-  std::string buffer;
-  for (auto _ : state) {
-    buffer.clear();
-    for (const token& t : tokens) {
-      buffer += static_cast<const char*>(env.vocab->Decode(t));
+      if (toStrings)
+        buffer += static_cast<const char*>(env.vocab->Decode(t));
+      else
+        env.vocab->DecodeInto(t, buffer);
       buffer += '\n';
     }
     benchmark::DoNotOptimize(buffer.data());
@@ -69,7 +60,7 @@ void BM_DecodeToStrings(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_Append, sized, false)->Arg(10000)->Arg(100000)->Arg(1000000);
 BENCHMARK_CAPTURE(BM_Append, growing, true)->Arg(10000)->Arg(100000)->Arg(1000000);
-BENCHMARK(BM_DecodeIntoBuffer)->Arg(10000)->Arg(100000)->Arg(1000000);
-BENCHMARK(BM_DecodeToStrings)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_Decode, IntoBuffer, false)->Arg(10000)->Arg(100000)->Arg(1000000);
+BENCHMARK_CAPTURE(BM_Decode, ToStrings, true)->Arg(10000)->Arg(100000)->Arg(1000000);
 
 BENCHMARK_MAIN();
