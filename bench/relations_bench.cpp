@@ -74,7 +74,6 @@ void RunBinary(benchmark::State& state, Op op) {
     auto result = op(*operands.left, *operands.right);
     benchmark::DoNotOptimize(result.get());
   }
-  state.SetComplexityN(n);
 }
 
 void BM_ComposeTempo(benchmark::State& state) {
@@ -125,7 +124,6 @@ void BM_ComposeFunction(benchmark::State& state) {
     auto result = OpCompose(*operands.left, root);
     benchmark::DoNotOptimize(result.get());
   }
-  state.SetComplexityN(n);
 }
 
 // Grouping n pairs into n/10 groups, then summing every group. The group
@@ -145,7 +143,6 @@ void BM_GroupAndSum(benchmark::State& state) {
     auto totals = OpCompose(*groups, sum);
     benchmark::DoNotOptimize(totals.get());
   }
-  state.SetComplexityN(n);
 }
 
 #define NOREK_SIZES Arg(120)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)

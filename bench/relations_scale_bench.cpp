@@ -1,9 +1,9 @@
 // Speed and memory of the relational operators at 10^4, 10^5 and 10^6
-// triples, on the data set of the command-line timing script
-// (scripts/time-operators.sh): two stored relations `a` and `b` of N/2
-// distinct random pairs each over N/10 words, the words being the decimal
-// numbers below N/10 (those of five characters and more are vocabulary
-// words). The data come from a fixed seed.
+// triples, on a data set of the same shape as the one of the command-line
+// timing script (scripts/time-operators.sh): two stored relations `a` and
+// `b` of N/2 distinct random pairs each over N/10 words, the words being the
+// decimal numbers below N/10 (those of five characters and more are
+// vocabulary words). The data come from a fixed seed here.
 //
 // Besides the time, every benchmark reports the number of result pairs and
 // the peak of heap memory in use during one operator call per result pair
@@ -114,7 +114,6 @@ void Run(benchmark::State& state, Op op) {
   }
   state.counters["pairs"] = pairs;
   state.counters["peak_B_per_pair"] = peakPerPair;
-  state.SetComplexityN(n);
 }
 
 void BM_Compose(benchmark::State& state) {
