@@ -11,16 +11,6 @@
 #include "WxText.h"
 #include "checkDlg.h"
 
-namespace {
-
-wxArrayString ToWxStrings(const std::vector<String>& texts) {
-  wxArrayString out;
-  for (const String& t : texts) out.Add(ToWxString(t));
-  return out;
-}
-
-}  // namespace
-
 OperDlg::OperDlg(wxWindow* parent, wxEvtHandler& view)
     : wxDialog(parent, wxID_ANY, "Operation", wxDefaultPosition, wxDefaultSize, wxCAPTION),
       check(checkDlg::AskerFor(this)),
@@ -86,9 +76,7 @@ void OperDlg::BuildControls() {
 
 void OperDlg::ShowMembers() {
   operator_->SetSelection(model.opIndex);
-  filter_->SetSelection(model.filterName.Length() == 0
-                            ? wxNOT_FOUND
-                            : filter_->FindString(ToWxString(model.filterName), true));
+  SelectText(*filter_, model.filterName);
   filter_->Enable(model.FilterEnabled());
   invert_->Enable(model.FilterEnabled());
   invertLabel_->SetLabel(model.InvertLabel());

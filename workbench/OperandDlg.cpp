@@ -25,22 +25,10 @@ const wxColour kListText(10, 42, 120);
 constexpr int kListWidth = 176;
 constexpr int kListHeight = 150;
 
-wxArrayString ToWxStrings(const std::vector<String>& texts) {
-  wxArrayString out;
-  for (const String& t : texts) out.Add(ToWxString(t));
-  return out;
-}
-
-// Selects `text` in a box, or nothing when the box does not hold it.
-template <class Box>
-void SelectText(Box& box, const String& text) {
-  box.SetSelection(text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true));
-}
-
-// The same for the concrete box, whose text field keeps the last choice
+// SelectText for the concrete box, whose text field keeps the last choice
 // unless it is emptied with the selection.
 void SelectText(wxComboBox& box, const String& text) {
-  const int at = text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true);
+  const int at = FindText(box, text);
   box.SetSelection(at);
   if (at == wxNOT_FOUND) box.ChangeValue("");
 }

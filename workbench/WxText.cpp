@@ -7,3 +7,17 @@ wxString ToWxString(const char* text) {
 }
 
 String ToNorekString(const wxString& text) { return String(text.utf8_str().data()); }
+
+wxArrayString ToWxStrings(const std::vector<String>& texts) {
+  wxArrayString out;
+  for (const String& t : texts) out.Add(ToWxString(t));
+  return out;
+}
+
+int FindText(const wxItemContainerImmutable& box, const String& text) {
+  return text.Length() == 0 ? wxNOT_FOUND : box.FindString(ToWxString(text), true);
+}
+
+void SelectText(wxItemContainerImmutable& box, const String& text) {
+  box.SetSelection(FindText(box, text));
+}
