@@ -75,9 +75,10 @@ report() {
       who, op, cpu, wall, rss / 1024, pairs, (pairs > 0 ? rss * 1024 / pairs : 0) }'
 }
 
-echo "N=$n, $(grep -c . facts.txt) triples, program $norek"
+triples=$(grep -c . facts.txt)
+echo "N=$n, $triples triples, program $norek"
 figures=$(measure result.txt "$norek" -q --log run.log --import facts.txt)
-report norek import "$figures" "$(grep -c . facts.txt)"
+report norek import "$figures" "$triples"
 names=(compose union intersect differ)
 norek_ops=("a * b" "a | b" "a & b" "a - b")
 for i in "${!names[@]}"; do
@@ -101,7 +102,7 @@ EOF
 fi
 figures=$(measure result.txt sqlite3 :memory: "CREATE TABLE facts(rel TEXT, l TEXT, r TEXT);" \
   ".mode tabs" ".import facts.txt facts")
-report sqlite3 import "$figures" "$(grep -c . facts.txt)"
+report sqlite3 import "$figures" "$triples"
 sql_ops=(
   "SELECT DISTINCT a.l, b.r FROM a JOIN b ON a.r = b.l ORDER BY 1, 2;"
   "SELECT l, r FROM a UNION SELECT l, r FROM b ORDER BY 1, 2;"
