@@ -225,6 +225,25 @@ int PieceOrder(const std::string& a, const std::string& b) {
   return 0;
 }
 
+// Whether Less agrees, for every pair of `words` (encoded into `v`), with
+// the piece order and, where that leaves them unordered, with the order of
+// their texts; otherwise the first pair where it does not.
+::testing::AssertionResult LessAgreesWithBothOrders(Vocab& v,
+                                                    const std::vector<std::string>& words) {
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    for (std::size_t j = 0; j < words.size(); ++j) {
+      const int pieces = PieceOrder(words[i], words[j]);
+      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
+      if (v.Less(tokens[i], tokens[j], 0) != expected) {
+        return ::testing::AssertionFailure() << "'" << words[i] << "' / '" << words[j] << "'";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Less keeps the order of the pieces wherever it orders two words and
 // orders only the rest by the whole texts.
 TEST_F(StoreTest, LessKeepsThePieceOrderAndOrdersItsTiesByText) {
@@ -237,15 +256,7 @@ TEST_F(StoreTest, LessKeepsThePieceOrderAndOrdersItsTiesByText) {
                                     "abcd",        "abcda",        "abcdefgh",    "abcdefghabcd",
                                     "abcdefghi",   shared + "a",   shared + "b",  shared + "aa",
                                     shared + "ab", shared,         shared + "pp", "abcdabcda"};
-  std::vector<token> tokens;
-  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    for (std::size_t j = 0; j < words.size(); ++j) {
-      const int pieces = PieceOrder(words[i], words[j]);
-      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
-      EXPECT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
-    }
-  }
+  EXPECT_TRUE(LessAgreesWithBothOrders(v, words));
   // The cases that tell the two orders apart.
   EXPECT_TRUE(v.Less(v.Encode("abcda"), token("abcd"), 0));
   EXPECT_TRUE(v.Less(token("abcd"), v.Encode("abcdabcd"), 0));
@@ -267,15 +278,7 @@ TEST_F(StoreTest, LessOrdersLongAlikeWordsByText) {
       words.push_back(std::string(n, 'x') + end);
     }
   }
-  std::vector<token> tokens;
-  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    for (std::size_t j = 0; j < words.size(); ++j) {
-      const int pieces = PieceOrder(words[i], words[j]);
-      const bool expected = pieces != 0 ? pieces < 0 : words[i] < words[j];
-      ASSERT_EQ(v.Less(tokens[i], tokens[j], 0), expected) << words[i] << " / " << words[j];
-    }
-  }
+  EXPECT_TRUE(LessAgreesWithBothOrders(v, words));
 }
 
 // Words arriving in sorted order no longer make the tree a list: its depth
