@@ -37,9 +37,7 @@ class TypeIntoEntry : public wxTimer {
     const Step& s = steps_[next_++];
     if (s.left) static_cast<wxTextCtrl*>(dlg->FindWindow(EntryDlg::idLeft))->SetValue(s.left);
     if (s.right) static_cast<wxTextCtrl*>(dlg->FindWindow(EntryDlg::idRight))->SetValue(s.right);
-    wxCommandEvent add(wxEVT_BUTTON, EntryDlg::idAdd);
-    add.SetEventObject(dlg->FindWindow(EntryDlg::idAdd));
-    dlg->GetEventHandler()->ProcessEvent(add);
+    Press(*dlg, EntryDlg::idAdd);
     if (s.thenDone) {
       dlg->EndModal(wxID_CANCEL);
       next_ = 0;

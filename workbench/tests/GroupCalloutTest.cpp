@@ -13,16 +13,12 @@
 #include "GroupCallout.h"
 #include "Iter.h"
 #include "Vocab.h"
+#include "WorkbenchFixture.h"
 #include "WxText.h"
 
 namespace {
 
 using namespace CanvasColour;
-
-void Put(const char* rel, const char* left, const char* right) {
-  env.ternary->Append(
-      tuple{env.vocab->Encode(rel), env.vocab->Encode(left), env.vocab->Encode(right)});
-}
 
 // Lets the display server map and lay out the windows.
 void Settle() {
@@ -39,10 +35,8 @@ class GroupCalloutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     env.Empty();
-    Put("member", "ann", "_G1");
-    Put("member", "bob", "plain");
-    Put("_G", "_G1", "first");
-    Put("_G", "_G1", "second");
+    Store("member", {{"ann", "_G1"}, {"bob", "plain"}});
+    Store("_G", {{"_G1", "first"}, {"_G1", "second"}});
     view_ = new wxFrame(nullptr, wxID_ANY, "view", wxPoint(0, 0));
     view_->SetClientSize(600, 400);
     view_->Show();

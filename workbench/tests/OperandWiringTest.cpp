@@ -15,11 +15,6 @@
 
 namespace {
 
-void Store(const char* rel, const std::vector<std::pair<const char*, const char*>>& pairs) {
-  for (const auto& [l, r] : pairs)
-    env.ternary->Append(tuple{env.vocab->Encode(rel), env.vocab->Encode(l), env.vocab->Encode(r)});
-}
-
 // Answers the next modal dialog of type D that opens with `answer`.
 template <class D>
 class AnswerDialog : public wxTimer {
@@ -42,12 +37,6 @@ class AnswerDialog : public wxTimer {
 // Types `text` into the edit `id` of `dialog` as a person would.
 void Type(wxDialog& dialog, int id, const char* text) {
   static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(text);
-}
-
-void PressOk(wxDialog& dialog) {
-  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-  ok.SetEventObject(dialog.FindWindow(wxID_OK));
-  dialog.GetEventHandler()->ProcessEvent(ok);
 }
 
 class OperandWiringTest : public WorkbenchFixture {
@@ -80,7 +69,7 @@ TEST_F(OperandWiringTest, DoubleClickEditsThePairAndMarksTheDatabase) {
   ChooseConcrete(d, "trips");
   AnswerDialog<editDlg> edit([](editDlg& e) {
     Type(e, editDlg::idLeft, "carl");
-    PressOk(e);
+    Press(e, wxID_OK);
   });
   DoubleClickRow(d, 1);
   EXPECT_TRUE(edit.answered);
@@ -95,7 +84,7 @@ TEST_F(OperandWiringTest, SaveStoresUnderTheTypedName) {
   ChooseConcrete(d, "trips");
   AnswerDialog<RelsaveDlg> save([](RelsaveDlg& s) {
     Type(s, RelsaveDlg::idName, "journeys");
-    PressOk(s);
+    Press(s, wxID_OK);
   });
   Press(d, OperandDlg::idSave);
   EXPECT_TRUE(save.answered);

@@ -14,6 +14,7 @@
 
 #include "EntryDlg.h"
 #include "RelsaveDlg.h"
+#include "WorkbenchFixture.h"
 #include "WxText.h"
 #include "checkDlg.h"
 #include "editDlg.h"
@@ -21,15 +22,6 @@
 namespace {
 
 wxTextCtrl* Edit(wxDialog& dlg, int id) { return wxDynamicCast(dlg.FindWindow(id), wxTextCtrl); }
-
-void Press(wxDialog& dlg, int id) {
-  wxWindow* button = dlg.FindWindow(id);
-  ASSERT_NE(button, nullptr) << id;
-  ASSERT_TRUE(button->IsEnabled()) << id;
-  wxCommandEvent press(wxEVT_BUTTON, id);
-  press.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(press);
-}
 
 // The Escape key as the dialog sees it before any control does.
 void Escape(wxDialog& dlg) {
@@ -46,6 +38,17 @@ int RunWith(wxDialog& dlg, std::function<void()> steps) {
   return dlg.ShowModal();
 }
 
+// An entry dialog over `owner` that records each pair added as "left|right".
+struct RecordingEntry {
+  explicit RecordingEntry(wxWindow* owner)
+      : dlg(owner, [this] {
+          added.push_back(std::string(dlg.leftText) + "|" + std::string(dlg.rightText));
+        }) {}
+
+  std::vector<std::string> added;
+  EntryDlg dlg;
+};
+
 // The owner of the dialogs: a plain frame, as the operand dialog would be.
 class PairDialogsTest : public ::testing::Test {
  protected:
@@ -56,12 +59,8 @@ class PairDialogsTest : public ::testing::Test {
 };
 
 TEST_F(PairDialogsTest, EntryAddsEachPairAndKeepsTheRightWord) {
-  std::vector<std::string> added;
-  EntryDlg* seen = nullptr;
-  EntryDlg dlg(owner_, [&] {
-    added.push_back(std::string(seen->leftText) + "|" + std::string(seen->rightText));
-  });
-  seen = &dlg;
+  RecordingEntry entry(owner_);
+  EntryDlg& dlg = entry.dlg;
   EXPECT_EQ(dlg.GetTitle(), "Relation entry");
   wxString leftSelected;
   const int result = RunWith(dlg, [&] {
@@ -75,23 +74,19 @@ TEST_F(PairDialogsTest, EntryAddsEachPairAndKeepsTheRightWord) {
     Escape(dlg);
   });
   EXPECT_EQ(result, wxID_CANCEL);
-  EXPECT_EQ(added, (std::vector<std::string>{"a|b", "c|b", "c|b"}));
+  EXPECT_EQ(entry.added, (std::vector<std::string>{"a|b", "c|b", "c|b"}));
   EXPECT_EQ(leftSelected, "c");
   EXPECT_EQ(dlg.GetDefaultItem(), dlg.FindWindow(EntryDlg::idAdd));
 }
 
 TEST_F(PairDialogsTest, EntryAddsThePairOfTwoEmptyWords) {
-  std::vector<std::string> added;
-  EntryDlg* seen = nullptr;
-  EntryDlg dlg(owner_, [&] {
-    added.push_back(std::string(seen->leftText) + "|" + std::string(seen->rightText));
-  });
-  seen = &dlg;
+  RecordingEntry entry(owner_);
+  EntryDlg& dlg = entry.dlg;
   RunWith(dlg, [&] {
     Press(dlg, EntryDlg::idAdd);
     Press(dlg, wxID_CANCEL);
   });
-  EXPECT_EQ(added, (std::vector<std::string>{"|"}));
+  EXPECT_EQ(entry.added, (std::vector<std::string>{"|"}));
 }
 
 struct CheckCase {

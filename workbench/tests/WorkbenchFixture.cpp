@@ -15,6 +15,20 @@
 #include "Log.h"
 #include "Prompter.h"
 
+void Press(wxWindow& dialog, int id) {
+  wxWindow* button = dialog.FindWindow(id);
+  ASSERT_NE(button, nullptr) << id;
+  ASSERT_TRUE(button->IsEnabled()) << id;
+  wxCommandEvent e(wxEVT_BUTTON, id);
+  e.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(e);
+}
+
+void Store(const char* rel, const std::vector<std::pair<const char*, const char*>>& pairs) {
+  for (const auto& [l, r] : pairs)
+    env.ternary->Append(tuple{env.vocab->Encode(rel), env.vocab->Encode(l), env.vocab->Encode(r)});
+}
+
 void WorkbenchFixture::SetUp() {
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
   dir_ = std::filesystem::temp_directory_path() /
@@ -114,15 +128,6 @@ void WorkbenchFixture::ChooseOperator(OperDlg& d, const char* name) {
 
 void WorkbenchFixture::ChooseFilter(OperDlg& d, const char* name) {
   Select(*static_cast<wxChoice*>(d.FindWindow(OperDlg::idFilter)), wxEVT_CHOICE, name);
-}
-
-void WorkbenchFixture::Press(wxWindow& dialog, int id) {
-  wxWindow* button = dialog.FindWindow(id);
-  ASSERT_NE(button, nullptr) << id;
-  ASSERT_TRUE(button->IsEnabled()) << id;
-  wxCommandEvent e(wxEVT_BUTTON, id);
-  e.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(e);
 }
 
 WorkbenchFixture::Pairs WorkbenchFixture::Rows(const OperandDlg& d) {

@@ -1,6 +1,7 @@
 // A main window with the view at its initial update, in a working folder of
 // its own, with an empty store, the log captured and a scripted prompter;
-// and the steps a person takes in the workbench dialogs.
+// the steps a person takes in the workbench dialogs; and, for any window
+// test, the press of a button and the filling of the store.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,12 @@
 #include "OperDlg.h"
 #include "OperandDlg.h"
 #include "ScriptedPrompter.h"
+
+// Presses the button `id` of `dialog`, which must be there and enabled.
+void Press(wxWindow& dialog, int id);
+
+// Appends the pairs of relation `rel` to the store.
+void Store(const char* rel, const std::vector<std::pair<const char*, const char*>>& pairs);
 
 class WorkbenchFixture : public ::testing::Test {
  protected:
@@ -48,8 +55,6 @@ class WorkbenchFixture : public ::testing::Test {
   // Chooses an operator and a filter in the operator dialog.
   static void ChooseOperator(OperDlg& d, const char* name);
   static void ChooseFilter(OperDlg& d, const char* name);
-  // Presses a button of a dialog.
-  static void Press(wxWindow& dialog, int id);
   // The rows of an operand dialog's pair list.
   static Pairs Rows(const OperandDlg& d);
 

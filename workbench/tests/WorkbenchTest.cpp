@@ -12,11 +12,6 @@
 
 namespace {
 
-void Store(const char* rel, const std::vector<std::pair<const char*, const char*>>& pairs) {
-  for (const auto& [l, r] : pairs)
-    env.ternary->Append(tuple{env.vocab->Encode(rel), env.vocab->Encode(l), env.vocab->Encode(r)});
-}
-
 // Ends every manual pair checking dialog that opens with Stop, counting
 // them, while it exists.
 class StopEveryCheck : public wxTimer {
