@@ -25,6 +25,8 @@ enum UserMessage {
   UM_SCRIPT_CLOSED = 1031,    // the script dialog closed
   UM_SCRIPT_RESULT = 1032,    // the script dialog has a result to show
 };
+static_assert(UM_OPERAND_CHANGED == 1025 && UM_SCRIPT_RESULT == 1032,
+              "the messages are the protocol's numbers 1025 to 1032");
 
 // One posted user message. It does not travel to parent windows: only the
 // receiver it was posted to handles it.

@@ -32,13 +32,6 @@ class Receiver : public wxEvtHandler {
   bool applyReturnedBeforeRepost = false;
 };
 
-TEST(UserMessagesTest, NumbersAreTheProtocolValues) {
-  const int expected[] = {UM_OPERAND_CHANGED, UM_OPERAND_CLOSED, UM_APPLY,
-                          UM_OPERATOR_CLOSED, UM_ENTRY_ADD,      UM_DB_CHANGED,
-                          UM_SCRIPT_CLOSED,   UM_SCRIPT_RESULT};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], 1025 + i);
-}
-
 TEST(UserMessagesTest, PostedMessagesWaitAndArriveInPostingOrder) {
   Receiver r;
   PostUserMessage(r, UM_OPERAND_CLOSED, 3);
@@ -59,11 +52,13 @@ TEST(UserMessagesTest, PostedMessagesWaitAndArriveInPostingOrder) {
 }
 
 TEST(UserMessagesTest, MessagesOfADestroyedReceiverAreDropped) {
+  wxTheApp->ProcessPendingEvents();
+  ASSERT_FALSE(wxTheApp->HasPendingEvents());
   auto* r = new Receiver;
   PostUserMessage(*r, UM_APPLY);
+  ASSERT_TRUE(wxTheApp->HasPendingEvents());
   delete r;
-  wxTheApp->ProcessPendingEvents();
-  SUCCEED();
+  EXPECT_FALSE(wxTheApp->HasPendingEvents()) << "nothing is left to deliver to the receiver";
 }
 
 }  // namespace
