@@ -7,9 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DatabaseDocument.h"
 #include "HelpMgr.h"
 #include "OutcomeBox.h"
-#include "Prompter.h"
 #include "WxText.h"
 
 namespace {
@@ -92,12 +92,8 @@ void settingsDlg::OnMacroText(wxCommandEvent&) {
 }
 
 void settingsDlg::OnBrowse(wxCommandEvent&) {
-  Prompter::FileChoice choice;
-  choice.defaultExt = ".txt";
-  choice.fileName = ".txt";
-  choice.filter = "Text files (*.txt)|*.txt||";
   String path;
-  if (!prompter().ChooseFile(choice, path)) return;
+  if (!ChooseFile("Startup macro", false, ".txt", String(), textFilter, path)) return;
   edit_.MacroFileChosen(path);
   ShowState();
 }

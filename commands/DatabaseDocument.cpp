@@ -20,19 +20,6 @@ namespace {
 std::pair<int, int> StoreSize() { return {env.vocab->count, env.ternary->count}; }
 
 const char* const databaseFilter = "Norek files (*.ndb)|*.ndb||";
-const char* const textFilter = "Text files (*.txt)|*.txt||";
-
-// Lets the person choose a file in a dialog titled by its command.
-bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
-                const char* filter, String& path) {
-  Prompter::FileChoice choice;
-  choice.title = title;
-  choice.forSaving = forSaving;
-  choice.defaultExt = ext;
-  choice.fileName = name;
-  choice.filter = filter;
-  return prompter().ChooseFile(choice, path);
-}
 
 // Whether the file part of `path` is nothing but the extension `ext`, once
 // or twice (".ndb", ".ndb.ndb"): such a name would make a hidden file
@@ -59,14 +46,20 @@ String WhyNotRead(const String& path) {
 
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
-// The outcome of writing a file: nothing to tell when it was written,
-// otherwise `failure` and the reason.
-Outcome Written(bool written, const String& failure, const String& reason) {
-  if (written) return {};
-  return {Outcome::Kind::WriteError, failure + ": " + reason};
-}
-
 }  // namespace
+
+const char* const textFilter = "Text files (*.txt)|*.txt||";
+
+bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
+                const char* filter, String& path) {
+  Prompter::FileChoice choice;
+  choice.title = title;
+  choice.forSaving = forSaving;
+  choice.defaultExt = ext;
+  choice.fileName = name;
+  choice.filter = filter;
+  return prompter().ChooseFile(choice, path);
+}
 
 String DatabaseDocument::Title() const {
   return dbPath.Length() == 0 ? String("Untitled") : dbPath.SplitPath(false);

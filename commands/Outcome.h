@@ -30,3 +30,10 @@ struct Outcome {
     return kind == Kind::Capacity || kind == Kind::OperatorRefusal || kind == Kind::WriteError;
   }
 };
+
+// The outcome of writing a file: nothing to tell when it was written,
+// otherwise a WriteError with `failure` and the reason.
+inline Outcome Written(bool written, const String& failure, const String& reason) {
+  if (written) return {};
+  return {Outcome::Kind::WriteError, failure + ": " + reason};
+}

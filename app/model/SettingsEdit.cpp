@@ -33,9 +33,7 @@ Settings SettingsEdit::Edited(const Settings& record) const {
 Outcome SettingsEdit::Commit(Settings& record, const char* path) const {
   const Settings edited = Edited(record);
   const FileWriteResult written = WriteSettings(edited, path);
-  if (!written)
-    return {Outcome::Kind::WriteError,
-            "Settings file '" + String(path) + "' could not be written: " + written.reason};
-  record = edited;
-  return {};
+  if (written) record = edited;
+  return Written(written.ok, "Settings file '" + String(path) + "' could not be written",
+                 written.reason);
 }

@@ -112,6 +112,8 @@ TEST_F(SettingsDialogTest, BrowseNamesTheChosenFileAndSwitchesItOn) {
   ASSERT_EQ(fake_.choices.size(), 1u);
   EXPECT_STREQ(fake_.choices[0].filter, "Text files (*.txt)|*.txt||");
   EXPECT_STREQ(fake_.choices[0].defaultExt, ".txt");
+  EXPECT_STREQ(fake_.choices[0].title, "Startup macro");
+  EXPECT_EQ(fake_.choices[0].fileName.Length(), 0);
   EXPECT_FALSE(fake_.choices[0].forSaving);
 }
 
