@@ -56,7 +56,6 @@ void scriptDlg::OnText(wxCommandEvent&) {
 }
 
 void scriptDlg::OnApply(wxCommandEvent&) {
-  session_.text = ToNorekString(script_->GetValue());
   if (!session_.CanApply()) return;
   session_.displayResult = displayResult_->GetValue();
   switch (session_.Apply()) {
@@ -73,7 +72,7 @@ void scriptDlg::OnApply(wxCommandEvent&) {
   script_->SelectAll();
   script_->ShowPosition(script_->GetLastPosition());
   script_->SetFocus();
-  status_->SetLabelText(ToWxString(session_.status));
+  status_->SetLabelText(ToWxString(session_.LastOutcome().message));
   if (session_.LastOutcome().IsError()) ShowOutcome(session_.LastOutcome());
 }
 

@@ -4,7 +4,6 @@
 
 ScriptSession::Notice ScriptSession::Apply() {
   last_ = EvaluateScript(expr_, text);
-  status = last_.message;
   const Statement& s = Current();
   if (last_.Succeeded() && displayResult) return Notice::ShowResult;
   if (s.lastCommand == 'o') return Notice::DatabaseOpened;

@@ -1,6 +1,6 @@
 // ScriptSession: the state of the script dialog without its window.
 //
-// Holds the script text, the status of the last Apply, the "Display result"
+// Holds the script text, the outcome of the last Apply, the "Display result"
 // switch and the one decoder of the dialog's life: registers, the last
 // result and the statement's marks carry over from one Apply to the next
 // and are forgotten with the session.
@@ -26,18 +26,18 @@ class ScriptSession {
   enum class Notice { Nothing, ShowResult, DatabaseOpened, DatabaseChanged };
 
   String text;
-  String status;  // "OK", or the error the last Apply met
   bool displayResult = true;
 
   // Apply is offered exactly while there is text to decode.
   bool CanApply() const { return text.Length() > 0; }
 
-  // Decodes `text` (with ';' appended) with the session's decoder and sets
-  // `status` to the outcome's message. A reached capacity or an operator
-  // refusing its operands ends the Apply with an error outcome (logged) for
-  // the dialog to show; the decoder stays usable.
+  // Decodes `text` (with ';' appended) with the session's decoder. A
+  // reached capacity or an operator refusing its operands ends the Apply
+  // with an error outcome (logged) for the dialog to show; the decoder stays
+  // usable.
   Notice Apply();
-  // How the last Apply ended.
+  // How the last Apply ended; its message ("OK", or the error the Apply
+  // met) is the status line, empty before the first Apply.
   const Outcome& LastOutcome() const { return last_; }
 
   // The decoder's current statement: result, lastCommand, fileName and the

@@ -1,39 +1,27 @@
 #include "SettingsEdit.h"
 
-SettingsEdit::SettingsEdit(const Settings& record)
-    : vocabCapacity_(record.vocabCapacity),
-      ternaryCapacity_(record.ternaryCapacity),
-      macroFile_(record.startupMacro),
-      runAtStartup_(record.runStartupMacro) {}
+SettingsEdit::SettingsEdit(const Settings& record) : edited_(record) {}
 
 void SettingsEdit::MacroFileTyped(const String& text) {
-  macroFile_ = text;
-  runAtStartup_ = RunEnabled();
+  edited_.startupMacro = text;
+  edited_.runStartupMacro = RunEnabled();
   okEnabled_ = true;
 }
 
 void SettingsEdit::MacroFileChosen(const String& path) {
-  macroFile_ = path;
-  runAtStartup_ = true;
+  edited_.startupMacro = path;
+  edited_.runStartupMacro = true;
   okEnabled_ = true;
 }
 
 void SettingsEdit::RunAtStartupClicked(bool on) {
-  runAtStartup_ = on;
+  edited_.runStartupMacro = on;
   okEnabled_ = true;
 }
 
-Settings SettingsEdit::Edited(const Settings& record) const {
-  Settings edited = record;
-  edited.startupMacro = macroFile_;
-  edited.runStartupMacro = runAtStartup_;
-  return edited;
-}
-
 Outcome SettingsEdit::Commit(Settings& record, const char* path) const {
-  const Settings edited = Edited(record);
-  const FileWriteResult written = WriteSettings(edited, path);
-  if (written) record = edited;
+  const FileWriteResult written = WriteSettings(edited_, path);
+  if (written) record = edited_;
   return Written(written.ok, "Settings file '" + String(path) + "' could not be written",
                  written.reason);
 }

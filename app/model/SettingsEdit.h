@@ -14,12 +14,12 @@ class SettingsEdit {
  public:
   explicit SettingsEdit(const Settings& record);
 
-  int VocabCapacity() const { return vocabCapacity_; }
-  int TernaryCapacity() const { return ternaryCapacity_; }
-  const String& MacroFile() const { return macroFile_; }
-  bool RunAtStartup() const { return runAtStartup_; }
+  int VocabCapacity() const { return edited_.vocabCapacity; }
+  int TernaryCapacity() const { return edited_.ternaryCapacity; }
+  const String& MacroFile() const { return edited_.startupMacro; }
+  bool RunAtStartup() const { return edited_.runStartupMacro; }
   // The switch can be used exactly while a file is named.
-  bool RunEnabled() const { return macroFile_.Length() > 0; }
+  bool RunEnabled() const { return edited_.startupMacro.Length() > 0; }
   bool OkEnabled() const { return okEnabled_; }
 
   // The file text as typed.
@@ -28,19 +28,12 @@ class SettingsEdit {
   void MacroFileChosen(const String& path);
   void RunAtStartupClicked(bool on);
 
-  // `record` with the edited startup macro; its capacities are kept.
-  Settings Edited(const Settings& record) const;
-
   // OK: writes the edited settings to the settings file at `path`, then
-  // into `record`. When the file cannot be written, the file and `record`
-  // stay as they were and the answer is a WriteError naming the file and
-  // the reason.
+  // into `record`, the record the edit started from. When the file cannot be written, the file and
+  // `record` stay as they were and the answer is a WriteError naming the file and the reason.
   Outcome Commit(Settings& record, const char* path = settingsFileName) const;
 
  private:
-  int vocabCapacity_;
-  int ternaryCapacity_;
-  String macroFile_;
-  bool runAtStartup_;
+  Settings edited_;  // the record with the edited startup macro
   bool okEnabled_ = false;
 };

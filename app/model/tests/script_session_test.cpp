@@ -27,12 +27,12 @@ TEST_F(ScriptSessionTest, ApplyIsOfferedExactlyWhileThereIsText) {
 
 TEST_F(ScriptSessionTest, StartsWithTheResultDisplayedAndNoStatus) {
   EXPECT_TRUE(session.displayResult);
-  EXPECT_STREQ(session.status, "");
+  EXPECT_STREQ(session.LastOutcome().message, "");
 }
 
 TEST_F(ScriptSessionTest, APairIsShownAsResult) {
   EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
-  EXPECT_STREQ(session.status, "OK");
+  EXPECT_STREQ(session.LastOutcome().message, "OK");
   EXPECT_EQ(PairsOf(*session.Current().result), (WordPairs{{"x", "y"}}));
   EXPECT_EQ(session.Current().lastCommand, 'U');
   EXPECT_NE(Log().find("Decoding string 'x , y;'\n"), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(ScriptSessionTest, WhatTheViewIsToldAfterApply) {
 
 TEST_F(ScriptSessionTest, RefusedTokenIsTheStatus) {
   EXPECT_EQ(Apply("x y z"), Notice::Nothing);
-  EXPECT_EQ(std::string(session.status).rfind("Error decoding '", 0), 0u);
+  EXPECT_EQ(std::string(session.LastOutcome().message).rfind("Error decoding '", 0), 0u);
 }
 
 TEST_F(ScriptSessionTest, AFullStoreOrARefusingOperatorEndsTheApplyWithAnError) {
@@ -109,7 +109,7 @@ TEST_F(ScriptSessionTest, AFullStoreOrARefusingOperatorEndsTheApplyWithAnError) 
   for (const Case& c : cases) {
     EXPECT_EQ(Apply(c.text), Notice::Nothing) << c.text;
     EXPECT_EQ(session.LastOutcome().kind, c.kind) << c.text;
-    EXPECT_STREQ(session.status, c.status);
+    EXPECT_STREQ(session.LastOutcome().message, c.status);
   }
   // The decoder goes on.
   EXPECT_EQ(Apply("x , y"), Notice::ShowResult);

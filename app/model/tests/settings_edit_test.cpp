@@ -55,11 +55,10 @@ TEST(SettingsEditTest, UncheckingAfterTypingStoresTheNameSwitchedOff) {
   SettingsEdit edit(record);
   edit.MacroFileTyped("go.txt");
   edit.RunAtStartupClicked(false);
-  const Settings edited = edit.Edited(record);
-  EXPECT_STREQ(edited.startupMacro, "go.txt");
-  EXPECT_FALSE(edited.runStartupMacro);
-  EXPECT_EQ(edited.vocabCapacity, 100);
-  EXPECT_EQ(edited.ternaryCapacity, 120);
+  EXPECT_STREQ(edit.MacroFile(), "go.txt");
+  EXPECT_FALSE(edit.RunAtStartup());
+  EXPECT_EQ(edit.VocabCapacity(), 100);
+  EXPECT_EQ(edit.TernaryCapacity(), 120);
 }
 
 TEST(SettingsEditTest, ASwitchedOnMacroStartsEnabled) {
