@@ -130,7 +130,6 @@ void NorekApp::OnRecentFile(wxCommandEvent& event) {
 }
 
 int NorekApp::OnExit() {
-  if (history_ && config_) SaveRecentFiles(*history_, *config_);
   SetPrompter(nullptr);
   return wxApp::OnExit();
 }

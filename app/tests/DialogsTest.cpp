@@ -162,10 +162,10 @@ TEST_F(DialogsTest, RecentFilesComeFromAndGoBackToTheSettingsStore) {
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(entry->GetItemLabel().Find("trips.ndb"), wxNOT_FOUND);
 
+  // Every file used is kept in the store at once, not only at the end.
   for (const char* f : {"/d/a.ndb", "/d/b.ndb", "/d/c.ndb", "/d/e.ndb"})
-    history.AddFileToHistory(f);
+    Frame().View()->database.fileUsed(f);
   EXPECT_EQ(history.GetCount(), 4u);
-  App().OnExit();
 
   std::ifstream in(conf.GetFullPath().ToStdString());
   const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
