@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "HelpMgr.h"
+#include "PairDialogLayout.h"
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek") {
   auto* text = new wxBoxSizer(wxVERTICAL);
@@ -15,18 +16,12 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek
 
   auto* body = new wxBoxSizer(wxHORIZONTAL);
   body->Add(new wxStaticBitmap(this, wxID_ANY,
-                               wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)),
-            0, wxALL, 10);
-  body->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+                               wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX)));
+  body->Add(text, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 20);
 
-  auto* buttons = new wxBoxSizer(wxVERTICAL);
   auto* ok = new wxButton(this, wxID_OK, "OK");
   ok->SetDefault();
-  buttons->Add(ok, 0, wxBOTTOM | wxEXPAND, 6);
-  buttons->Add(new wxButton(this, wxID_HELP, "&Help"), 0, wxEXPAND);
-  body->Add(buttons, 0, wxALL, 10);
-
-  SetSizerAndFit(body);
+  LayOutWithButtonColumn(*this, body, {ok, new wxButton(this, wxID_HELP, "&Help")});
   CentreOnParent();
   Bind(wxEVT_BUTTON, &CAboutDlg::OnHelp, this, wxID_HELP);
 }

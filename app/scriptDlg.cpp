@@ -9,6 +9,7 @@
 #include "FixedFont.h"
 #include "HelpMgr.h"
 #include "OutcomeBox.h"
+#include "PairDialogLayout.h"
 #include "UserMessages.h"
 #include "WxText.h"
 
@@ -28,18 +29,12 @@ scriptDlg::scriptDlg(wxWindow* parent, wxEvtHandler& view)
   text->Add(displayResult_, 0, wxBOTTOM, 8);
   text->Add(status_, 0, wxEXPAND);
 
-  auto* buttons = new wxBoxSizer(wxVERTICAL);
   apply_ = new wxButton(this, ID_APPLY, "Apply");
   apply_->Disable();
   apply_->SetDefault();
-  buttons->Add(apply_, 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Close"), 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_HELP, "&Help"), 0, wxEXPAND);
-
-  auto* body = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(text, 1, wxALL, 10);
-  body->Add(buttons, 0, wxALL, 10);
-  SetSizerAndFit(body);
+  LayOutWithButtonColumn(
+      *this, text,
+      {apply_, new wxButton(this, wxID_CANCEL, "Close"), new wxButton(this, wxID_HELP, "&Help")});
   SetEscapeId(wxID_CANCEL);
 
   script_->Bind(wxEVT_TEXT, &scriptDlg::OnText, this);

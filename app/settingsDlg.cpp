@@ -10,6 +10,7 @@
 #include "DatabaseDocument.h"
 #include "HelpMgr.h"
 #include "OutcomeBox.h"
+#include "PairDialogLayout.h"
 #include "WxText.h"
 
 namespace {
@@ -52,20 +53,15 @@ settingsDlg::settingsDlg(wxWindow* parent, Settings& record)
   runAtStartup_ = new wxCheckBox(macroBox, ID_RUN_CHECK, "Run macro at startup");
   macro->Add(runAtStartup_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
 
-  auto* buttons = new wxBoxSizer(wxVERTICAL);
   ok_ = new wxButton(this, wxID_OK, "OK");
   ok_->SetDefault();
-  buttons->Add(ok_, 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_HELP, "&Help"), 0, wxEXPAND);
 
   auto* groups = new wxBoxSizer(wxVERTICAL);
   groups->Add(capacity, 0, wxEXPAND | wxBOTTOM, 8);
   groups->Add(macro, 0, wxEXPAND);
-  auto* body = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(groups, 1, wxALL, 10);
-  body->Add(buttons, 0, wxALL, 10);
-  SetSizerAndFit(body);
+  LayOutWithButtonColumn(
+      *this, groups,
+      {ok_, new wxButton(this, wxID_CANCEL, "Cancel"), new wxButton(this, wxID_HELP, "&Help")});
   CentreOnParent();
 
   ShowState();

@@ -6,6 +6,9 @@
 namespace {
 constexpr int kMargin = 8;  // around the dialog's parts
 constexpr int kGap = 5;     // between the words and between the buttons
+// The same for the dialogs with a button column.
+constexpr int kColumnMargin = 10;
+constexpr int kColumnGap = 6;
 }  // namespace
 
 void LayOutPairDialog(wxDialog& dialog, const wxString& prompt, wxWindow* left, wxWindow* right,
@@ -24,4 +27,17 @@ void LayOutPairDialog(wxDialog& dialog, const wxString& prompt, wxWindow* left, 
   top->Add(words, 0, wxEXPAND | wxALL, kMargin);
   top->Add(row, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kMargin);
   dialog.SetSizerAndFit(top);
+}
+
+void LayOutWithButtonColumn(wxDialog& dialog, wxSizer* content,
+                            std::initializer_list<wxWindow*> buttons) {
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  for (wxWindow* button : buttons) {
+    if (!column->IsEmpty()) column->AddSpacer(kColumnGap);
+    column->Add(button, 0, wxEXPAND);
+  }
+  auto* body = new wxBoxSizer(wxHORIZONTAL);
+  body->Add(content, 1, wxEXPAND | wxALL, kColumnMargin);
+  body->Add(column, 0, wxALL, kColumnMargin);
+  dialog.SetSizerAndFit(body);
 }

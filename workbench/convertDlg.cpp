@@ -9,6 +9,7 @@
 
 #include "FixedFont.h"
 #include "HelpMgr.h"
+#include "PairDialogLayout.h"
 #include "WxText.h"
 
 convertDlg::convertDlg(wxWindow* parent, List<String>& names)
@@ -41,19 +42,14 @@ convertDlg::convertDlg(wxWindow* parent, List<String>& names)
   include_->SetValue(includeFirstRow_);
   firstRow->Add(include_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
 
-  auto* buttons = new wxBoxSizer(wxVERTICAL);
   ok_ = new wxButton(this, wxID_OK, "OK");
-  buttons->Add(ok_, 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_CANCEL, "&Cancel"), 0, wxEXPAND | wxBOTTOM, 6);
-  buttons->Add(new wxButton(this, wxID_HELP, "&Help"), 0, wxEXPAND);
 
   auto* groups = new wxBoxSizer(wxVERTICAL);
   groups->Add(naming, 0, wxEXPAND | wxBOTTOM, 8);
   groups->Add(firstRow, 0, wxEXPAND);
-  auto* body = new wxBoxSizer(wxHORIZONTAL);
-  body->Add(groups, 1, wxALL, 10);
-  body->Add(buttons, 0, wxALL, 10);
-  SetSizerAndFit(body);
+  LayOutWithButtonColumn(
+      *this, groups,
+      {ok_, new wxButton(this, wxID_CANCEL, "&Cancel"), new wxButton(this, wxID_HELP, "&Help")});
   CentreOnParent();
 
   Bind(wxEVT_BUTTON, &convertDlg::OnAdd, this, ID_ADD);
