@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include <wx/checkbox.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -52,4 +53,13 @@ void AppFixture::Command(int id) {
   wxCommandEvent event(wxEVT_MENU, id);
   event.SetEventObject(&Frame());
   Frame().GetEventHandler()->ProcessEvent(event);
+}
+
+void Press(wxWindow& dlg, int id) {
+  wxWindow* control = dlg.FindWindow(id);
+  auto* check = dynamic_cast<wxCheckBox*>(control);
+  wxCommandEvent press(check ? wxEVT_CHECKBOX : wxEVT_BUTTON, id);
+  press.SetEventObject(control);
+  if (check) press.SetInt(check->GetValue());
+  control->GetEventHandler()->ProcessEvent(press);
 }

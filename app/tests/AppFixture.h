@@ -13,6 +13,10 @@
 #include "NorekApp.h"
 #include "ScriptedPrompter.h"
 
+// Presses the button or clicks the check box (as it is now set) with the
+// identifier `id` in `dlg`, as a click would.
+void Press(wxWindow& dlg, int id);
+
 class AppFixture : public ::testing::Test {
  protected:
   AppFixture();

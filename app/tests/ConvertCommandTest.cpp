@@ -23,11 +23,6 @@ class ConvertCommandTest : public AppFixture {
     });
     Command(Cmd::ConvertTable);
   }
-  static void Click(convertDlg& dlg, int id) {
-    wxCommandEvent press(wxEVT_BUTTON, id);
-    press.SetEventObject(dlg.FindWindow(id));
-    dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(press);
-  }
   std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
 };
 
@@ -37,9 +32,9 @@ TEST_F(ConvertCommandTest, NamedColumnsBecomeRelationsAndMarkTheDatabaseChanged)
   env.Empty();
   fake_.files = {(dir_ / "people.txt").string()};
   Convert([](convertDlg& dlg) {
-    Click(dlg, convertDlg::ID_ADD);
-    Click(dlg, convertDlg::ID_SKIP);
-    Click(dlg, wxID_OK);
+    Press(dlg, convertDlg::ID_ADD);
+    Press(dlg, convertDlg::ID_SKIP);
+    Press(dlg, wxID_OK);
   });
   EXPECT_EQ(LastMessage(), "1 concrete relations imported from table.");
   EXPECT_EQ(fake_.shown.back().icon, Prompter::Icon::Information);
@@ -54,7 +49,7 @@ TEST_F(ConvertCommandTest, CancelConvertsNothingAndSaysNothing) {
   ASSERT_TRUE(Start());
   env.Empty();
   fake_.files = {(dir_ / "people.txt").string()};
-  Convert([](convertDlg& dlg) { Click(dlg, wxID_CANCEL); });
+  Convert([](convertDlg& dlg) { Press(dlg, wxID_CANCEL); });
   EXPECT_TRUE(fake_.shown.empty());
   EXPECT_EQ(env.ternary->count, 0);
   EXPECT_FALSE(Frame().View()->database.dbChanged);

@@ -28,11 +28,7 @@ bool ShownWindow(const wxString& title) {
 class PressHelpInAbout : public wxExpectModalBase<CAboutDlg, PressHelpInAbout> {
  protected:
   int OnInvoked(CAboutDlg* dlg) const override {
-    wxWindow* help = dlg->FindWindow(wxID_HELP);
-    EXPECT_NE(help, nullptr);
-    wxCommandEvent press(wxEVT_BUTTON, wxID_HELP);
-    press.SetEventObject(help);
-    help->GetEventHandler()->ProcessEvent(press);
+    Press(*dlg, wxID_HELP);
     EXPECT_FALSE(ShownWindow("Help Topic")) << "help opened under the modal about box";
     return dlg->GetReturnCode();
   }

@@ -33,10 +33,7 @@ class ScriptCommandTest : public AppFixture {
   // Types `text` and presses Apply; lets the view handle what was posted.
   void Apply(const wxString& text) {
     dynamic_cast<wxTextCtrl*>(Script().FindWindow(scriptDlg::ID_SCRIPT))->SetValue(text);
-    wxWindow* apply = Script().FindWindow(scriptDlg::ID_APPLY);
-    wxCommandEvent press(wxEVT_BUTTON, scriptDlg::ID_APPLY);
-    press.SetEventObject(apply);
-    apply->GetEventHandler()->ProcessEvent(press);
+    Press(Script(), scriptDlg::ID_APPLY);
     wxTheApp->ProcessPendingEvents();
   }
 };

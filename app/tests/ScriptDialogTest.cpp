@@ -50,16 +50,10 @@ class ScriptDialogTest : public AppFixture {
   wxButton& ApplyButton() { return Control<wxButton>(scriptDlg::ID_APPLY); }
   wxString Status() { return Control<wxStaticText>(scriptDlg::ID_STATUS).GetLabelText(); }
 
-  void Click(int id) {
-    wxWindow* button = dlg_->FindWindow(id);
-    wxCommandEvent press(wxEVT_BUTTON, id);
-    press.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(press);
-  }
   // Types `text` in place of the script and presses Apply.
   std::vector<int> Apply(const wxString& text) {
     Script().SetValue(text);
-    Click(scriptDlg::ID_APPLY);
+    Press(*dlg_, scriptDlg::ID_APPLY);
     view_.received.clear();
     wxTheApp->ProcessPendingEvents();
     return view_.received;
@@ -123,7 +117,7 @@ TEST_F(ScriptDialogTest, CloseAndEscapeHideTheDialogAndTellTheView) {
       key.m_keyCode = WXK_ESCAPE;
       dlg_->GetEventHandler()->ProcessEvent(key);
     } else {
-      Click(wxID_CANCEL);
+      Press(*dlg_, wxID_CANCEL);
     }
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(view_.received, std::vector<int>{UM_SCRIPT_CLOSED}) << escape;

@@ -39,13 +39,6 @@ class SettingsDialogTest : public AppFixture {
   static T& Control(wxWindow& dlg, int id) {
     return *dynamic_cast<T*>(dlg.FindWindow(id));
   }
-  static void Click(wxWindow& dlg, int id) {
-    wxWindow* control = dlg.FindWindow(id);
-    wxCommandEvent press(dynamic_cast<wxCheckBox*>(control) ? wxEVT_CHECKBOX : wxEVT_BUTTON, id);
-    press.SetEventObject(control);
-    if (auto* check = dynamic_cast<wxCheckBox*>(control)) press.SetInt(check->GetValue());
-    control->GetEventHandler()->ProcessEvent(press);
-  }
 
   std::string SettingsFile() const {
     std::ifstream in(dir_ / "norek_settings.txt", std::ios::binary);
@@ -81,7 +74,7 @@ TEST_F(SettingsDialogTest, TypingANameChecksTheSwitchAndOkWritesTheFile) {
     EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
     EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
     ASSERT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
-    Click(d, wxID_OK);
+    Press(d, wxID_OK);
   });
   EXPECT_EQ(ended, wxID_OK);
   EXPECT_EQ(SettingsFile(), "250 250 1\n6:go.txt");
@@ -94,8 +87,8 @@ TEST_F(SettingsDialogTest, UncheckingAfterTypingStoresTheNameSwitchedOff) {
   Run(record, [](settingsDlg& d) {
     Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("a b.txt");
     Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).SetValue(false);
-    Click(d, settingsDlg::ID_RUN_CHECK);
-    Click(d, wxID_OK);
+    Press(d, settingsDlg::ID_RUN_CHECK);
+    Press(d, wxID_OK);
   });
   EXPECT_EQ(SettingsFile(), "250 250 0\n7:a b.txt");
 }
@@ -104,7 +97,7 @@ TEST_F(SettingsDialogTest, BrowseNamesTheChosenFileAndSwitchesItOn) {
   Settings record;
   fake_.files = {"/m/go.txt"};
   Run(record, [](settingsDlg& d) {
-    Click(d, settingsDlg::ID_BROWSE);
+    Press(d, settingsDlg::ID_BROWSE);
     EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "/m/go.txt");
     EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
     EXPECT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
@@ -128,7 +121,7 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
     EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
     Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("");
     EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
-    Click(d, wxID_CANCEL);
+    Press(d, wxID_CANCEL);
   });
   EXPECT_EQ(ended, wxID_CANCEL);
   EXPECT_EQ(SettingsFile(), "100 120 1\n5:a.txt");
@@ -141,7 +134,7 @@ TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
   Settings record;
   const int ended = Run(record, [](settingsDlg& d) {
     Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
-    Click(d, wxID_OK);
+    Press(d, wxID_OK);
     EXPECT_TRUE(d.IsModal()) << "the dialog stays open";
   });
   EXPECT_EQ(ended, wxID_CANCEL);
