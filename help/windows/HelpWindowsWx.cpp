@@ -7,6 +7,7 @@
 
 #include "HelpMgr.h"
 #include "HelpWindows.h"
+#include "OwnWindowGroup.h"
 #include "helpDlg1.h"
 #include "helpDlg2.h"
 
@@ -24,7 +25,7 @@ void Restore(wxDialog& dlg) {
 // which the weak reference notices.
 class TopicHandle : public TopicWindow {
  public:
-  explicit TopicHandle(HelpMgr& mgr) : dlg(new helpDlg1(mgr)) {}
+  explicit TopicHandle(HelpMgr& mgr) : dlg(new helpDlg1(mgr)) { GiveOwnWindowGroup(*dlg); }
   ~TopicHandle() override {
     if (dlg) dlg->Destroy();
   }
@@ -45,7 +46,7 @@ class TopicHandle : public TopicWindow {
 // The manager's handle on an index window, like TopicHandle.
 class IndexHandle : public IndexWindow {
  public:
-  explicit IndexHandle(HelpMgr& mgr) : dlg(new helpDlg2(mgr)) {}
+  explicit IndexHandle(HelpMgr& mgr) : dlg(new helpDlg2(mgr)) { GiveOwnWindowGroup(*dlg); }
   ~IndexHandle() override {
     if (dlg) dlg->Destroy();
   }

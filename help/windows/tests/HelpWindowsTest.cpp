@@ -3,10 +3,13 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -217,6 +220,35 @@ TEST_F(HelpWindowsTest, NextPreviousAndFirstFollowThePosition) {
   Click(dlg, helpDlg1::idFirst);
   EXPECT_EQ(currentTopic, 0);
   EXPECT_FALSE(Enabled(dlg, helpDlg1::idPrevious));
+}
+
+// A help window opened from a modal dialog takes its input while the
+// dialog stays modal: a real click on Next, sent through the display
+// server as a person's would be, turns the page.
+TEST_F(HelpWindowsTest, TopicWindowTakesInputBesideAModalDialog) {
+  wxDialog modal(nullptr, wxID_ANY, "Modal", wxPoint(0, 0), wxSize(200, 100));
+  int topicAfterClick = -1;
+  modal.CallAfter([&] {
+    ASSERT_TRUE(mgr->Open(String()));
+    helpDlg1* dlg = Topic();
+    dlg->Move(320, 0);
+    wxButton* next = Control<wxButton>(dlg, helpDlg1::idNext);
+    for (int i = 0; i < 50 && !gtk_widget_get_mapped(next->GetHandle()); ++i) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(20);
+    }
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(next->GetScreenRect().GetPosition() + wxPoint(8, 8));
+    mouse.MouseClick();
+    for (int i = 0; i < 50 && currentTopic == 0; ++i) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(20);
+    }
+    topicAfterClick = currentTopic;
+    modal.EndModal(wxID_OK);
+  });
+  modal.ShowModal();
+  EXPECT_EQ(topicAfterClick, 1);
 }
 
 TEST_F(HelpWindowsTest, PreviousReturnsFromAFollowedCrossReference) {
