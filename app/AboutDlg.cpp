@@ -26,12 +26,4 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek
   Bind(wxEVT_BUTTON, &CAboutDlg::OnHelp, this, wxID_HELP);
 }
 
-void CAboutDlg::Run(wxWindow* parent) {
-  CAboutDlg about(parent);
-  if (about.ShowModal() == wxID_HELP) HelpMgr::Help("");
-}
-
-void CAboutDlg::OnHelp(wxCommandEvent&) {
-  SetReturnCode(wxID_HELP);
-  EndDialog(wxID_HELP);
-}
+void CAboutDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help(""); }

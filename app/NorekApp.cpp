@@ -134,7 +134,7 @@ int NorekApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg::Run(frame_); }
+void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg(frame_).ShowModal(); }
 
 void NorekApp::OnSettings(wxCommandEvent&) {
   if (!frame_) return;
