@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Environment.h"
 #include "Log.h"
 
 AppFixture::AppFixture() {
@@ -53,6 +54,24 @@ void AppFixture::Command(int id) {
   wxCommandEvent event(wxEVT_MENU, id);
   event.SetEventObject(&Frame());
   Frame().GetEventHandler()->ProcessEvent(event);
+}
+
+bool ShownWindow(const wxString& title) {
+  for (const wxWindow* w : wxTopLevelWindows)
+    if (w->IsShown() && w->GetLabel().StartsWith(title)) return true;
+  return false;
+}
+
+std::string ScrambledHelp() {
+  std::string text = "#Intro Introduction\r\nFirst words.\r\n#Index Index\r\nAll topics.\r\n";
+  for (char& c : text) c = static_cast<char>(-static_cast<unsigned char>(c));
+  return text;
+}
+
+bool AppFixture::StartEmpty() {
+  if (!Start()) return false;
+  env.Empty();
+  return true;
 }
 
 void Press(wxWindow& dlg, int id) {

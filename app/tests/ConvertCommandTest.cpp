@@ -23,7 +23,6 @@ class ConvertCommandTest : public AppFixture {
     });
     Command(Cmd::ConvertTable);
   }
-  std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
 };
 
 TEST_F(ConvertCommandTest, NamedColumnsBecomeRelationsAndMarkTheDatabaseChanged) {

@@ -15,13 +15,6 @@
 
 namespace {
 
-// Whether a shown top-level window has a title beginning with `title`.
-bool ShownWindow(const wxString& title) {
-  for (const wxWindow* w : wxTopLevelWindows)
-    if (w->IsShown() && w->GetLabel().StartsWith(title)) return true;
-  return false;
-}
-
 // Presses the about box's Help button, notes whether a help topic window
 // showed while the box was up, and closes the box with OK.
 class PressHelpInAbout : public wxExpectModalBase<CAboutDlg, PressHelpInAbout> {
@@ -91,9 +84,7 @@ TEST_F(DialogsTest, AboutBoxHelpButtonAsksForTheCurrentTopic) {
 }
 
 TEST_F(DialogsTest, AboutBoxHelpShowsTheTopicBesideTheBox) {
-  std::string help = "#Intro Introduction\r\nFirst words.\r\n";
-  for (char& c : help) c = static_cast<char>(-static_cast<unsigned char>(c));
-  WriteFile("Norek.hlp", help);
+  WriteFile("Norek.hlp", ScrambledHelp());
   ASSERT_TRUE(Start());
   bool helpShown = false;
   wxTEST_DIALOG(Command(Cmd::About), PressHelpInAbout(helpShown));

@@ -9,16 +9,7 @@
 
 namespace {
 
-class FileCommandsTest : public AppFixture {
- protected:
-  // Starts the program on an empty store: the store outlives each test.
-  bool StartEmpty() {
-    if (!Start()) return false;
-    env.Empty();
-    return true;
-  }
-  std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
-};
+using FileCommandsTest = AppFixture;
 
 TEST_F(FileCommandsTest, ImportSaveNewAndOpenChangeTheStoreAndTitle) {
   WriteFile("facts.txt", "likes\tann\ttea\nknows\tann\tbob\n");

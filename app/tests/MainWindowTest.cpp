@@ -4,7 +4,10 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <deque>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "AppFixture.h"
 #include "Commands.h"
@@ -24,14 +27,21 @@ bool Enabled(CMainFrame& frame, int id) {
   return !event.GetSetEnabled() || event.GetEnabled();
 }
 
-// Whether a shown top-level window has a title beginning with `title`.
-bool ShownWindow(const wxString& title) {
-  for (const wxWindow* w : wxTopLevelWindows)
-    if (w->IsShown() && w->GetLabel().StartsWith(title)) return true;
-  return false;
-}
-
-using MainWindowTest = AppFixture;
+class MainWindowTest : public AppFixture {
+ protected:
+  // Closes the main window of a changed database, answering the save
+  // question with `reply` and a Save As with the paths in `files`; true
+  // when the window is still there.
+  bool StaysOpenWhenClosedWithChanges(Prompter::Reply reply, std::deque<std::string> files = {}) {
+    wxWeakRef<CMainFrame> frame(&Frame());
+    Frame().View()->database.dbChanged = true;
+    fake_.replies = {reply};
+    fake_.files = std::move(files);
+    Frame().Close();
+    wxTheApp->ProcessIdle();
+    return frame != nullptr;
+  }
+};
 
 TEST_F(MainWindowTest, LogShowsStartViewSettingsInOrder) {
   ASSERT_TRUE(Start());
@@ -259,13 +269,6 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileReportsItOnFirstRequest) {
   EXPECT_NE(fake_.shown[0].text.find("'Norek.hlp'"), std::string::npos) << fake_.shown[0].text;
 }
 
-// A help file of two topics, stored scrambled (every byte negated).
-std::string ScrambledHelp() {
-  std::string text = "#Intro Introduction\r\nFirst words.\r\n#Index Index\r\nAll topics.\r\n";
-  for (char& c : text) c = static_cast<char>(-static_cast<unsigned char>(c));
-  return text;
-}
-
 TEST_F(MainWindowTest, HelpAndHelpIndexOpenTheHelpFile) {
   WriteFile("Norek.hlp", ScrambledHelp());
   ASSERT_TRUE(Start());
@@ -288,25 +291,15 @@ TEST_F(MainWindowTest, ExitClosesTheMainWindow) {
 
 TEST_F(MainWindowTest, ClosingWithChangesAsksToSaveAndCloses) {
   ASSERT_TRUE(Start());
-  Frame().View()->database.dbChanged = true;
-  fake_.replies.push_back(Prompter::Reply::No);
-  wxWeakRef<CMainFrame> frame(&Frame());
-  Frame().Close();
-  wxTheApp->ProcessIdle();
+  EXPECT_FALSE(StaysOpenWhenClosedWithChanges(Prompter::Reply::No));
   ASSERT_EQ(fake_.shown.size(), 1u);
   EXPECT_EQ(fake_.shown[0].text, "Your database has changed.  Do you wish to save it?");
   EXPECT_EQ(fake_.shown[0].icon, Prompter::Icon::Question);
-  EXPECT_FALSE(frame);
 }
 
 TEST_F(MainWindowTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
   ASSERT_TRUE(Start());
-  Frame().View()->database.dbChanged = true;
-  fake_.replies.push_back(Prompter::Reply::Cancel);
-  wxWeakRef<CMainFrame> frame(&Frame());
-  Frame().Close();
-  wxTheApp->ProcessIdle();
-  ASSERT_TRUE(frame);
+  ASSERT_TRUE(StaysOpenWhenClosedWithChanges(Prompter::Reply::Cancel));
   EXPECT_EQ(fake_.shown.size(), 1u);
   EXPECT_TRUE(Frame().IsShown());
   EXPECT_TRUE(Frame().View()->database.dbChanged);
@@ -315,20 +308,12 @@ TEST_F(MainWindowTest, CancelInTheClosingQuestionKeepsTheProgramAsItWas) {
 
 TEST_F(MainWindowTest, YesInTheClosingQuestionClosesOnlyWhenTheDatabaseWasSaved) {
   ASSERT_TRUE(Start());
-  Frame().View()->database.dbChanged = true;
-  wxWeakRef<CMainFrame> frame(&Frame());
-  fake_.replies = {Prompter::Reply::Yes};
-  fake_.files = {""};  // the Save As of the untitled database is cancelled
-  Frame().Close();
-  wxTheApp->ProcessIdle();
-  ASSERT_TRUE(frame);
+  // The Save As of the untitled database is cancelled.
+  ASSERT_TRUE(StaysOpenWhenClosedWithChanges(Prompter::Reply::Yes, {""}));
   EXPECT_TRUE(Frame().View()->database.dbChanged);
 
-  fake_.replies = {Prompter::Reply::Yes};
-  fake_.files = {(dir_ / "kept.ndb").string()};
-  Frame().Close();
-  wxTheApp->ProcessIdle();
-  EXPECT_FALSE(frame);
+  EXPECT_FALSE(
+      StaysOpenWhenClosedWithChanges(Prompter::Reply::Yes, {(dir_ / "kept.ndb").string()}));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.ndb"));
 }
 

@@ -16,17 +16,11 @@ namespace {
 
 class RecentFilesTest : public AppFixture {
  protected:
-  bool StartEmpty() {
-    if (!Start()) return false;
-    env.Empty();
-    return true;
-  }
   wxFileHistory& History() { return App().RecentFiles(); }
   std::string Entry(size_t i) { return History().GetHistoryFile(i).ToStdString(); }
   std::string Path(const char* name) const { return (dir_ / name).string(); }
   // Writes a database of one relation to `name`.
   void WriteDatabase(const char* name) { WriteOneRelationDatabase(dir_ / name); }
-  std::string LastMessage() const { return fake_.shown.empty() ? "" : fake_.shown.back().text; }
 };
 
 TEST_F(RecentFilesTest, OpenSaveAsAndSampleAddTheirFileNewestFirst) {
