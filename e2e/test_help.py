@@ -1,6 +1,7 @@
 """The Help buttons of the workbench dialogs open their topics: Operand in
 an operand dialog, Operator in the operator dialog, Monadic in the
-Relation entry dialog (while it runs)."""
+Relation entry dialog (while it runs, beside which the help window takes
+its keys)."""
 import unittest
 
 import norek_e2e as e2e
@@ -28,7 +29,10 @@ class HelpButtons(unittest.TestCase):
                              "the Relation entry dialog")[0]
         e2e.press(entry, "Help")
         e2e.wait_for(lambda: topic_shown(app) == "Monadic", "the Monadic topic")
+        # The help window takes its keys beside the modal entry dialog.
         e2e.type_keys("Escape")
+        e2e.wait_for(lambda: topic_shown(app) is None, "the help window to close")
+        e2e.press(entry, "Done")
         e2e.wait_for(lambda: entry.dead, "the entry dialog to end")
 
 
