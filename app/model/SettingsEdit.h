@@ -29,8 +29,9 @@ class SettingsEdit {
   void RunAtStartupClicked(bool on);
 
   // OK: writes the edited settings to the settings file at `path`, then
-  // into `record`, the record the edit started from. When the file cannot be written, the file and
-  // `record` stay as they were and the answer is a WriteError naming the file and the reason.
+  // into `record`, the record the edit started from. When the file cannot
+  // be written, the file and `record` stay as they were and the answer is a
+  // WriteError naming the file and the reason.
   Outcome Commit(Settings& record, const char* path = settingsFileName) const;
 
  private:
