@@ -1,8 +1,8 @@
 # Shared compile settings for every target of the project.
 #
-# norek_defaults(<target>) turns on the warning set (kept clean: warnings are
-# errors) and, in a sanitizer build, AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# norek_defaults(<target>) turns on the warning set (kept clean; with
+# NOREK_WERROR, as scripts/test.sh builds, warnings are errors) and, in a
+# sanitizer build, AddressSanitizer and UndefinedBehaviorSanitizer.
 
 if(NOREK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
@@ -11,7 +11,10 @@ if(NOREK_SANITIZE)
 endif()
 
 function(norek_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(NOREK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # norek_layer(<name> [SHARED] DEPS <libs...>) declares the library of one

@@ -129,8 +129,13 @@ class tarr {
   // Moves the elements into new zeroed storage of `n` >= count slots.
   // Strong guarantee: std::bad_alloc leaves everything as it was.
   void Reallocate(int n) {
+    // The number of elements to move is taken before the allocation and
+    // bounded by `n`: the allocation may, as far as the compiler knows,
+    // change `count`, and the copy must provably stay inside the `n` new
+    // slots (callers guarantee count <= n, so nothing is left behind).
+    const int moved = count < n ? count : n;
     std::unique_ptr<T[]> fresh(new T[n]());
-    for (int i = 0; i < count; ++i) fresh[i] = items[i];
+    for (int i = 0; i < moved; ++i) fresh[i] = items[i];
     items = std::move(fresh);
     capacity = n;
   }

@@ -27,7 +27,7 @@ if command -v ccache >/dev/null; then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g" \
-  -DCMAKE_CXX_COMPILER=clang++ -DNOREK_FUZZ=ON -DNOREK_GUI=OFF -DNOREK_BENCH=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ -DNOREK_FUZZ=ON -DNOREK_GUI=OFF -DNOREK_BENCH=OFF -DNOREK_WERROR=ON \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" --target norek_fuzz -j"$jobs"
 
