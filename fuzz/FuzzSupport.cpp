@@ -158,7 +158,8 @@ void CheckStore() {
   Require(base.vocab == &vocab, "the ternary base reads the store's vocabulary");
   for (int i = 0; i < vocab.count; ++i) {
     const tpair& e = vocab.items[i];
-    Require(e.first != token() && !e.first.IsRef(), "vocabulary entry head is packed");
+    Require((e.first != token() && !e.first.IsRef()) || Vocab::IsShortEntry(e),
+            "vocabulary entry head is packed, or the entry holds a short word");
     Require(!e.second.IsRef() || e.second.Entry() < i, "vocabulary rest names an earlier entry");
   }
   for (int i = 0; i < base.count; ++i) {

@@ -58,9 +58,14 @@ struct LiteralLine {
   const char* fields[3] = {};
   int count = 0;
 
+  // Whether the line read holds a NUL character; it is not cut then.
+  bool holdsNul = false;
+
   // Reads and cuts the next line of `is`; false at the end of the input.
   bool Read(std::istream& is, char sep) {
     if (!std::getline(is, text)) return false;
+    holdsNul = text.find('\0') != std::string::npos;
+    if (holdsNul) return true;
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::size_t ends[3];
     FieldScanner scanner(text.c_str(), sep);
@@ -81,14 +86,22 @@ bool Ternary::ImportLiteral(std::istream& is, char sep) {
   // One line is read ahead, and what its words will look up first is
   // fetched while the line before is stored: with a large vocabulary
   // those lookups are cache misses, and this lets them overlap.
+  nulLine = 0;
   LiteralLine lines[2];
   int at = 0;
+  long number = 0;
   bool more = lines[at].Read(is, sep);
   while (more) {
     const LiteralLine& line = lines[at];
+    ++number;
+    if (line.holdsNul) {
+      nulLine = number;
+      logStream() << "Literal line " << number << " holds a NUL character\n";
+      return false;
+    }
     LiteralLine& ahead = lines[1 - at];
     more = ahead.Read(is, sep);
-    if (more) {
+    if (more && !ahead.holdsNul) {
       for (int i = 0; i < ahead.count; ++i) vocab->Prefetch(ahead.fields[i]);
     }
     token words[3];

@@ -39,8 +39,10 @@ class Ternary : public tarr<tuple> {
   bool Import(std::istream& is);
   // Appends one tuple per line of `is`: up to three `sep`-separated words,
   // missing ones empty. Lines may end in LF or CR LF; the last line needs no
-  // line end. False when a vocabulary or base `full` flag stops it; DBError
-  // propagates from Encode and Append.
+  // line end. False when a vocabulary or base `full` flag stops it, or a
+  // line that holds a NUL character (recorded in nulLine; the lines before
+  // it stay added, as before a full array); DBError propagates from Encode
+  // and Append.
   bool ImportLiteral(std::istream& is, char sep);
   // One line per tuple: the decoded words separated by tabs.
   void ExportLiteral(std::ostream& os) const;
@@ -52,6 +54,9 @@ class Ternary : public tarr<tuple> {
   // Index at which the last section read met the end of the input inside
   // an element or where the file must go on, or -1.
   int truncatedAt = -1;
+  // Number (from 1) of the line holding a NUL character at which the last
+  // ImportLiteral stopped, or 0.
+  long nulLine = 0;
 
  private:
   tuple readElement_{};   // element handed out by ReadElem

@@ -48,8 +48,9 @@ tpair* Vocab::ReadElem(std::istream& is) {
   const RecordRead r = ReadRecord(is, v, 2);
   readElement_ = tpair{token(v[0]), token(v[1])};
   // The entry gets index `count`: its rest must lie below it.
-  const bool sound = r == RecordRead::kComplete && !readElement_.first.IsRef() &&
-                     readElement_.first != token() &&
+  const bool sound = r == RecordRead::kComplete &&
+                     ((!readElement_.first.IsRef() && readElement_.first != token()) ||
+                      IsShortEntry(readElement_)) &&
                      (!readElement_.second.IsRef() || readElement_.second.Entry() < count);
   if (r == RecordRead::kTruncated) truncatedAt = count;
   if (r == RecordRead::kBroken || (r == RecordRead::kComplete && !sound)) {
@@ -67,23 +68,27 @@ void Vocab::PrintElem(std::ostream& os, const tpair& e) {
   os << e.first << ";  " << e.second << '\n';
 }
 
+token Vocab::EncodePiece(std::uint32_t packed) {
+  const token piece(packed);
+  if (!piece.IsRef()) return piece;
+  return Store(tpair{piece, token()}, false);
+}
+
 token Vocab::Encode(const char* word) {
-  const token head(word);
   const std::size_t length = std::strlen(word);
-  if (length <= 4) return head;
-  // Pack every four-character piece first, so that an unpackable piece
-  // stops the word (token's constructor throws) before anything is stored;
-  // then store the entries from the tail forwards, each pointing at the
-  // rest stored before it.
-  for (std::size_t start = 4; start < length; start += 4) token{word + start};
+  if (length <= 4) return EncodePiece(token::Pack(word));
+  // The entries are stored from the tail forwards, each pointing at the
+  // rest stored before it. Every piece but the last has four characters
+  // (none of them NUL), so it packs above every reference.
   const std::size_t last = (length - 1) / 4 * 4;
-  token rest(word + last);
+  const int beforeTail = count;
+  token rest = EncodePiece(token::Pack(word + last));
   // Once a piece needs a new entry, every entry before it in the chain is
   // new too: nothing else can refer to an entry just made.
-  bool unseen = false;
+  bool unseen = count > beforeTail;
   for (std::size_t start = last; start >= 4; start -= 4) {
     const int before = count;
-    rest = Store(tpair{token(word + start - 4), rest}, unseen);
+    rest = Store(tpair{token(token::Pack(word + start - 4)), rest}, unseen);
     unseen = count > before;
   }
   return rest;

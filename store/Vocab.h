@@ -2,9 +2,13 @@
 // as a chain of entries.
 //
 // Entry i (reference i + 1) is (packed first four characters, token of the
-// rest). Invariants: every entry's `first` is a packed token and its
-// `second` is a packed token or a reference to an entry with a lower index,
-// so every chain ends; `tree`, when present, holds one key per distinct
+// rest). A word of at most four characters whose packed value would read
+// as a reference ("\1", "\1\1", "\1\1\1": it starts with the byte 1) is
+// held as the entry (its packed value, the empty word), a short entry, so
+// it gets a reference as a longer word does; as the last piece of a longer
+// word it is such an entry too. Invariants: every entry's `first` is a
+// packed token, or it is a short entry; its `second` is a packed token or
+// a reference to an entry with a lower index, so every chain ends; `tree`, when present, holds one key per distinct
 // entry among 0..count-1 and no two keys with equal words. The capacity
 // stays below token::kPackedMin. The vocabulary owns its tree and the keys
 // the tree points at.
@@ -47,11 +51,19 @@ class Vocab : public tarr<tpair> {
   // Both tokens through the token printer, separated by ";  ", line end.
   void PrintElem(std::ostream& os, const tpair& e) override;
 
-  // The token of `word`, adding the entries that are missing. Throws
-  // DBError 0 when a four-character piece cannot be packed (nothing is
-  // added then) and DBError 1, with `full` set, when an entry is needed and
-  // the array is full and cannot grow; with the tree on that happens as
-  // soon as the array is full, even for a word already present.
+  // True for a short entry: `first` holds a word of at most four
+  // characters whose packed value lies among the references, and `second`
+  // is the empty word.
+  static bool IsShortEntry(const tpair& e) {
+    return e.second == token() && (e.first.value == 0x01000000u || e.first.value == 0x01010000u ||
+                                   e.first.value == 0x01010100u);
+  }
+
+  // The token of `word`, adding the entries that are missing (a short
+  // entry for a word, or last piece, that packs into a reference's value).
+  // Throws DBError 1, with `full` set, when an entry is needed and the
+  // array is full and cannot grow; with the tree on that happens as soon
+  // as the array is full, even for a word already present.
   token Encode(const char* word);
   // True when Encode refuses every word longer than four characters, even
   // one it holds: the tree is on and the array is full and cannot grow.
@@ -139,6 +151,10 @@ class Vocab : public tarr<tpair> {
   // Levels of four characters the piece order looks at.
   static constexpr int kOrderedLevels = 21;
 
+  // The token of a word, or last piece, of at most four characters packed
+  // into `packed`: the packed token, or a short entry's reference where
+  // the packed value would read as a reference.
+  token EncodePiece(std::uint32_t packed);
   // RebuildTree without the log line.
   int BuildTree();
   // Relinks the tree's nodes as a balanced tree.

@@ -119,29 +119,26 @@ TEST_F(StoreTest, FullFlagOfTheTernaryBaseStopsTheImport) {
   EXPECT_EQ(env.ternary->count, 1);
 }
 
-// Binary input: a NUL byte ends the text of its line, other bytes become
-// words; a piece that cannot be packed stops the import with DBError 0 and
-// keeps what came before it.
+// Binary input: a line holding a NUL stops the import there (the lines
+// before it stay, nothing after it is read), every other byte is part of a
+// word, also a word starting with the byte 1.
 TEST_F(StoreTest, BinaryLiteralFilesStaySound) {
-  ASSERT_TRUE(Import(std::string("ab\0cd\tx\n", 8)));
-  EXPECT_EQ(Words(0), "ab||");
-  try {
-    Import("a\tb\n\x01\x01\tc\nd\n");
-    ADD_FAILURE() << "no DBError";
-  } catch (const DBError& e) {
-    EXPECT_EQ(e.code, dberror::kUnpackable);
-  }
-  EXPECT_EQ(env.ternary->count, 2);
-  // The same fault in a long word, met while the line before is stored:
-  // it is reported once, by the line's own Encode.
-  env.Empty();
-  TakeLog();
-  EXPECT_THROW(Import("a\tb\nabcd\x01\tc\n"), DBError);
+  EXPECT_FALSE(Import(std::string("a\tb\nab\0cd\tx\nc\td\n", 16)));
+  EXPECT_EQ(env.ternary->nulLine, 2);
   EXPECT_EQ(env.ternary->count, 1);
-  EXPECT_EQ(env.vocab->count, 0);
-  EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
+  EXPECT_EQ(TakeLog(), "Literal line 2 holds a NUL character\nError importing literal base\n");
+  env.Empty();
+  EXPECT_FALSE(Import(std::string("\0", 1)));
+  EXPECT_EQ(env.ternary->nulLine, 1);
+  EXPECT_EQ(env.ternary->count, 0);
+  env.Empty();
+  ASSERT_TRUE(Import("a\tb\n\x01\x01\tc\nabcd\x01\t\x01\n"));
+  EXPECT_EQ(env.ternary->nulLine, 0);
+  EXPECT_EQ(Words(1), "\x01\x01|c|");
+  EXPECT_EQ(Words(2), "abcd\x01|\x01|");
+  EXPECT_EQ(Exported(), "a\tb\t\n\x01\x01\tc\t\nabcd\x01\t\x01\t\n");
   std::string binary;
-  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 31 + 7) % 254 + 2);
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 31 + 7) % 255 + 1);
   EXPECT_TRUE(Import(binary));
   for (int i = 0; i < env.ternary->count; ++i) Words(i);
 }

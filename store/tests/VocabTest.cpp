@@ -165,11 +165,70 @@ TEST_F(StoreTest, LongWordFillingTheVocabularyKeepsItsRestEntries) {
   EXPECT_TRUE(v.full);
 }
 
-TEST_F(StoreTest, UnpackablePieceStoresNothing) {
+// A word, or the last piece of one, whose packed value would read as a
+// reference (it starts with the byte 1) is held in a short entry and comes
+// back exactly; its token stays the same when it is encoded again.
+TEST_F(StoreTest, WordsThatPackLikeReferencesAreHeldInEntries) {
+  struct Case {
+    std::string word;
+    int entries;  // entries the word needs
+  };
+  const Case cases[] = {
+      {"\x01", 1},          {"\x01\x01", 1},         {"\x01\x01\x01", 1},
+      {"abcdefgh\x01", 3},  {"abcd\x01\x01\x01", 2}, {"\x01\x01\x01\x01", 0},
+      {"\x01" "abc", 0},    {"\x01\x01\x01\x01\x01", 2},
+  };
+  for (bool withTree : {true, false}) {
+    for (const Case& c : cases) {
+      Vocab v(10, withTree);
+      const token t = v.Encode(c.word.c_str());
+      EXPECT_EQ(v.count, c.entries) << c.word.size();
+      EXPECT_EQ(t.IsRef(), c.entries > 0);
+      EXPECT_EQ(std::string(v.Decode(t)), c.word);
+      EXPECT_EQ(v.Encode(c.word.c_str()), t);
+      EXPECT_EQ(v.count, c.entries);
+      for (int i = 0; i < v.count; ++i) {
+        const tpair& e = Entry(v, i);
+        EXPECT_TRUE(!e.first.IsRef() || Vocab::IsShortEntry(e));
+      }
+    }
+  }
+  EXPECT_EQ(TakeLog(), "");
+  // A short entry orders like its text: before every printable word, and a
+  // prefix before its extensions.
   Vocab& v = *env.vocab;
-  EXPECT_THROW(v.Encode("abcdefgh\x01"), DBError);
+  const token one = v.Encode("\x01");
+  const token two = v.Encode("\x01\x01");
+  EXPECT_TRUE(v.Less(one, two, 0));
+  EXPECT_FALSE(v.Less(two, one, 0));
+  EXPECT_TRUE(v.Less(one, v.Encode("a"), 0));
+  EXPECT_FALSE(v.Equal(one, two));
+  EXPECT_EQ(std::string(v.Brief(one)), "\x01");
+}
+
+// A database file keeps short entries and the tokens of every other word:
+// a word longer than four characters is entry 0 as before.
+TEST_F(StoreTest, ShortEntriesSurviveTheDatabaseFile) {
+  Vocab& v = *env.vocab;
+  const token five = v.Encode("abcde");
+  EXPECT_EQ(five, token::OfEntry(0));
+  const token odd = v.Encode("\x01\x01");
+  const token tail = v.Encode("xyzw\x01");
+  env.ternary->Append(tuple{five, odd, tail});
+  std::stringstream file;
+  env.Save(file);
+  EXPECT_NE(file.str().find("\n16842752 0\n"), std::string::npos);
+  env.Empty();
+  ASSERT_TRUE(env.Open(file));
+  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].rel)), "abcde");
+  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].left)), "\x01\x01");
+  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].right)), "xyzw\x01");
+  EXPECT_EQ(env.ternary->items[0].rel, five);
+  // A reference-valued head is sound only in the short entry's form.
+  std::istringstream broken("Vocabulary\n16777216 5\n\nTernary\n\n");
+  env.Empty();
+  EXPECT_FALSE(env.Open(broken));
   EXPECT_EQ(v.count, 0);
-  EXPECT_EQ(TakeLog(), "Error: too small c-token 16777216\n");
 }
 
 // Every stored word comes back exactly, however long it is and however
