@@ -20,7 +20,6 @@ bool Decoder::Allows(char feature) { return feature == '9'; }
 const char* Decoder::NextText() { return nullptr; }
 
 void Decoder::Scan(const char* text) {
-  stepsLeft = stepBudget;
   BeginText();
   ScanText(text);
 }
@@ -28,8 +27,7 @@ void Decoder::Scan(const char* text) {
 void Decoder::ScanText(const char* text) {
   pos = start = text;
   if (!text) return;
-  while (stepsLeft > 0) {
-    --stepsLeft;
+  for (;;) {
     if (*pos == '\0') {
       if (lexState == lineComment) lexState = between;
       pos = start = NextText();

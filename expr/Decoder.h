@@ -3,8 +3,8 @@
 // The decoder knows nothing about what the tokens mean. It keeps a lexical
 // state between texts, so a token or comment cut off by the end of one text
 // continues in the next. A few lexical features are switched on by the
-// derived class through Allows. Each text is read with a budget of 99999
-// steps, after which decoding stops silently.
+// derived class through Allows. A text is read to its end, whatever its
+// length: every character costs at most a few steps, so the scan ends.
 //
 // The decoder does not own the texts it reads: a text must stay alive while
 // it is being scanned.
@@ -24,13 +24,9 @@ class Decoder {
   Decoder& operator=(const Decoder&) = delete;
   virtual ~Decoder() = default;
 
-  // Reads `text` (null ends at once) and delivers its tokens. Texts that
-  // NextText supplies and inner texts read through ScanText share the
-  // budget of `text`.
+  // Reads `text` (null ends at once) and delivers its tokens, then those
+  // of the texts NextText supplies.
   void Scan(const char* text);
-
-  // The most steps one text may take, re-read characters included.
-  static constexpr int stepBudget = 99999;
 
  protected:
   // Receives one token; false stops the decoding of the current text.
@@ -46,9 +42,8 @@ class Decoder {
   // ScanText reads on behalf of a derived class).
   virtual void BeginText() {}
 
-  // The scanning loop of Scan without BeginText and without a new step
-  // budget; a derived class uses it to read the rest of the current text
-  // from inside Accept, on the budget of the text being read.
+  // The scanning loop of Scan without BeginText; a derived class uses it
+  // to read the rest of the current text from inside Accept.
   void ScanText(const char* text);
 
   // Lexical states between which Step moves.
@@ -75,7 +70,6 @@ class Decoder {
   const char* start = nullptr;  // first character of the token being scanned
 
  private:
-  int stepsLeft = 0;  // steps the current text may still take
   char quote = '"';   // the quote that opened the literal being scanned
 
   // Handles the character at `pos`; returns how far to advance (0 or 1).

@@ -19,9 +19,16 @@ void Expr::DropStaleValues() {
 
 bool Expr::Allows(char feature) { return feature == '9' || feature == '#'; }
 
+String Expr::Refusal() const {
+  String shown = "'" + errorText + "'";
+  if (errorReason.Length() > 0) shown = shown + ": " + errorReason;
+  return shown;
+}
+
 void Expr::BeginText() {
   DropStaleValues();
   errorText = String();
+  errorReason = String();
   current->lastCommand = 'U';
 }
 
@@ -30,6 +37,7 @@ bool Expr::Accept(int tokenKind, const String& delivered) {
   // overwrite while the group is read; the refused token is this one.
   const String text = delivered;
   DropStaleValues();
+  errorReason = String();
   bool ok = false;
   try {
     switch (tokenKind) {
@@ -79,7 +87,11 @@ bool Expr::Accept(int tokenKind, const String& delivered) {
 
 bool Expr::SubExpression(bool& innerRefused) {
   innerRefused = false;
-  if (nesting >= maxNesting) return false;
+  // Each group is read by a scan of its own, one stack frame deeper.
+  if (nesting >= maxNesting) {
+    errorReason = "parentheses nest at most " + String(maxNesting) + " levels deep";
+    return false;
+  }
   Statement inner(registers, Statement::afterPrefix);
   Statement* outer = current;
   // Restores the outer statement also when a DBError leaves the group.

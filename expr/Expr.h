@@ -7,7 +7,9 @@
 // script dialog keeps one for its life; every macro run makes its own).
 //
 // After Scan: `errorText` is empty when the text was accepted, otherwise
-// the text of the refused token ('' for a refused empty token);
+// the text of the refused token ('' for a refused empty token), and
+// `errorReason` says why where the token alone does not (a group nested too
+// deeply); Refusal() gives both as the messages show them;
 // `current->result` is the value of the last statement; `current->changed`,
 // `current->lastCommand` and `current->fileName` tell about file commands
 // and stores. `lastCommand` is
@@ -40,7 +42,12 @@ class Expr : public deco::Decoder {
   Statement::Registers registers;
   Statement stmt{registers, Statement::start};
   Statement* current = &stmt;
-  String errorText;  // text of the token that made decoding fail
+  String errorText;    // text of the token that made decoding fail
+  String errorReason;  // why, when the token alone does not tell; else empty
+
+  // The refusal as messages show it after "Error decoding ": the token in
+  // single quotes, then ": " and the reason when there is one.
+  String Refusal() const;
 
  protected:
   bool Accept(int kind, const String& token) override;

@@ -52,16 +52,28 @@ class RunningMark {
 
 }  // namespace
 
+String NulInLine(long line, const String& source) {
+  return "line " + String(std::to_string(line).c_str()) + " of " + source +
+         ": it holds a NUL character";
+}
+
 String RunMacroFile(memFile& file, String* openedDatabase) {
   Expr expr;
   std::string line;
+  long number = 0;
   // Every line is read whole, the last one also without its line end.
   while (std::getline(file, line)) {
+    ++number;
+    if (line.find('\0') != std::string::npos) {
+      const String refusal = NulInLine(number, "'" + file.Name() + "'");
+      logStream() << "Macro: " << refusal << '\n';
+      return refusal;
+    }
     line.push_back(' ');  // the line end separates the last word of a line
     expr.Scan(line.c_str());
     if (openedDatabase && expr.current->lastCommand == 'o')
       *openedDatabase = expr.current->fileName;
-    if (expr.errorText.Length() > 0) return expr.errorText;
+    if (expr.errorText.Length() > 0) return expr.Refusal();
   }
   return String();
 }

@@ -12,10 +12,18 @@
 class Expr;
 class memFile;
 
-// Runs the lines of `file` until one holds a refused token; returns that
-// token's text, or the empty text when every line was accepted. Lines may
-// be of any length; a last line without line end is run like the others.
-// A DBError leaves the run. When `openedDatabase` is given, it receives the
+// What a text refused because line `line` of `source` (as shown, e.g. a
+// quoted file name) holds a NUL character shows after "Error decoding ".
+// A NUL cannot be part of any statement, and reading on after it would
+// skip the rest of the line unseen.
+String NulInLine(long line, const String& source);
+
+// Runs the lines of `file` until one is refused; returns the refusal as it
+// shows after "Error decoding " (Expr::Refusal, or NulInLine for a line
+// that holds a NUL character, which is refused before any of it runs), or
+// the empty text when every line was accepted. Lines may be of any length;
+// a last line without line end is run like the others. A DBError leaves
+// the run. When `openedDatabase` is given, it receives the
 // file of every line whose last file command opened a database (as a
 // script's result tells it), so it ends up naming the database the macro
 // opened last.
@@ -23,7 +31,7 @@ String RunMacroFile(memFile& file, String* openedDatabase = nullptr);
 
 // Runs the file at `path` as an outermost macro, marked as running while it
 // runs. False when the file cannot be opened; otherwise true, with
-// `refused` set to the refused token's text (empty when every line read was
+// `refused` set as RunMacroFile answers (empty when every line read was
 // accepted). A DBError leaves the run. `openedDatabase` as for RunMacroFile.
 bool RunOutermostMacro(const String& path, String& refused, String* openedDatabase = nullptr);
 

@@ -71,13 +71,12 @@ bool Statement::OnSign(char c) {
         state = afterPrefix;
         return true;
       }
-      AddPrefix(c, afterOperandWord);
+      if (!AddPrefix(c, afterOperandWord)) return false;
       if (c != '(') state = afterPrefix;
       return true;
     case afterPrefix:
       if (c == ';') return false;
-      AddPrefix(c, afterOperandWord);
-      return true;
+      return AddPrefix(c, afterOperandWord);
     case afterFirstWord:
     case afterOperandWord:
       if (c == '=') {
@@ -96,8 +95,7 @@ bool Statement::OnSign(char c) {
       return true;
     case awaitingOperand:
       if (c == ';') return false;
-      AddPrefix(c, afterOperand);
-      return true;
+      return AddPrefix(c, afterOperand);
     case afterOperand:
       if (c == ';') return EndStatement();
       if (c == '(') return ApplyBinary();
@@ -110,18 +108,19 @@ bool Statement::OnSign(char c) {
   }
 }
 
-void Statement::AddPrefix(char c, State next) {
+bool Statement::AddPrefix(char c, State next) {
   if (c == '(') {
     state = next;
     name = String();
-    return;
+    return true;
   }
   for (char& p : prefixes) {
     if (p == 0) {
       p = c;
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 bool Statement::Resolve(const String& n) {

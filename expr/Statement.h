@@ -65,7 +65,9 @@ struct Statement {
   bool ApplyBinary();
 
  private:
-  void AddPrefix(char c, State next);
+  // Records a prefix sign, or for '(' moves to `next`; false when the four
+  // slots are taken.
+  bool AddPrefix(char c, State next);
   bool Resolve(const String& n);
   bool MakePair(const String& w);
   bool EndStatement();

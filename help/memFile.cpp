@@ -5,7 +5,7 @@
 #include "Logfile.h"
 
 memFile::memFile(const String& name)
-    : std::ifstream(static_cast<const char*>(name), std::ios::in | std::ios::binary) {
+    : std::ifstream(static_cast<const char*>(name), std::ios::in | std::ios::binary), name_(name) {
   logg << (good() ? "Input file opened '" : "Input file could not open '") << name << "'\n";
 }
 

@@ -52,12 +52,15 @@ class memFile : public std::ifstream {
   // After readFile(): bytes read; after readLine(): characters taken for the
   // last line, its LF included.
   int Length() const { return length; }
+  // The name the file was opened by.
+  const String& Name() const { return name_; }
   char* Buffer() const { return buffer.get(); }
 
  private:
   // Sizes the file and allocates `buffer` for it, rewinding the stream.
   void allo();
 
+  String name_;
   std::unique_ptr<char[]> buffer;
   char* cur = nullptr;  // getLine() position inside `buffer`
   int length = 0;

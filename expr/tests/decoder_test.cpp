@@ -1,6 +1,6 @@
 // The lexical states of deco::Decoder: which tokens a text gives under each
 // set of features, how tokens and comments continue across texts, refusal
-// and the step budget.
+// and texts of any length.
 #include "Decoder.h"
 
 #include <gtest/gtest.h>
@@ -161,21 +161,20 @@ TEST(Decoder, NextTextContinuesTheDecoding) {
   EXPECT_EQ(r.tokens, (Tokens{"0:a", "0:b"}));
 }
 
-TEST(Decoder, StepBudgetEndsTheDecodingSilently) {
-  // Blanks cost one step each; a word costs one more for its re-read first
-  // character.
-  std::string fits(99000, ' ');
-  EXPECT_EQ(Lex(fits + "a "), (Tokens{"0:a"}));
-  std::string tooLong(deco::Decoder::stepBudget, ' ');
-  EXPECT_TRUE(Lex(tooLong + "a ").empty());
-  // Texts supplied by NextText share the budget.
+TEST(Decoder, TextsOfAnyLengthAreReadToTheirEnd) {
+  const std::string blanks(300000, ' ');
+  EXPECT_EQ(Lex(blanks + "a "), (Tokens{"0:a"}));
+  EXPECT_EQ(Lex("/*" + std::string(300000, '*') + "*/b "), (Tokens{"0:b"}));
+  const std::string word(300000, 'w');
+  EXPECT_EQ(Lex(word + " "), (Tokens{"0:" + word}));
+  // Texts supplied by NextText are read whole as well.
   Recorder r;
-  r.more = {tooLong, "b "};
+  r.more = {blanks, "b "};
   r.Scan("a ");
-  EXPECT_EQ(r.tokens, (Tokens{"0:a"}));
+  EXPECT_EQ(r.tokens, (Tokens{"0:a", "0:b"}));
 }
 
-TEST(Decoder, EndlessCommentIsBoundedByTheBudget) {
+TEST(Decoder, EndlessCommentEndsWithTheText) {
   Recorder r;
   std::string comment(200000, '*');
   r.Scan(("/*" + comment).c_str());

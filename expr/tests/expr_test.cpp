@@ -1,13 +1,15 @@
 // The statement forms of the expression language as Expr evaluates them:
 // expressions, assignments to registers and stored relations, pairs,
-// prefixes, parentheses, refusals with their error text, the step budget
-// and recovery after a DBError.
+// prefixes, parentheses, refusals with their error text, texts of any
+// length and recovery after a DBError.
 #include "Expr.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "DBError.h"
+#include "Tempo.h"
 #include "expr_support.h"
 
 namespace {
@@ -82,14 +84,25 @@ TEST_F(StatementTest, PrefixesActNearestFirst) {
   EXPECT_EQ(Result(), (WordPairs{{"2", "y"}, {"4", "w"}}));
 }
 
-TEST_F(StatementTest, AtMostFourPrefixesAreKept) {
+TEST_F(StatementTest, AtMostFourPrefixesAreTaken) {
   EXPECT_EQ(Run("~~~~a ;"), "");
-  EXPECT_EQ(Result(), (WordPairs{{"1", "x"}, {"2", "y"}}));
-  // The fifth is dropped, so five inversions act like four.
-  EXPECT_EQ(Run("~~~~~a ;"), "");
   EXPECT_EQ(Result(), (WordPairs{{"1", "x"}, {"2", "y"}}));
   EXPECT_EQ(Run("~~~a ;"), "");
   EXPECT_EQ(Result(), (WordPairs{{"x", "1"}, {"y", "2"}}));
+  EXPECT_EQ(Run("r1 = a * ~~~~(~b) ;"), "");
+  // A fifth sign is refused wherever prefixes stand; the statement does
+  // not run.
+  struct Case {
+    const char* text;
+    const char* refused;
+  };
+  const Case cases[] = {{"~~~~~a ;", "~"},           {"~~~~/a ;", "/"},
+                        {"r1 = a * ~~~~#b ;", "#"}, {"r1 = ~~~~~(a) ;", "~"},
+                        {"r2 = ~~~~~~~~~~a ;", "~"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.text), c.refused) << c.text;
+    EXPECT_EQ(Register(2), WordPairs{}) << c.text;
+  }
 }
 
 TEST_F(StatementTest, PairsAreMadeFromWords) {
@@ -212,16 +225,41 @@ TEST_F(StatementTest, ParenthesesNestUpToTheLimit) {
   std::string tooDeep = std::string(deep + 1, '(') + "a" + std::string(deep + 1, ')') + " ;";
   EXPECT_EQ(Run("r2 = " + tooDeep), "(");
   EXPECT_EQ(Register(2), WordPairs{});
+  EXPECT_EQ(std::string(e.Refusal()), "'(': parentheses nest at most 100 levels deep");
   EXPECT_EQ(Run(std::string(200000, '(')), "(");
+  EXPECT_EQ(std::string(e.Refusal()), "'(': parentheses nest at most 100 levels deep");
   EXPECT_EQ(Run("r3 = b ;"), "");
   EXPECT_EQ(Register(3).size(), 2u);
+  EXPECT_EQ(std::string(e.Refusal()), "''");
+  EXPECT_EQ(Run("r3 = b ? c ;"), "c");
+  EXPECT_EQ(std::string(e.Refusal()), "'c'");
 }
 
-TEST_F(StatementTest, StepBudgetEndsALongTextSilently) {
-  EXPECT_EQ(Run(std::string(deco::Decoder::stepBudget, ' ') + "r1 = a ;"), "");
-  EXPECT_EQ(Register(1), WordPairs{});
-  EXPECT_EQ(Run(std::string(1000, ' ') + "r1 = a ;"), "");
-  EXPECT_EQ(Register(1).size(), 2u);
+// A text is read to its end however long it is, and so are its words and
+// comments.
+TEST_F(StatementTest, TextsOfAnyLengthAreReadWhole) {
+  const std::string longWord(300000, 'w');
+  env.vocab->SetCapacity(100000);
+  struct Case {
+    std::string text;
+    std::string refused;
+    std::size_t pairs;  // of r1 afterwards
+  };
+  const Case cases[] = {
+      {std::string(250000, ' ') + "r1 = a ;", "", 2},
+      {"/*" + std::string(250000, '*') + "*/ r1 = c ;", "", 2},
+      {"// " + std::string(250000, 'x') + "\nr1 = b ;", "", 2},
+      {"r1 = " + longWord + " ;", "", 0},
+      {std::string(250000, '~') + "a ;", "~", 0},
+      {"r1 = a ; " + std::string(250000, ' ') + "r1 = a ? b ;", "b", 2},
+  };
+  for (const Case& c : cases) {
+    e.registers[1] = std::make_unique<Tempo>();
+    EXPECT_EQ(Run(c.text), c.refused) << c.text.substr(0, 20);
+    EXPECT_EQ(Register(1).size(), c.pairs) << c.text.substr(0, 20);
+  }
+  EXPECT_EQ(Run("x , " + longWord + " ;"), "");
+  EXPECT_EQ(Result(), (WordPairs{{"x", longWord}}));
 }
 
 TEST_F(StatementTest, DecoderStaysUsableAfterAnOperatorRefusesItsOperands) {
