@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <utility>
 
 #include "DBError.h"
@@ -11,6 +12,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "RegularFile.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -113,6 +115,8 @@ Outcome DatabaseDocument::OpenSample() {
 }
 
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
+  if (regularFilesOnly && RefuseNotRegular("Norek file", path))
+    return {Outcome::Kind::FileError, String()};
   env.Empty();
   dbPath = path.SplitExt(false);
   bool opened = false;
@@ -193,6 +197,8 @@ Outcome DatabaseDocument::FileImport() {
 }
 
 Outcome DatabaseDocument::ImportText(const String& path) {
+  if (regularFilesOnly && RefuseNotRegular("text file", path))
+    return {Outcome::Kind::FileError, String()};
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
@@ -202,6 +208,12 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   } catch (const DBError&) {
     if (StoreSize() != sizeBefore) dbChanged = true;
     return ReportCapacity("Import");
+  }
+  if (env.ternary->nulLine > 0) {
+    if (StoreSize() != sizeBefore) dbChanged = true;
+    return {Outcome::Kind::FileError, "The text file '" + path + "' could not be imported: line " +
+                                          std::to_string(env.ternary->nulLine).c_str() +
+                                          " holds a NUL character."};
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
   dbChanged = true;
@@ -231,6 +243,8 @@ bool DatabaseDocument::ExportText(const String& path) {
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
   if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
+  if (regularFilesOnly && RefuseNotRegular("macro file", path))
+    return {Outcome::Kind::FileError, String()};
   const std::uint64_t untouched = StoreFingerprint();
   Outcome ran = RunMacro(path);
   if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
@@ -241,6 +255,8 @@ Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
   String path;
   if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
     return {};
+  if (regularFilesOnly && RefuseNotRegular("table", path))
+    return {Outcome::Kind::FileError, String()};
   const std::pair<int, int> sizeBefore = StoreSize();
   int count = 0;
   Outcome converted = ConvertTableFile(path, count, nameColumns);

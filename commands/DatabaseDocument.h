@@ -37,6 +37,11 @@ class DatabaseDocument {
   // Told the path of every database file read completely or written by
   // Save As.
   std::function<void(const String& path)> fileUsed;
+  // On: Open, Import, Run macro, table conversion and the startup macro
+  // refuse a file that is not a regular file (a FIFO, a device, a folder)
+  // with an error box, before opening it (see RegularFile.h). The command
+  // line turns it off to read pipes.
+  bool regularFilesOnly = true;
 
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
@@ -81,7 +86,9 @@ class DatabaseDocument {
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
   // many relations it added (kind Ok, or FileError when the file could not
-  // be opened). Sets dbChanged, after a reached capacity (answered as
+  // be opened). A line holding a NUL character stops it with the FileError
+  // "The text file '<path>' could not be imported: line <n> holds a NUL
+  // character."; the lines before it stay added. Sets dbChanged, after a reached capacity (answered as
   // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
   // Writes the ternary base as literal text to `path`; false (logged, the

@@ -14,7 +14,7 @@ Outcome RunMacro(const String& path, String* openedDatabase) {
     return ReportCapacity("Run Macro");
   }
   const bool refused = errorText.Length() > 0;
-  String message = refused ? "Error decoding '" + errorText + "'"
+  String message = refused ? "Error decoding " + errorText
                            : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
   logStream() << "\tresult: " << message << '\n';
   return {refused ? Outcome::Kind::Refused : Outcome::Kind::Ok, message};
@@ -38,5 +38,5 @@ Outcome EvaluateScript(Expr& expr, const String& text) {
     return {Outcome::Kind::OperatorRefusal, shown};
   }
   if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
-  return {Outcome::Kind::Refused, "Error decoding '" + expr.errorText + "'"};
+  return {Outcome::Kind::Refused, "Error decoding " + expr.Refusal()};
 }

@@ -10,7 +10,9 @@ class Expr;
 
 // The Run macro command: runs the file at `path` and logs "\tresult: " and
 // the message. Ok: "Macro '<name>' ran OK" (name without folder and
-// extension); Refused: "Error decoding '<token>'"; a DBError stops the run
+// extension); Refused: "Error decoding '<token>'", with ": <reason>" after
+// it where the token alone does not tell, or "Error decoding line <n> of
+// '<file>': it holds a NUL character"; a DBError stops the run
 // as ReportCapacity("Run Macro"); FileError, without a message, when the
 // file cannot be opened (the reader logs it). `openedDatabase`, when given,
 // receives the database file the macro's own lines opened last.
@@ -21,7 +23,7 @@ Outcome RunMacro(const String& path, String* openedDatabase = nullptr);
 Outcome ReportCapacity(const String& what);
 
 // The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
-// Refused: "Error decoding '<token>'". A DBError is caught: a reached
+// Refused: "Error decoding " and Expr::Refusal. A DBError is caught: a reached
 // capacity as ReportCapacity("Script"), an operator that refused its
 // operands as an OperatorRefusal with the DBErrorText of its code (logged).
 Outcome EvaluateScript(Expr& expr, const String& text);

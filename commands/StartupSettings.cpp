@@ -2,6 +2,7 @@
 
 #include "Environment.h"
 #include "MacroCommands.h"
+#include "RegularFile.h"
 
 void ApplySettings(const Settings& s) {
   if (s.vocabCapacity >= 0) env.vocab->SetCapacity(s.vocabCapacity);
@@ -10,6 +11,8 @@ void ApplySettings(const Settings& s) {
 
 Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database) {
   if (!s.runStartupMacro) return {};
+  if (database.regularFilesOnly && RefuseNotRegular("macro file", s.startupMacro))
+    return {Outcome::Kind::FileError, String()};
   String opened;
   Outcome ran = RunMacro(s.startupMacro, &opened);
   if (opened.Length() > 0) database.OpenedByScript(opened);

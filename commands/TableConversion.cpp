@@ -1,6 +1,7 @@
 #include "TableConversion.h"
 
 #include <fstream>
+#include <string>
 
 #include "ColumnNaming.h"
 #include "DBError.h"
@@ -10,16 +11,18 @@
 
 namespace {
 
-// Reads one line of any length; a CR before the LF is dropped. A last line
-// without line end is read like the others. False only at the end of the
-// input.
-bool ReadTableLine(std::istream& in, std::string& line) {
+// Reads line number `number` of any length; a CR before the LF is dropped.
+// A last line without line end is read like the others. False only at the
+// end of the input; TableLineWithNul for a line holding a NUL, whose cells
+// would otherwise end there unseen.
+bool ReadTableLine(std::istream& in, std::string& line, long number) {
   if (!std::getline(in, line)) return false;
+  if (line.find('\0') != std::string::npos) throw TableLineWithNul{number};
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
-// Cells of one line: the line is cut at tabs; a NUL inside the line ends it.
+// Cells of one line (which holds no NUL): the line is cut at tabs.
 template <class Visit>
 void ForEachCell(const std::string& line, Visit visit) {
   FieldScanner cells(line.c_str(), '\t');
@@ -31,7 +34,7 @@ void ForEachCell(const std::string& line, Visit visit) {
 
 List<String> ReadTableHeader(std::istream& in) {
   std::string line;
-  ReadTableLine(in, line);
+  ReadTableLine(in, line, 1);
   List<String> names;
   List<String>::Iter at(names.Detach());
   int cells = 0;
@@ -54,7 +57,8 @@ int ConvertTable(std::istream& in, const List<String>& names) {
     if (n.Get().Length() != 0) ++named;
   }
   std::string line;
-  while (in.good() && ReadTableLine(in, line)) {
+  long number = 0;
+  while (in.good() && ReadTableLine(in, line, ++number)) {
     token key{};
     List<token>::Iter column(relations);
     bool stop = false;
@@ -88,7 +92,19 @@ Outcome ConvertTableFile(const String& path, int& count, const NameColumns& name
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open()) return {Outcome::Kind::FileError, String()};
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
-  List<String> names = ReadTableHeader(in);
+  // Names the line of the file that holds a NUL, the header counted.
+  auto refuseNul = [&path](long line) -> Outcome {
+    const String text = "The table '" + path + "' could not be converted: line " +
+                        std::to_string(line).c_str() + " holds a NUL character.";
+    logStream() << "... " << text << '\n';
+    return {Outcome::Kind::FileError, text};
+  };
+  List<String> names;
+  try {
+    names = ReadTableHeader(in);
+  } catch (const TableLineWithNul& nul) {
+    return refuseNul(nul.line);
+  }
   bool includeFirstRow = false;
   if (!nameColumns(names, includeFirstRow)) return {};
   logStream() << "... relation names: ";
@@ -101,6 +117,8 @@ Outcome ConvertTableFile(const String& path, int& count, const NameColumns& name
     count = ConvertTable(in, names);
   } catch (const DBError&) {
     return ReportCapacity("Convert");
+  } catch (const TableLineWithNul& nul) {
+    return refuseNul(includeFirstRow ? nul.line : nul.line + 1);
   }
   const String text = String(count) + " concrete relations imported from table.";
   logStream() << "... " << text << '\n';

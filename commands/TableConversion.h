@@ -17,14 +17,23 @@
 // The most header cells a table can have; later cells are ignored.
 constexpr int maxTableColumns = 20;
 
+// Thrown where a line of a table holds a NUL character, which no cell may
+// hold: `line` counts the lines the throwing reader has read, from 1. The
+// rows converted before it stay, as after a reached capacity.
+struct TableLineWithNul {
+  long line;
+};
+
 // Reads the header line of `in` and returns its cells (at most
 // maxTableColumns) in column order. Leaves `in` after the header line.
+// TableLineWithNul (line 1) when the header holds a NUL.
 List<String> ReadTableHeader(std::istream& in);
 
 // Converts the rows of `in` into tuples (names[j], key, cell j) for every
 // column j whose name is not empty; names[0] belongs to the key column and
 // is not used. Returns the number of named columns, or 0 when an array of
-// the store was found full. DBError propagates from the store.
+// the store was found full. DBError propagates from the store;
+// TableLineWithNul stops the conversion at a row that holds a NUL.
 int ConvertTable(std::istream& in, const List<String>& names);
 
 // Names the columns of a table before it is converted: gets the header
@@ -42,6 +51,8 @@ bool KeepHeaderNames(List<String>& names, bool& includeFirstRow);
 // Sets `count` to the number of relations named. Ok: "<count> concrete
 // relations imported from table."; Ok without a message when the naming was
 // cancelled; a reached capacity as ReportCapacity("Convert"); FileError,
-// without a message, when the file cannot be opened.
+// without a message, when the file cannot be opened; FileError "The table
+// '<path>' could not be converted: line <n> holds a NUL character." when
+// one does (the rows before it stay converted).
 Outcome ConvertTableFile(const String& path, int& count,
                          const NameColumns& nameColumns = KeepHeaderNames);

@@ -20,15 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = fuzz::Text(data, size);
   fuzz::ResetStore();
   std::istringstream in(text);
-  const List<String> names = ReadTableHeader(in);
-  int columns = 0;
-  for (List<String>::Iter it(names); !it.AtEnd(); it.Next()) ++columns;
-  fuzz::Require(columns <= maxTableColumns, "header cells within the limit");
   try {
+    const List<String> names = ReadTableHeader(in);
+    int columns = 0;
+    for (List<String>::Iter it(names); !it.AtEnd(); it.Next()) ++columns;
+    fuzz::Require(columns <= maxTableColumns, "header cells within the limit");
     const int named = ConvertTable(in, names);
     fuzz::Require(named >= 0 && named <= maxTableColumns, "named columns within the header");
   } catch (const DBError&) {
-    // A word that cannot be packed, or an array filled up.
+    // An array filled up.
+  } catch (const TableLineWithNul& nul) {
+    fuzz::Require(nul.line >= 1, "a NUL is found on a line that was read");
   }
   fuzz::CheckStore();
 

@@ -1,11 +1,13 @@
 // File commands of the expression language, macro files run from the menu
 // and from other macros, and the evaluation of script texts: their effects,
 // messages and log lines, refusals and reached capacities.
+#include <memory>
 #include <string>
 
 #include "DBError.h"
 #include "Expr.h"
 #include "MacroCommands.h"
+#include "Tempo.h"
 #include "commands_support.h"
 
 namespace {
@@ -195,6 +197,7 @@ TEST_F(MacroTest, BadMacroFilesEndCleanly) {
     std::string message;
   };
   std::string longLine(200, 'x');
+  const std::string path = (dir / "bad.txt").string();
   const Case cases[] = {
       // A long line is read whole: here a word that the next line's word
       // cannot follow.
@@ -202,16 +205,28 @@ TEST_F(MacroTest, BadMacroFilesEndCleanly) {
       {"d = a ;\n/* never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
       {"d = a ;\n> open 'never closed\ne = a ;\n", Kind::Ok, "Macro 'bad' ran OK"},
       {"d = a ;\n\x80\x81 ;\ne = a ;\n", Kind::Refused, "Error decoding ';'"},
-      {std::string("d = a ;\n\x01\x02 a\0 ; e = a ;\n", 20), Kind::Ok, "Macro 'bad' ran OK"},
-      {"d = a ;\n" + std::string(170, '(') + "\n", Kind::Refused, "Error decoding '('"},
+      // A NUL refuses its line before any of it runs, and nothing after it.
+      {std::string("d = a ;\n\x01\x02 a\0 ; e = a ;\n", 20), Kind::Refused,
+       "Error decoding line 2 of '" + path + "': it holds a NUL character"},
+      // Not even the statement before the NUL on its line runs.
+      {std::string("d = a ;\ne = a ; f\0 = a ;\n", 25), Kind::Refused,
+       "Error decoding line 2 of '" + path + "': it holds a NUL character"},
+      {"d = a ;\n" + std::string(170, '(') + "\n", Kind::Refused,
+       "Error decoding '(': parentheses nest at most 100 levels deep"},
+      // A comment of any length ends where it ends; the statement after
+      // it runs.
+      {"d = a ; /*" + std::string(300000, 'c') + "*/ e = a ? b ;\n", Kind::Refused,
+       "Error decoding 'b'"},
+      {"d = a ; //" + std::string(300000, 'c') + "\n f = b ;\n e = a ? b ;\n", Kind::Refused,
+       "Error decoding 'b'"},
   };
   for (const Case& c : cases) {
     env.Empty();
     Store("a", {{"1", "x"}});
     EXPECT_EQ(Macro(WriteFile("bad.txt", c.content)), (Outcome{c.kind, c.message.c_str()}))
-        << c.content;
-    EXPECT_EQ(Stored("d").size(), 1u) << c.content;
-    EXPECT_EQ(Stored("e"), WordPairs{}) << c.content;
+        << c.content.substr(0, 40);
+    EXPECT_EQ(Stored("d").size(), 1u) << c.content.substr(0, 40);
+    EXPECT_EQ(Stored("e"), WordPairs{}) << c.content.substr(0, 40);
   }
 }
 
@@ -226,6 +241,30 @@ TEST_F(MacroTest, EvaluateScriptAppendsTheSemicolon) {
   EXPECT_EQ(EvaluateScript(e, "d = r1"), ok);
   EXPECT_EQ(Stored("d").size(), 2u);
   EXPECT_TRUE(prompts.shown.empty());
+}
+
+// The script dialog's text is read whole; a bound it meets is named.
+TEST_F(MacroTest, EvaluateScriptReadsTextsOfAnyLength) {
+  std::string deep = "a";
+  for (int i = 0; i < 101; ++i) deep = "(" + deep + ")";
+  struct Case {
+    std::string text;
+    Outcome outcome;
+    std::size_t pairs;  // of r1 afterwards
+  };
+  const Case cases[] = {
+      {"/*" + std::string(300000, '*') + "*/ r1 = a", {Kind::Ok, "OK"}, 2},
+      {std::string(300000, ' ') + "r1 = b ; r1 = a ? b", {Kind::Refused, "Error decoding 'b'"}, 2},
+      {"r1 = ~~~~~a", {Kind::Refused, "Error decoding '~'"}, 0},
+      {"r1 = " + deep,
+       {Kind::Refused, "Error decoding '(': parentheses nest at most 100 levels deep"},
+       0},
+  };
+  for (const Case& c : cases) {
+    e.registers[1] = std::make_unique<Tempo>();
+    EXPECT_EQ(EvaluateScript(e, c.text.c_str()), c.outcome) << c.text.substr(0, 30);
+    EXPECT_EQ(PairsOf(*e.registers[1]).size(), c.pairs) << c.text.substr(0, 30);
+  }
 }
 
 TEST_F(MacroTest, EvaluateScriptReportsDBErrors) {
