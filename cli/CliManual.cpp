@@ -23,6 +23,13 @@ DESCRIPTION
     printed to standard output. Standard output carries nothing but these
     results and --dump; every message goes to standard error.
 
+    Texts, lines and words are read whole, at any length. Where a bound
+    applies the text is refused with a message naming it, never cut short:
+    an operand takes at most four prefix signs, parentheses nest at most
+    100 levels deep, and a line of a macro, a literal file, a table or
+    standard input that holds a NUL character stops the run with its line
+    number. Files may be pipes, such as /dev/stdin or <(command).
+
 OPTIONS
     -e, --eval TEXT
         Evaluate TEXT like the script dialog's Apply: ';' is appended and
@@ -72,7 +79,8 @@ OPTIONS
 
 EXIT STATUS
     0   everything ran
-    1   a text was refused (the error shows "Error decoding '...'")
+    1   a text was refused (the error shows "Error decoding '...'", or
+        "Error decoding line N of ..." for a line holding a NUL)
     2   a usage error, or a file that could not be read or written
         (standard output included)
     3   a capacity was reached or an operator refused its operands

@@ -15,6 +15,7 @@
 #include "Describe.h"
 #include "Environment.h"
 #include "Iter.h"
+#include "Macro.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "TableConversion.h"
@@ -79,7 +80,10 @@ void WritePairs(const Exec& result, std::ostream& out) {
 }  // namespace
 
 CliSession::CliSession(const CliOptions& options, std::ostream& out, ConsolePrompter& prompts)
-    : options_(options), out_(out), prompts_(prompts) {}
+    : options_(options), out_(out), prompts_(prompts) {
+  // Scripts hand norek pipes: --import /dev/stdin, <(command).
+  document_.regularFilesOnly = false;
+}
 
 void CliSession::Complain(const String& text) {
   static_cast<Prompter&>(prompts_).Message(text, Prompter::Icon::Error);
@@ -151,7 +155,7 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
       if (!Readable(action.argument, "table")) return exitUsage;
       int count = 0;
       const Outcome converted = ConvertTableFile(argument, count);
-      if (converted.kind == Outcome::Kind::FileError)
+      if (converted.kind == Outcome::Kind::FileError && converted.message.Length() == 0)
         Complain("cannot read table '" + argument + "'");
       return Present(converted);
     }
@@ -196,7 +200,15 @@ void CliSession::PrintResult() {
 
 ExitStatus CliSession::ReadStatements(std::istream& in) {
   std::string line;
+  long number = 0;
   while (std::getline(in, line)) {
+    ++number;
+    // A NUL would end the statement there and drop the rest unseen.
+    if (line.find('\0') != std::string::npos) {
+      static_cast<Prompter&>(prompts_).Message("Error decoding " + NulInLine(number, "standard input"),
+                                               Prompter::Icon::Warning);
+      return exitRefused;
+    }
     const ExitStatus status = Evaluate(line);
     if (status != exitOk) return status;
   }
