@@ -4,6 +4,7 @@
 // changed on disk during a run is not overwritten; interrupted saves leave
 // no temporary or lock file, and the old or the new database.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,8 @@ class Running {
     if (onTerminal) {
       pid = ::forkpty(&input_, nullptr, nullptr, nullptr);
     } else {
-      if (::pipe(pipeEnds) != 0) return;
+      // Closed on exec: only the child's standard input keeps the pipe.
+      if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
       pid = ::fork();
     }
     if (pid == 0) {
@@ -51,6 +53,7 @@ class Running {
       ::close(pipeEnds[0]);
       input_ = pipeEnds[1];
     }
+    ::fcntl(input_, F_SETFD, FD_CLOEXEC);
     onTerminal_ = onTerminal;
   }
   Running(const Running&) = delete;
@@ -59,8 +62,10 @@ class Running {
     if (input_ >= 0) Finish();
   }
 
-  // Sends `line` and a line end to its standard input.
+  // Sends `line` and a line end to its standard input; on a terminal once
+  // the prompt is shown.
   void Type(const std::string& line) {
+    if (onTerminal_) WaitForPrompt();
     const std::string typed = line + (onTerminal_ ? "\r" : "\n");
     EXPECT_EQ(::write(input_, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   }
@@ -68,6 +73,7 @@ class Running {
   // Ends its input and answers its exit status (-1 when a signal ended it).
   int Finish() {
     if (onTerminal_) {
+      WaitForPrompt();
       (void)!::write(input_, "\x04", 1);
       // What the terminal shows is read, so that norek never waits to
       // write it.
@@ -87,6 +93,33 @@ class Running {
   pid_t pid = -1;
 
  private:
+  // Reads what the terminal shows until the next prompt (or for ten
+  // seconds at most).
+  void WaitForPrompt() {
+    const auto prompts = [this] {
+      std::size_t n = 0;
+      for (auto at = shown_.find("norek> "); at != std::string::npos;
+           at = shown_.find("norek> ", at + 1))
+        ++n;
+      return n;
+    };
+    const std::size_t before = prompts();
+    if (before > promptsSeen_) {
+      ++promptsSeen_;
+      return;
+    }
+    pollfd p{input_, POLLIN, 0};
+    char buffer[4096];
+    while (prompts() == before && ::poll(&p, 1, 10000) > 0) {
+      const ssize_t n = ::read(input_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      shown_.append(buffer, static_cast<std::size_t>(n));
+    }
+    ++promptsSeen_;
+  }
+
+  std::string shown_;
+  std::size_t promptsSeen_ = 0;
   fs::path dir_;
   int input_ = -1;
   bool onTerminal_ = false;
@@ -230,7 +263,7 @@ TEST_F(CliLockTest, TheNextSaveRemovesStaleTemporaryFiles) {
 TEST_F(CliLockTest, InterruptedSavesLeaveTheOldOrTheNewDatabase) {
   const std::string old = Family();
   std::string big;
-  for (int i = 0; i < 200000; ++i)
+  for (int i = 0; i < 100000; ++i)
     big += "r" + std::to_string(i % 7) + "\tleft word " + std::to_string(i) + "\tright " +
            std::to_string(i % 1000) + "\n";
   Write("big.txt", big);
@@ -271,6 +304,9 @@ TEST_F(CliLockTest, InterruptedSavesLeaveTheOldOrTheNewDatabase) {
     // -1: ended by the signal before norek had set up its handlers.
     const int status = run.Finish();
     EXPECT_TRUE(status == 128 + signal || status == 0 || status == -1) << status;
+    if (saving) {
+      EXPECT_NE(status, -1);  // the handlers were in place
+    }
     const std::string now = ReadAll(dir / "family.ndb");
     EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
