@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "Interruption.h"
 #include "Log.h"
 #include "NorekApp.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   OpenLogFile("norek_log.txt");
+  // Ended by SIGINT, SIGTERM or SIGHUP, the program leaves neither the lock
+  // file of its database nor a half-written file behind.
+  InterruptGuard interrupts;
   wxApp::SetInstance(new NorekApp);
   return wxEntry(argc, argv);
 }

@@ -18,6 +18,15 @@ DESCRIPTION
     after a failure (the exit status is then that of the first one, and
     --save does not save).
 
+    One NorekDB process at a time writes a database. norek locks the file
+    it will save (--save) for the whole run, and at the prompt the
+    DATABASE it works on; the NorekDB program locks the database it has
+    open. When another NorekDB process has the file open, a norek that
+    would save says so, with that process's id, and exits with status 2
+    before doing anything; at the prompt without --save it says so and
+    goes on. Without --save and without the prompt norek takes no lock
+    and reads freely.
+
     After each evaluated text whose statements were all accepted and whose
     last statement left a relation (not a file command), that relation is
     printed to standard output. Standard output carries nothing but these
@@ -56,6 +65,14 @@ OPTIONS
         Save the database when every action has run: to DATABASE, or to
         FILE when one follows (also --save=FILE). The file always gets the
         extension ".ndb". Without --save nothing is written back.
+        The file is locked for the whole run (see DESCRIPTION). Before
+        writing, norek checks that the file on disk is still the one it
+        found at its start (device, inode, size and modification time):
+        when someone changed it in between, norek writes nothing and exits
+        with status 2. The new file replaces the old one whole: SIGINT,
+        SIGTERM or SIGHUP during the save removes the half-written
+        temporary file, leaves the old file as it was and exits with 130,
+        143 or 129.
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
         ternary base (1 to 50000000 triples), kept fixed. Otherwise they
@@ -82,8 +99,13 @@ EXIT STATUS
     1   a text was refused (the error shows "Error decoding '...'", or
         "Error decoding line N of ..." for a line holding a NUL)
     2   a usage error, or a file that could not be read or written
-        (standard output included)
+        (standard output included), or a database to be saved that
+        another NorekDB process has open or that changed on disk during
+        the run
     3   a capacity was reached or an operator refused its operands
+    129, 130, 143
+        ended by SIGHUP, SIGINT or SIGTERM; nothing was saved unless the
+        save had finished
     Processing stops at the first failure, except at the interactive
     prompt; the status is that of the first failure, and nothing is saved
     after one.
@@ -91,6 +113,11 @@ EXIT STATUS
 FILES
     norek_log.txt        the log, truncated at every start
     norek_settings.txt   the capacities used by default
+    .NAME.ndb.lock       beside a locked database NAME.ndb: the lock, with
+                         the process id of its holder; removed when the
+                         lock is given up
+    .NAME.ndb.PID-N.tmp  a save in progress; one left by a process that no
+                         longer exists is removed at the next save
 
 EXAMPLES
     norek family.ndb -e 'parent * parent'

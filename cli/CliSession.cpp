@@ -83,6 +83,8 @@ CliSession::CliSession(const CliOptions& options, std::ostream& out, ConsoleProm
     : options_(options), out_(out), prompts_(prompts) {
   // Scripts hand norek pipes: --import /dev/stdin, <(command).
   document_.regularFilesOnly = false;
+  // The session claims what it may write by its options.
+  document_.claimFiles = false;
 }
 
 void CliSession::Complain(const String& text) {
@@ -98,6 +100,8 @@ ExitStatus CliSession::Present(const Outcome& outcome) {
 }
 
 ExitStatus CliSession::Run(std::istream& in, bool interactive) {
+  const ExitStatus claimed = ClaimFile(interactive);
+  if (claimed != exitOk) return claimed;
   if (!options_.database.empty()) {
     const ExitStatus opened = OpenDatabase();
     if (opened != exitOk) return opened;
@@ -120,6 +124,21 @@ ExitStatus CliSession::Run(std::istream& in, bool interactive) {
     return status;
   }
   return Save();
+}
+
+ExitStatus CliSession::ClaimFile(bool interactive) {
+  if (options_.save) {
+    const String file = DatabaseFile(SaveTarget());
+    if (claim_.Claim(file)) return exitOk;
+    Complain("cannot write database '" + file + "': " + claim_.Holding() + " has it open");
+    return exitUsage;
+  }
+  if (interactive && !options_.database.empty() && !claim_.Claim(options_.database.c_str())) {
+    static_cast<Prompter&>(prompts_).Message(
+        "'" + claim_.File() + "' is read-only here: " + claim_.Holding() + " has it open",
+        Prompter::Icon::Warning);
+  }
+  return exitOk;
 }
 
 bool CliSession::Readable(const std::string& path, const char* what) {
@@ -233,6 +252,11 @@ std::string CliSession::SaveTarget() const {
 }
 
 ExitStatus CliSession::Save() {
+  if (claim_.ChangedOnDisk()) {
+    Complain("cannot write database '" + claim_.File() +
+             "': it has changed on disk since norek started");
+    return exitUsage;
+  }
   if (document_.SaveAs(SaveTarget().c_str())) return exitOk;
   Complain("cannot write database '" + DatabaseFile(SaveTarget()) + "': " + document_.writeError);
   return exitUsage;

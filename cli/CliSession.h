@@ -6,6 +6,11 @@
 // Processing stops at the first failure, except at an interactive prompt,
 // which goes on; either way the exit status is that of the first failure
 // and nothing is saved after one.
+//
+// A run that saves claims the file it will write before it does anything
+// else, and one at the prompt the database it works on (see
+// DatabaseClaim): a file another NorekDB process holds is not saved, and
+// neither is one that changed on disk during the run.
 #pragma once
 
 #include <istream>
@@ -14,6 +19,7 @@
 
 #include "CliOptions.h"
 #include "ConsolePrompter.h"
+#include "DatabaseClaim.h"
 #include "DatabaseDocument.h"
 #include "Expr.h"
 #include "Outcome.h"
@@ -37,6 +43,9 @@ class CliSession {
   ExitStatus Run(std::istream& in, bool interactive);
 
  private:
+  // Claims the --save target, or at the prompt the database; exitUsage
+  // when the target is held by another process.
+  ExitStatus ClaimFile(bool interactive);
   ExitStatus OpenDatabase();
   ExitStatus RunAction(const CliAction& action);
   ExitStatus Evaluate(const std::string& text);
@@ -59,5 +68,6 @@ class CliSession {
   std::ostream& out_;
   ConsolePrompter& prompts_;
   DatabaseDocument document_;
+  DatabaseClaim claim_;
   Expr expr_;
 };

@@ -12,6 +12,7 @@
 #include "ConsolePrompter.h"
 #include "DescriptorBuffer.h"
 #include "Environment.h"
+#include "Interruption.h"
 #include "List.h"
 #include "Log.h"
 #include "Logfile.h"
@@ -73,6 +74,9 @@ int Run(int argc, char** argv, std::ostream& results) {
   }
 
   const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
+  // An interrupted run leaves neither its lock file nor a temporary file
+  // behind, and exits with 128 + the signal.
+  InterruptGuard interrupts;
   CliSession session(options, results, prompts);
   const ExitStatus status = session.Run(std::cin, interactive);
   SetPrompter(nullptr);

@@ -63,6 +63,10 @@ bool ChooseFile(const char* title, bool forSaving, const char* ext, const String
   return prompter().ChooseFile(choice, path);
 }
 
+DatabaseDocument::DatabaseDocument() : claim_(std::make_unique<DatabaseClaim>()) {}
+
+DatabaseDocument::~DatabaseDocument() = default;
+
 String DatabaseDocument::Title() const {
   return dbPath.Length() == 0 ? String("Untitled") : dbPath.SplitPath(false);
 }
@@ -98,6 +102,7 @@ Outcome DatabaseDocument::FileNew() {
   if (!QuerySave()) return {};
   env.Empty();
   dbPath = "";
+  claim_->Drop();
   SetTitle();
   return {};
 }
@@ -114,9 +119,28 @@ Outcome DatabaseDocument::OpenSample() {
   return OpenDatabase(sampleDatabaseName);
 }
 
+bool DatabaseDocument::ClaimFile(const String& file, bool askReadOnly) {
+  if (!claimFiles) return true;
+  // This document's own lock of the file is kept; a second lock of it
+  // would find the first one in the way.
+  if (claim_->IsFor(file) && !claim_->ReadOnly()) {
+    claim_->Claim(file);
+    return true;
+  }
+  auto next = std::make_unique<DatabaseClaim>();
+  if (!next->Claim(file) && askReadOnly &&
+      prompter().Message(next->HeldElsewhere() + "  Do you wish to open it read-only?",
+                         Prompter::Icon::Question,
+                         Prompter::Buttons::YesNo) != Prompter::Reply::Yes)
+    return false;
+  claim_ = std::move(next);
+  return true;
+}
+
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
   if (regularFilesOnly && RefuseNotRegular("Norek file", path))
     return {Outcome::Kind::FileError, String()};
+  if (!ClaimFile(path.SplitExt(false) + ".ndb", true)) return {};
   env.Empty();
   dbPath = path.SplitExt(false);
   bool opened = false;
@@ -143,6 +167,10 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
 
 void DatabaseDocument::OpenedByScript(const String& path) {
   dbPath = path.SplitExt(false);
+  ClaimFile(dbPath + ".ndb", false);
+  if (ReadOnly())
+    prompter().Message(claim_->HeldElsewhere() + "  It is open read-only here.",
+                       Prompter::Icon::Warning);
   SetTitle();
   if (fileUsed) fileUsed(path);
 }
@@ -156,18 +184,41 @@ bool DatabaseDocument::SaveToPath() {
     return false;
   }
   logStream() << "Norek file '" << file << "' saved\n";
+  if (claimFiles) claim_->Remember(r.written);
   dbChanged = false;
   return true;
 }
 
-Outcome DatabaseDocument::SaveOutcome(bool saved) const {
-  return Written(saved, "Norek file '" + dbPath + ".ndb' could not be saved", writeError);
+bool DatabaseDocument::MayOverwrite() {
+  if (!claimFiles) return true;
+  if (claim_->ReadOnly() && !claim_->Retake()) {
+    writeError = claim_->Holding() +
+                 " has it open, and it is read-only here; Save As saves the database under "
+                 "another name";
+    logStream() << "Norek file '" << claim_->File() << "' not saved: it is read-only\n";
+    return false;
+  }
+  if (claim_->ChangedOnDisk() &&
+      prompter().Message(claim_->ChangedText() + "  Do you wish to overwrite it?",
+                         Prompter::Icon::Warning,
+                         Prompter::Buttons::YesNo) != Prompter::Reply::Yes) {
+    writeError = "";
+    logStream() << "Norek file '" << claim_->File() << "' not saved: it has changed on disk\n";
+    return false;
+  }
+  return true;
+}
+
+Outcome DatabaseDocument::SaveOutcome(bool saved, const String& file) const {
+  // No reason: the person chose not to overwrite the file.
+  if (!saved && writeError.Length() == 0) return {};
+  return Written(saved, "Norek file '" + file + "' could not be saved", writeError);
 }
 
 Outcome DatabaseDocument::FileSave() {
   if (dbPath.Length() == 0) return FileSaveAs();
-  const bool saved = SaveToPath();
-  return SaveOutcome(saved);
+  const bool saved = MayOverwrite() && SaveToPath();
+  return SaveOutcome(saved, dbPath + ".ndb");
 }
 
 Outcome DatabaseDocument::FileSaveAs() {
@@ -175,15 +226,31 @@ Outcome DatabaseDocument::FileSaveAs() {
   if (!ChooseFile("Save As", true, ".ndb", ProposedName(".ndb"), databaseFilter, path)) return {};
   if (OnlyAnExtension(path, ".ndb")) return NoFileNamed(path, ".ndb");
   const bool saved = SaveAs(path);
-  return SaveOutcome(saved);
+  return SaveOutcome(saved, path.SplitExt(false) + ".ndb");
 }
 
 bool DatabaseDocument::SaveAs(const String& path) {
-  dbPath = path.SplitExt(false);
-  if (dbPath.Length() == 0) {
+  const String chosen = path.SplitExt(false);
+  if (chosen.Length() == 0) {
+    dbPath = chosen;
     writeError = "the name has no file part";
     return false;
   }
+  const String file = chosen + ".ndb";
+  if (claimFiles && claim_->IsFor(file)) {
+    if (!MayOverwrite()) return false;
+  } else if (claimFiles) {
+    // Chosen in a file dialog that confirmed overwriting it: only another
+    // process's lock stops the save.
+    auto next = std::make_unique<DatabaseClaim>();
+    if (!next->Claim(file)) {
+      writeError = next->Holding() + " has it open";
+      logStream() << "Norek file '" << file << "' not saved: it is locked\n";
+      return false;
+    }
+    claim_ = std::move(next);
+  }
+  dbPath = chosen;
   SetTitle();
   const bool saved = SaveToPath();
   if (saved && fileUsed) fileUsed(dbPath + ".ndb");

@@ -12,10 +12,18 @@
 // changes that are not saved. Whoever shows the document's title is told
 // through `titleChanged` (may be empty), whoever keeps a list of recent
 // files through `fileUsed` (may be empty).
+//
+// While `claimFiles` is set, the document claims (see DatabaseClaim) the
+// database file dbPath + ".ndb" whenever dbPath names one: it holds the
+// file's lock, or works on it read-only while another NorekDB process does,
+// and before every save to it checks that the file on disk is still the
+// version it read or wrote last.
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "DatabaseClaim.h"
 #include "Outcome.h"
 #include "String.h"
 #include "TableConversion.h"
@@ -42,6 +50,12 @@ class DatabaseDocument {
   // with an error box, before opening it (see RegularFile.h). The command
   // line turns it off to read pipes.
   bool regularFilesOnly = true;
+  // Whether the document claims its database files; the command line,
+  // which decides by its options what to claim, turns it off.
+  bool claimFiles = true;
+
+  DatabaseDocument();
+  ~DatabaseDocument();
 
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
@@ -58,6 +72,10 @@ class DatabaseDocument {
   Outcome OpenSample();
   // A WriteError "Norek file '<f>' could not be saved: <reason>" when the
   // file could not be written (the old file as it was, dbChanged kept).
+  // Refused with a WriteError while the file is read-only here and the
+  // other process still holds it. When the file on disk changed since it
+  // was read or written here, asks whether to overwrite it; No saves
+  // nothing and answers no message.
   Outcome FileSave();
   // FileError with a message for a chosen name that is only ".ndb".
   Outcome FileSaveAs();
@@ -78,7 +96,9 @@ class DatabaseDocument {
   void FileLogDatabase();
 
   // Empties the store and reads the database file at `path`, and logs how
-  // that went. The message is the relation count, "<n> concrete relations
+  // that went. When another NorekDB process holds the file, first asks
+  // whether to open it read-only; No leaves everything as it was and
+  // answers no message. The message is the relation count, "<n> concrete relations
   // imported and ready to use.", with kind Ok, or FileError when the file
   // could not be opened or was not sound, which is first shown in an error
   // box naming the file and why; a reached capacity as
@@ -95,12 +115,18 @@ class DatabaseDocument {
   // reason in writeError, the file as it was) when it cannot be written.
   bool ExportText(const String& path);
   // Takes over the database file a script's open command read: dbPath
-  // and the title name it, and it joins the recent files.
+  // and the title name it, and it joins the recent files. Says so when it
+  // is read-only here.
   void OpenedByScript(const String& path);
   // Sets dbPath from `path` (its extension dropped) and saves to dbPath +
   // ".ndb"; false (logged, the reason in writeError, the file as it was and
-  // dbChanged kept) when the file cannot be written.
+  // dbChanged kept) when the file cannot be written. Another file than the
+  // present one is refused while another NorekDB process holds it (dbPath
+  // kept); the present one is saved as by FileSave.
   bool SaveAs(const String& path);
+  // Whether the database file is open read-only here, another NorekDB
+  // process holding it.
+  bool ReadOnly() const { return claim_->ReadOnly(); }
 
   // Why the last failed save or export failed, e.g. "Permission denied".
   String writeError;
@@ -108,12 +134,23 @@ class DatabaseDocument {
  private:
   // Clears dbChanged only when the file was written.
   bool SaveToPath();
-  // Nothing to tell after a save, else a WriteError naming the file and
-  // the reason.
-  Outcome SaveOutcome(bool saved) const;
+  // Whether the claimed file may be written now: its lock is held (taken
+  // again if another process had it) and it is the version read or
+  // written here, or the person agreed to overwrite it. Otherwise
+  // writeError says why; it is empty when the person said No.
+  bool MayOverwrite();
+  // Claims the database file `file` while claimFiles is set; when another
+  // process holds it and `askReadOnly` is set, first asks whether to go on
+  // read-only: false after No, the present claim kept.
+  bool ClaimFile(const String& file, bool askReadOnly);
+  // Nothing to tell after a save or after the person chose not to
+  // overwrite `file`, else a WriteError naming the file and the reason.
+  Outcome SaveOutcome(bool saved, const String& file) const;
   void SetTitle();
   // The name a file choice proposes: dbPath + `ext`, empty while untitled.
   String ProposedName(const char* ext) const;
+
+  std::unique_ptr<DatabaseClaim> claim_;
 };
 
 // The file name of the sample database, in the working directory.

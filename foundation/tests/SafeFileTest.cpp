@@ -246,4 +246,91 @@ TEST_F(SafeFileTest, ProcessKilledWhileWritingKeepsTheOldFile) {
   }
 }
 
+// SIGINT, SIGTERM and SIGHUP while the content is written, or just before
+// the rename, remove the temporary file and end the process with 128 + the
+// signal; the target keeps its old content. A signal the process ignores
+// stays ignored, and the write completes.
+TEST_F(SafeFileTest, InterruptingSignalsRemoveTheTemporaryFile) {
+  struct Case {
+    int signal;
+    std::size_t before;  // bytes written before the signal
+  };
+  for (const Case& c : {Case{SIGINT, 0}, Case{SIGTERM, 100000}, Case{SIGHUP, 3000000}}) {
+    SCOPED_TRACE(c.signal);
+    const int status = InChild([this, c] {
+      WriteFileSafely(target_.c_str(), [c](std::ostream& os) {
+        os << std::string(c.before, 'i');
+        os.flush();
+        ::raise(c.signal);
+      });
+      return kWrongOutcome;
+    });
+    EXPECT_EQ(status, 128 + c.signal);
+    ExpectUntouched();
+  }
+
+  const int ignored = InChild([this] {
+    std::signal(SIGTERM, SIG_IGN);
+    const FileWriteResult r = WriteFileSafely(target_.c_str(), [](std::ostream& os) {
+      os << "new";
+      ::raise(SIGTERM);
+    });
+    return r.ok && Contents(target_) == "new" ? kAsExpected : kWrongOutcome;
+  });
+  EXPECT_EQ(ignored, kAsExpected);
+}
+
+// Outside a write the signals keep their own actions: a handler of the
+// program is back once the write is done.
+TEST_F(SafeFileTest, TheSignalsActionsComeBackAfterTheWrite) {
+  static volatile std::sig_atomic_t caught = 0;
+  const int status = InChild([this] {
+    std::signal(SIGHUP, [](int) { caught = 1; });
+    if (!WriteFileSafely(target_.c_str(), Bytes(10))) return kWrongOutcome;
+    ::raise(SIGHUP);
+    return caught == 1 ? kAsExpected : kWrongOutcome;
+  });
+  EXPECT_EQ(status, kAsExpected);
+}
+
+// Temporary files left by processes that no longer exist are removed at
+// the next write beside the same target; those of living processes, of
+// other targets and names that only look alike stay.
+TEST_F(SafeFileTest, StaleTemporaryFilesAreRemovedAtTheNextWrite) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getppid());
+  const std::set<std::string> kept = {
+      ".data.ndb." + alive + "-0.tmp",  ".other.ndb." + dead + "-0.tmp",
+      ".data.ndb." + dead + "-x.tmp",   ".data.ndb." + dead + ".tmp",
+      "data.ndb." + dead + "-0.tmp",    ".data.ndb.-1-0.tmp",
+      ".data.ndb." + dead + "-0.tmp.1",
+  };
+  const std::set<std::string> stale = {".data.ndb." + dead + "-0.tmp",
+                                       ".data.ndb." + dead + "-17.tmp"};
+  for (const std::string& name : kept) Put(folder_ / name, "x");
+  for (const std::string& name : stale) Put(folder_ / name, "x");
+
+  ASSERT_TRUE(WriteFileSafely(target_.c_str(), Bytes(10)));
+  std::set<std::string> expected = kept;
+  expected.insert("data.ndb");
+  EXPECT_EQ(Files(), expected);
+}
+
+// The identity of the file written is that of the file now at the target,
+// and it tells the versions of a file apart.
+TEST_F(SafeFileTest, TheWrittenFilesIdentityIsTheTargets) {
+  const FileIdentity old = FileIdentity::Of(target_.c_str());
+  ASSERT_TRUE(old.exists);
+  const FileWriteResult r = WriteFileSafely(target_.c_str(), Bytes(10));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.written, FileIdentity::Of(target_.c_str()));
+  EXPECT_NE(r.written, old);
+  EXPECT_EQ(r.written.size, 10);
+  EXPECT_FALSE(FileIdentity::Of((folder_ / "none").c_str()).exists);
+  EXPECT_EQ(FileIdentity::Of((folder_ / "none").c_str()), FileIdentity());
+}
+
 }  // namespace
