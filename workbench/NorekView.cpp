@@ -12,15 +12,16 @@
 #include "Maintenance.h"
 #include "OperandDlg.h"
 #include "OutcomeBox.h"
+#include "PairCopyCommands.h"
 #include "StartupSettings.h"
 #include "convertDlg.h"
 
 namespace {
 
-// Commands routed to the view that never have a handler (printing, the
-// clipboard, undo): shown disabled in every state.
-constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo,
-                                Cmd::Cut,   Cmd::Copy,         Cmd::Paste};
+// Commands routed to the view that never have a handler (printing, cut and
+// paste, undo): shown disabled in every state.
+constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup,
+                                Cmd::Undo,  Cmd::Cut,          Cmd::Paste};
 
 }  // namespace
 
@@ -53,6 +54,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
   BindWorkbench();
+  BindPairCopyCommands(*this);
 }
 
 void NorekView::InitialUpdate() {

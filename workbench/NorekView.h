@@ -94,6 +94,8 @@ class NorekView : public wxWindow {
   void BindWorkbench();
   void DrawGroupCallouts(Canvas& canvas);
   void PlaceDialog(wxDialog& d, int x, int y);
+  // The top of the dialog slots below the main window's top edge.
+  int SlotTop() const;
   // Puts the dialogs above the main window, which the window system may
   // have shown over them; not while a modal dialog waits for an answer,
   // which must stay on top.
