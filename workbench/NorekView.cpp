@@ -68,6 +68,12 @@ void NorekView::InitialUpdate() {
   originX = FrontOperandDialog()->GetPosition().x;
   NewOperandDialog(400);
   placedFrom_ = wxGetTopLevelParent(this)->GetPosition();
+  slotTop_ = SlotTop();
+  // The toolbar may show only later, as the main window gets its size.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    FollowSlotTop();
+  });
   // The dialogs float over the main window, which is shown after this
   // update and comes to the front again whenever it is activated.
   wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &NorekView::OnFrameActivate, this);

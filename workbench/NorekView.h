@@ -103,6 +103,9 @@ class NorekView : public wxWindow {
   // Moves the start-up dialogs by as much as the window manager moved the
   // main window when it first showed it, so that they keep their slots.
   void FollowMainWindow();
+  // Moves the dialogs down or up with the slots' top when the main window's
+  // toolbar or menu bar changed its height.
+  void FollowSlotTop();
   void OnFrameActivate(wxActivateEvent& event);
   void OnScriptResult();
   void OnScriptClosed();
@@ -111,6 +114,7 @@ class NorekView : public wxWindow {
   DocumentLink& doc_;
   bool firstPaint_ = true;
   wxPoint placedFrom_;  // the main window's corner the start-up slots are from
+  int slotTop_ = 0;     // the slots' top the dialogs were placed at
   ModalDialogWatch modals_;
   std::shared_ptr<wxDialog> scriptOwner_;
 };

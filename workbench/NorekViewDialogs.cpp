@@ -103,12 +103,21 @@ void NorekView::BindWorkbench() {
 int NorekView::SlotTop() const {
   const auto* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<NorekView*>(this)), wxFrame);
   if (!frame) return kDialogTop;
-  // Everything of the window above its work area: title bar, menu bar and
-  // toolbar (the status bar and the lower border are taken off).
+  // Everything of the main window above its work area (title bar, menu bar
+  // and toolbar), and its lower border: its outer height less the work
+  // area's and the status bar's.
   int above = frame->GetSize().y - frame->GetClientSize().y;
   if (const wxStatusBar* status = frame->GetStatusBar(); status && status->IsShown())
     above -= status->GetSize().y;
   return std::max(kDialogTop, above + kBelowToolbar);
+}
+
+void NorekView::FollowSlotTop() {
+  const int top = SlotTop();
+  if (top == slotTop_) return;
+  for (const OperData* d : Records(dialogs))
+    d->dlg->Move(d->dlg->GetPosition() + wxPoint(0, top - slotTop_));
+  slotTop_ = top;
 }
 
 void NorekView::PlaceDialog(wxDialog& d, int x, int y) {

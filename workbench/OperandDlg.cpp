@@ -55,7 +55,9 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   // there from the start; each drop-down brings them up to date.
   model.FillConcreteList();
   ShowMembers();
-  SizeForContents();
+  // Grown once it is up: a window manager places a new window that is
+  // taller than it asked for at first by rules of its own.
+  CallAfter([this] { SizeForContents(); });
 
   // The names are brought up to date before the box can drop down too:
   // the toolkit shows a list changed while it drops down only the next time.
@@ -266,8 +268,8 @@ void OperandDlg::SizeForContents() {
   const int width = std::max(least.x, std::min(wanted, kOpenWidthBound));
   int height = least.y + kListOpenHeight - kListMinHeight;
   if (const wxWindow* frame = GetParent()) {
-    // No taller than the main window's work area, where the dialog opens.
-    const int room = frame->GetClientSize().y;
+    // No lower than the main window's bottom edge.
+    const int room = frame->GetPosition().y + frame->GetSize().y - GetPosition().y;
     if (room > least.y) height = std::min(height, room);
   }
   SetSize(width, std::max(height, least.y));
@@ -337,6 +339,7 @@ void OperandDlg::SelectAllPairs() {
 
 template <class Action>
 void OperandDlg::Guarded(const char* what, Action action) {
+  lastActive = this;
   try {
     action();
   } catch (const DBError& e) {
@@ -424,6 +427,7 @@ void OperandDlg::OnMove(wxMoveEvent& event) {
 }
 
 void OperandDlg::OnSelectRow(wxDataViewEvent&) {
+  lastActive = this;
   model.selectedRow = FirstSelectedRow();
   view_.Refresh();
 }

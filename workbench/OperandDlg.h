@@ -60,7 +60,7 @@ class OperandDlg : public wxDialog, private OperandHost {
   OperandDlg(wxWindow* parent, wxWindow& view, int id);
   ~OperandDlg() override;
 
-  // The operand dialog that had the keyboard focus last, or null.
+  // The operand dialog a person used last (focused, or acted on), or null.
   static OperandDlg* LastActive();
 
   OperandModel model;

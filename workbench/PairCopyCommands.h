@@ -1,7 +1,6 @@
 // Edit > Copy and Edit > Select All on the pairs of the operand dialog that
-// had the keyboard focus last (OperandDlg::LastActive), as routed to the
-// main view. Both are enabled only while that dialog is shown and lists a
-// pair.
+// a person used last (OperandDlg::LastActive), as routed to the main view. Both are enabled only
+// while that dialog is shown and lists a pair.
 #pragma once
 
 class wxEvtHandler;
