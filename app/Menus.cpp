@@ -55,6 +55,8 @@ wxMenu* EditMenu() {
   m->Append(Cmd::Cut, "Cu&t\tCtrl+X", PromptOf(kCutPrompt));
   m->Append(Cmd::Copy, "&Copy\tCtrl+C", PromptOf(kCopyPrompt));
   m->Append(Cmd::Paste, "&Paste\tCtrl+V", PromptOf(kPastePrompt));
+  m->AppendSeparator();
+  m->Append(Cmd::SelectAll, "Select &All\tCtrl+A", "Select every pair of the operand dialog");
   return m;
 }
 

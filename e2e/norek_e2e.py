@@ -6,6 +6,7 @@ The program is started by run_e2e.sh; its working folder is in the
 environment variable NOREK_E2E_FOLDER, its process id in NOREK_E2E_PID.
 """
 import os
+import sys
 import time
 import unittest
 
@@ -24,7 +25,16 @@ FOLDER = os.environ.get("NOREK_E2E_FOLDER", ".")
 
 def main():
     """Runs the tests of the calling file. The accessibility library's own
-    deprecation warnings are not shown."""
+    deprecation warnings are not shown.
+
+    With the argument --prepare (given by run_e2e.sh in the scratch folder,
+    before the program starts) it runs the file's prepare() instead, when
+    there is one, and prints the program arguments it returns, one a line."""
+    if sys.argv[1:] == ["--prepare"]:
+        prepare = getattr(sys.modules["__main__"], "prepare", None)
+        for argument in prepare() if prepare else []:
+            print(argument)
+        return
     unittest.main(module="__main__", warnings="ignore")
 
 
@@ -134,6 +144,31 @@ def operator_dialog(app):
 def offset(window, main):
     """Where `window` lies from the main window's top-left corner."""
     return (window.position[0] - main.position[0], window.position[1] - main.position[1])
+
+
+def toolbar_bottom(app):
+    """How far the main window's toolbar reaches below the window's top."""
+    main = main_window(app)
+    bar = main.child(roleName="tool bar")
+    return bar.position[1] + bar.size[1] - main.position[1]
+
+
+def table_size(dialog):
+    """The number of rows of an operand dialog's pair list, as the
+    accessibility bus reports it (without walking the cells)."""
+    return dialog.child(roleName="table").queryTable().nRows
+
+
+def cell(dialog, row, column):
+    """The text of one cell of an operand dialog's pair list."""
+    return dialog.child(roleName="table").queryTable().getAccessibleAt(row, column).name
+
+
+def clipboard():
+    """The text on the clipboard, as another program reads it."""
+    import subprocess
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], check=True,
+                          capture_output=True, timeout=30).stdout.decode("utf-8")
 
 
 def combo_boxes(dialog):

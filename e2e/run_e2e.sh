@@ -8,6 +8,8 @@
 # A program that has ended by the end of the test must have exited with
 # status 0; one still running then is ended without a verdict. When the
 # test fails, what the program wrote to its output and its log is shown.
+# A test may prepare the scratch folder before the program starts (see
+# norek_e2e.main); the lines it prints then are the program's arguments.
 #
 # usage: run_e2e.sh PROGRAM HELP_FILE SAMPLE_DATABASE TEST_FILE
 set -euo pipefail
@@ -70,7 +72,10 @@ started+=($!)
 
 cp "$help_file" "$scratch/Norek.hlp"
 cp "$sample" "$scratch/norek_sample.ndb"
-(cd "$scratch" && exec "$program") >"$scratch/program.out" 2>&1 &
+(cd "$scratch" && NOREK_E2E_FOLDER="$scratch" PYTHONPATH="$here" PYTHONDONTWRITEBYTECODE=1 \
+  /usr/bin/python3 "$test_file" --prepare) >"$scratch/program.args"
+mapfile -t program_args <"$scratch/program.args"
+(cd "$scratch" && exec "$program" "${program_args[@]}") >"$scratch/program.out" 2>&1 &
 norek=$!
 started+=("$norek")
 

@@ -1,6 +1,6 @@
 """The start-up layout as the window manager leaves it: the operator dialog
-at slot 200 between operand dialogs at slots 0 and 400, all 50 pixels
-below the main window's top-left corner."""
+at slot 200 between operand dialogs at slots 0 and 400, all at one height
+below the main window's toolbar."""
 import unittest
 
 import norek_e2e as e2e
@@ -12,9 +12,11 @@ class StartupLayout(unittest.TestCase):
         main = e2e.main_window(app)
         left, right = e2e.operand_dialogs(app)
         operator = e2e.operator_dialog(app)
-        self.assertEqual(e2e.offset(left, main), (0, 50))
-        self.assertEqual(e2e.offset(operator, main), (200, 50))
-        self.assertEqual(e2e.offset(right, main), (400, 50))
+        top = e2e.offset(left, main)[1]
+        self.assertGreaterEqual(top, e2e.toolbar_bottom(app))
+        self.assertEqual(e2e.offset(left, main), (0, top))
+        self.assertEqual(e2e.offset(operator, main), (200, top))
+        self.assertEqual(e2e.offset(right, main), (400, top))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 """The Workbench menu: New operand dialog opens one 200 pixels right of the
-rightmost dialog, 50 pixels below the main window's top; Operator dialog
+rightmost dialog, at the slots' height below the toolbar; Operator dialog
 is disabled while the operator dialog is open, which Escape closes; then
 the command opens it again in the free slot, 200 pixels from the main
 window's left edge."""
@@ -38,7 +38,9 @@ class WorkbenchMenu(unittest.TestCase):
                                        if abs(e2e.offset(d, main)[0] - slot) <= SHIFT],
                               "a new operand dialog 200 pixels right of the rightmost")[0]
         self.assertEqual(newest.name, "Operand: Select relation")
-        self.assertEqual(e2e.offset(newest, main)[1], 50)
+        top = e2e.offset(right, main)[1]
+        self.assertGreaterEqual(top, e2e.toolbar_bottom(app))
+        self.assertEqual(e2e.offset(newest, main)[1], top)
 
         self.assertFalse(self.operator_command_enabled(app))
         operator.child("Select operator", roleName="label").click()
@@ -50,7 +52,7 @@ class WorkbenchMenu(unittest.TestCase):
         reopened = e2e.operator_dialog(app)
         x, y = e2e.offset(reopened, main)
         self.assertAlmostEqual(x, 200, delta=SHIFT)
-        self.assertEqual(y, 50)
+        self.assertEqual(y, top)
 
 
 if __name__ == "__main__":

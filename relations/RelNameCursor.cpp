@@ -1,7 +1,5 @@
 #include "RelNameCursor.h"
 
-#include <algorithm>
-
 #include "Environment.h"
 
 bool RelNameCursor::Next() {
@@ -9,9 +7,7 @@ bool RelNameCursor::Next() {
   for (; index < base.count; ++index) {
     const token rel = base.items[index].rel;
     if (rel == token()) continue;
-    if (std::find(seen_.begin(), seen_.end(), rel) != seen_.end()) continue;
-    seen_.push_back(rel);
-    return true;
+    if (seen_.insert(rel.value).second) return true;
   }
   return false;
 }

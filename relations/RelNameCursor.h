@@ -2,7 +2,8 @@
 // the order of their first appearance, skipping erased slots.
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <unordered_set>
 
 #include "Token.h"
 
@@ -18,5 +19,5 @@ class RelNameCursor {
   int index = 0;
 
  private:
-  std::vector<token> seen_;
+  std::unordered_set<std::uint32_t> seen_;  // the values of the names returned
 };

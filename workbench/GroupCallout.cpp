@@ -7,6 +7,7 @@
 
 #include "Exec.h"
 #include "GroupCalloutModel.h"
+#include "OperandDlg.h"
 #include "WxText.h"
 
 namespace {
@@ -20,11 +21,12 @@ wxPoint At(CalloutPoint p) { return wxPoint(p.x, p.y); }
 
 }  // namespace
 
-void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const wxWindow& dialog,
-                      const wxDataViewListCtrl& pairList, const Exec* relation, int selectedRow) {
-  const std::optional<token> group = SelectedGroup(relation, selectedRow);
-  // The row must also be in the list, whose position gives the anchor.
-  if (!group || selectedRow >= static_cast<int>(pairList.GetItemCount())) return;
+void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const OperandDlg& dialog) {
+  const Exec* relation = dialog.model.Relation();
+  const int selectedRow = dialog.model.selectedRow;
+  if (!relation) return;
+  const std::optional<token> group = SelectedGroup(dialog.model.rows, selectedRow);
+  if (!group) return;
 
   std::vector<wxString> texts;
   std::vector<CalloutExtent> extents;
@@ -37,8 +39,8 @@ void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const wxWindow& dial
   CalloutAnchorInput in;
   in.dialogWidth = dialog.GetSize().x;
   in.dialogClient = ScreenOrigin(dialog);
-  in.listClient = ScreenOrigin(pairList);
-  in.rowTop = pairList.GetItemRect(pairList.RowToItem(selectedRow)).y;
+  in.listClient = ScreenOrigin(dialog.PairList());
+  in.rowTop = dialog.RowTop(selectedRow);
   in.viewClient = ScreenOrigin(view);
   const CalloutLayout layout =
       LayoutCallout(CalloutAnchor(in), extents, canvas.Width(), canvas.Height());

@@ -9,12 +9,9 @@
 
 #include "Canvas.h"
 
-class Exec;
-class wxDataViewListCtrl;
+class OperandDlg;
 class wxWindow;
 
-// Draws nothing unless `relation` is set and its visible row `selectedRow`
-// names a group. `view` is the window the canvas draws on; `dialog` is the
-// operand dialog showing `relation` in `pairList`.
-void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const wxWindow& dialog,
-                      const wxDataViewListCtrl& pairList, const Exec* relation, int selectedRow);
+// Draws nothing unless `dialog` shows a relation and its selected row names
+// a group. `view` is the window the canvas draws on.
+void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const OperandDlg& dialog);

@@ -12,15 +12,16 @@
 #include "Maintenance.h"
 #include "OperandDlg.h"
 #include "OutcomeBox.h"
+#include "PairCopyCommands.h"
 #include "StartupSettings.h"
 #include "convertDlg.h"
 
 namespace {
 
-// Commands routed to the view that never have a handler (printing, the
-// clipboard, undo): shown disabled in every state.
-constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup, Cmd::Undo,
-                                Cmd::Cut,   Cmd::Copy,         Cmd::Paste};
+// Commands routed to the view that never have a handler (printing, cut and
+// paste, undo): shown disabled in every state.
+constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup,
+                                Cmd::Undo,  Cmd::Cut,          Cmd::Paste};
 
 }  // namespace
 
@@ -53,6 +54,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_MENU, &NorekView::OnHelp, this, Cmd::Help);
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
   BindWorkbench();
+  BindPairCopyCommands(*this);
 }
 
 void NorekView::InitialUpdate() {
@@ -66,6 +68,12 @@ void NorekView::InitialUpdate() {
   originX = FrontOperandDialog()->GetPosition().x;
   NewOperandDialog(400);
   placedFrom_ = wxGetTopLevelParent(this)->GetPosition();
+  slotTop_ = SlotTop();
+  // The toolbar may show only later, as the main window gets its size.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    FollowSlotTop();
+  });
   // The dialogs float over the main window, which is shown after this
   // update and comes to the front again whenever it is activated.
   wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &NorekView::OnFrameActivate, this);

@@ -94,6 +94,8 @@ class NorekView : public wxWindow {
   void BindWorkbench();
   void DrawGroupCallouts(Canvas& canvas);
   void PlaceDialog(wxDialog& d, int x, int y);
+  // The top of the dialog slots below the main window's top edge.
+  int SlotTop() const;
   // Puts the dialogs above the main window, which the window system may
   // have shown over them; not while a modal dialog waits for an answer,
   // which must stay on top.
@@ -101,6 +103,9 @@ class NorekView : public wxWindow {
   // Moves the start-up dialogs by as much as the window manager moved the
   // main window when it first showed it, so that they keep their slots.
   void FollowMainWindow();
+  // Moves the dialogs down or up with the slots' top when the main window's
+  // toolbar or menu bar changed its height.
+  void FollowSlotTop();
   void OnFrameActivate(wxActivateEvent& event);
   void OnScriptResult();
   void OnScriptClosed();
@@ -109,6 +114,7 @@ class NorekView : public wxWindow {
   DocumentLink& doc_;
   bool firstPaint_ = true;
   wxPoint placedFrom_;  // the main window's corner the start-up slots are from
+  int slotTop_ = 0;     // the slots' top the dialogs were placed at
   ModalDialogWatch modals_;
   std::shared_ptr<wxDialog> scriptOwner_;
 };

@@ -1,7 +1,10 @@
 // The workbench part of NorekView: its dialogs, their slots, the operands
 // of the operator dialog, the results and the user messages.
 #include <wx/dataview.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,7 +30,10 @@ int NorekView::operandCounter = 0;
 
 namespace {
 
+// The top of the slots below the main window's top edge: at least this,
+// and below its menu bar and toolbar.
 constexpr int kDialogTop = 50;
+constexpr int kBelowToolbar = 2;
 
 // The left edge of a top-level window, in screen coordinates.
 int WindowLeft(const wxWindow& w) { return w.GetPosition().x; }
@@ -94,6 +100,26 @@ void NorekView::BindWorkbench() {
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnScriptResult(); }, UM_SCRIPT_RESULT);
 }
 
+int NorekView::SlotTop() const {
+  const auto* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<NorekView*>(this)), wxFrame);
+  if (!frame) return kDialogTop;
+  // Everything of the main window above its work area (title bar, menu bar
+  // and toolbar), and its lower border: its outer height less the work
+  // area's and the status bar's.
+  int above = frame->GetSize().y - frame->GetClientSize().y;
+  if (const wxStatusBar* status = frame->GetStatusBar(); status && status->IsShown())
+    above -= status->GetSize().y;
+  return std::max(kDialogTop, above + kBelowToolbar);
+}
+
+void NorekView::FollowSlotTop() {
+  const int top = SlotTop();
+  if (top == slotTop_) return;
+  for (const OperData* d : Records(dialogs))
+    d->dlg->Move(d->dlg->GetPosition() + wxPoint(0, top - slotTop_));
+  slotTop_ = top;
+}
+
 void NorekView::PlaceDialog(wxDialog& d, int x, int y) {
   wxPoint at(x, y);
   if (const wxWindow* owner = d.GetParent()) at += owner->GetPosition();
@@ -122,7 +148,7 @@ void NorekView::NewOperandDialog(int x) {
   dialogs.Prepend(new OperData(dlg, dlg->model.id));
   // Placed before it is shown: a window manager places a window that is
   // being shown by its own rules.
-  PlaceDialog(*dlg, x, kDialogTop);
+  PlaceDialog(*dlg, x, SlotTop());
   dlg->Show();
   // A move reported by the window system posts this too; a platform that
   // reports no move of a new window still has its operands recomputed.
@@ -133,7 +159,7 @@ void NorekView::NewOperatorDialog(int x) {
   auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
   operatorDlg = dlg;
   dialogs.Prepend(new OperData(dlg, 0));
-  PlaceDialog(*dlg, x, kDialogTop);
+  PlaceDialog(*dlg, x, SlotTop());
   dlg->Show();
   LinkCheckDialog(dlg->check);
   PostUserMessage(*this, UM_OPERAND_CHANGED, 0);
@@ -244,8 +270,7 @@ void NorekView::DrawGroupCallouts(Canvas& canvas) {
     if (d->id == 0) continue;
     const auto& operand = static_cast<const OperandDlg&>(*d->dlg);
     if (!operand.IsShown()) continue;
-    DrawGroupCallout(canvas, *this, operand, operand.PairList(), operand.model.Relation(),
-                     operand.model.selectedRow);
+    DrawGroupCallout(canvas, *this, operand);
   }
 }
 

@@ -2,16 +2,22 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "DBError.h"
 #include "EntryDlg.h"
 #include "ErrorReport.h"
 #include "HelpMgr.h"
+#include "PairListModel.h"
+#include "Prompter.h"
 #include "RelsaveDlg.h"
+#include "SlotSearch.h"
 #include "UserMessages.h"
 #include "WxText.h"
 #include "editDlg.h"
@@ -22,21 +28,26 @@ namespace {
 const wxColour kListBackground(220, 220, 255);
 const wxColour kListText(10, 42, 120);
 
+// The list's smallest size, and the height it opens with when the main
+// window has room for it.
 constexpr int kListWidth = 176;
-constexpr int kListHeight = 150;
+constexpr int kListMinHeight = 100;
+constexpr int kListOpenHeight = 300;
+// Room a drop-down box takes beside the text it shows (button, frame).
+constexpr int kBoxChrome = 44;
+// A new dialog is never wider than this, so that dialogs in neighbouring
+// slots do not cover each other.
+constexpr int kOpenWidthBound = kSlotStep - 4;
 
-// SelectText for the concrete box, whose text field keeps the last choice
-// unless it is emptied with the selection.
-void SelectText(wxComboBox& box, const String& text) {
-  const int at = FindText(box, text);
-  box.SetSelection(at);
-  if (at == wxNOT_FOUND) box.ChangeValue("");
-}
+OperandDlg* lastActive = nullptr;
 
 }  // namespace
 
 OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
-    : wxDialog(parent, wxID_ANY, "Operand"), model(id, *this), view_(view) {
+    : wxDialog(parent, wxID_ANY, "Operand", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      model(id, *this),
+      view_(view) {
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();
   abstract_->Set(ToWxStrings(OperandModel::AbstractNames()));
@@ -44,6 +55,9 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   // there from the start; each drop-down brings them up to date.
   model.FillConcreteList();
   ShowMembers();
+  // Grown once it is up: a window manager places a new window that is
+  // taller than it asked for at first by rules of its own.
+  CallAfter([this] { SizeForContents(); });
 
   // The names are brought up to date before the box can drop down too:
   // the toolkit shows a list changed while it drops down only the next time.
@@ -58,8 +72,11 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   Bind(wxEVT_ACTIVATE, refreshNames);
   concrete_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const String name = ToNorekString(concrete_->GetStringSelection());
+    typed_ = "";
     Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
   });
+  concrete_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnConcreteTyped(); });
+  concrete_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnConcreteEnter(); });
   abstract_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
     const String name = ToNorekString(abstract_->GetStringSelection());
     Guarded("Choose relation", [&] { model.ChooseAbstract(name); });
@@ -87,9 +104,13 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   Bind(
       wxEVT_BUTTON, [](wxCommandEvent&) { HelpMgr::Help("Operand"); }, idHelp);
   pairs_->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &OperandDlg::OnSelectRow, this);
-  pairs_->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent&) {
-    const int row = pairs_->GetSelectedRow();
+  pairs_->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& e) {
+    const int row = e.GetItem().IsOk() ? static_cast<int>(list_->GetRow(e.GetItem())) : -1;
     Guarded("Edit pair", [&] { model.EditPair(row); });
+  });
+  pairs_->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    FitColumns();
   });
   pairs_->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& e) {
     const int column = e.GetColumn();
@@ -100,21 +121,32 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   Bind(wxEVT_CLOSE_WINDOW, &OperandDlg::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &OperandDlg::OnCharHook, this);
   Bind(wxEVT_MOVE, &OperandDlg::OnMove, this);
+  Bind(wxEVT_ACTIVATE, &OperandDlg::OnActivate, this);
 }
+
+OperandDlg::~OperandDlg() {
+  if (lastActive == this) lastActive = nullptr;
+}
+
+OperandDlg* OperandDlg::LastActive() { return lastActive; }
 
 void OperandDlg::BuildControls() {
   title_ = new wxStaticText(this, idTitle, "", wxDefaultPosition, wxDefaultSize,
                             wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
   concrete_ = new wxComboBox(this, idConcrete, "", wxDefaultPosition, wxSize(86, -1),
-                             wxArrayString(), wxCB_READONLY);
+                             wxArrayString(), wxTE_PROCESS_ENTER);
   concrete_->SetName("Concrete");
   abstract_ = new wxChoice(this, idAbstract, wxDefaultPosition, wxSize(86, -1));
   abstract_->SetName("Abstract");
-  pairs_ = new wxDataViewListCtrl(this, idPairs, wxDefaultPosition, wxSize(kListWidth, kListHeight),
-                                  wxDV_SINGLE | wxDV_ROW_LINES);
+  pairs_ = new wxDataViewCtrl(this, idPairs, wxDefaultPosition, wxSize(kListWidth, kListMinHeight),
+                              wxDV_MULTIPLE | wxDV_ROW_LINES);
+  list_ = new PairListModel(model.rows);
+  pairs_->AssociateModel(list_);
+  list_->DecRef();  // the list holds the model from now on
+  // Columns of a fixed width let the list skip measuring every row.
   const int columnWidth = (kListWidth - 3) / 2;
-  pairs_->AppendTextColumn(">>", wxDATAVIEW_CELL_INERT, columnWidth, wxALIGN_LEFT);
-  pairs_->AppendTextColumn(">>", wxDATAVIEW_CELL_INERT, columnWidth, wxALIGN_LEFT);
+  for (unsigned column = 0; column < 2; ++column)
+    pairs_->AppendTextColumn(">>", column, wxDATAVIEW_CELL_INERT, columnWidth, wxALIGN_LEFT);
   pairs_->SetBackgroundColour(kListBackground);
   pairs_->SetForegroundColour(kListText);
   projectLeft_ = new wxButton(this, idProjectLeft, "&Project");
@@ -173,15 +205,9 @@ void OperandDlg::ShowMembers() {
   ShowConcreteNames();
   SelectText(*abstract_, model.abstractName);
 
-  // Refilling a long list is slow; rows that did not change stay.
+  // Rows that did not change keep their selection and scroll position.
   if (shownRows_ != model.rows) {
-    pairs_->DeleteAllItems();
-    for (const auto& [left, right] : model.rows) {
-      wxVector<wxVariant> row;
-      row.push_back(ToWxString(left));
-      row.push_back(ToWxString(right));
-      pairs_->AppendItem(row);
-    }
+    list_->Reset(static_cast<unsigned>(model.rows.size()));
     shownRows_ = model.rows;
   }
   if (model.selectedRow < 0) pairs_->UnselectAll();
@@ -194,13 +220,126 @@ void OperandDlg::ShowMembers() {
 }
 
 void OperandDlg::ShowConcreteNames() {
-  const wxArrayString names = ToWxStrings(model.concreteNames);
-  if (concrete_->GetStrings() != names) concrete_->Set(names);
-  SelectText(*concrete_, model.concreteName);
+  // While the person types, the box lists the names that begin with the
+  // text; otherwise it lists from the first name and shows the choice.
+  const wxArrayString listed = ToWxStrings(model.ConcreteNamesFrom(typed_, kListedNames));
+  const wxString text = concrete_->GetValue();
+  const long at = concrete_->GetInsertionPoint();
+  if (concrete_->GetStrings() != listed) {
+    concrete_->Set(listed);
+    concrete_->ChangeValue(text);
+    concrete_->SetInsertionPoint(at);
+  }
+  if (typed_.Length() > 0) return;
+  const int chosen = FindText(*concrete_, model.concreteName);
+  if (chosen != wxNOT_FOUND) {
+    concrete_->SetSelection(chosen);
+  } else if (concrete_->GetValue() != ToWxString(model.concreteName)) {
+    concrete_->ChangeValue(ToWxString(model.concreteName));
+  }
+}
+
+void OperandDlg::OnConcreteTyped() {
+  // Picking a listed name also changes the text; the pick itself follows.
+  if (concrete_->GetSelection() != wxNOT_FOUND) return;
+  typed_ = ToNorekString(concrete_->GetValue());
+  // The list is changed once the toolkit is done with the keystroke.
+  CallAfter([this] { ShowConcreteNames(); });
+}
+
+void OperandDlg::OnConcreteEnter() {
+  const String name = model.FindConcreteName(ToNorekString(concrete_->GetValue()));
+  if (name.Length() == 0) {
+    wxBell();
+    return;
+  }
+  typed_ = "";
+  Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
+}
+
+void OperandDlg::SizeForContents() {
+  int widestName = 0;
+  for (const wxArrayString& names : {concrete_->GetStrings(), abstract_->GetStrings()})
+    for (const wxString& name : names)
+      widestName = std::max(widestName, concrete_->GetTextExtent(name).x);
+  const wxSize least = GetMinSize();
+  // The two boxes share the width, each with its name and its button.
+  const int wanted = 2 * (widestName + kBoxChrome) + 3 * 4;
+  const int width = std::max(least.x, std::min(wanted, kOpenWidthBound));
+  int height = least.y + kListOpenHeight - kListMinHeight;
+  if (const wxWindow* frame = GetParent()) {
+    // No lower than the main window's bottom edge.
+    const int room = frame->GetPosition().y + frame->GetSize().y - GetPosition().y;
+    if (room > least.y) height = std::min(height, room);
+  }
+  SetSize(width, std::max(height, least.y));
+}
+
+void OperandDlg::FitColumns() {
+  const int width = pairs_->GetClientSize().x;
+  if (width <= 0) return;
+  const int each = std::max(20, (width - 3) / 2);
+  for (unsigned column = 0; column < pairs_->GetColumnCount(); ++column)
+    pairs_->GetColumn(column)->SetWidth(each);
+}
+
+wxString OperandDlg::CellText(unsigned row, unsigned column) const {
+  wxVariant value;
+  list_->GetValueByRow(value, row, column);
+  return value.GetString();
+}
+
+int OperandDlg::RowTop(int row) const {
+  return pairs_->GetItemRect(list_->GetItem(static_cast<unsigned>(row))).y;
+}
+
+std::vector<std::size_t> OperandDlg::SelectedRows() const {
+  std::vector<std::size_t> rows;
+  const int count = pairs_->GetSelectedItemsCount();
+  // Every row selected reads as none: both copy the whole list.
+  if (count == 0 || static_cast<std::size_t>(count) == model.rows.size()) return rows;
+  wxDataViewItemArray items;
+  pairs_->GetSelections(items);
+  rows.reserve(items.size());
+  for (const wxDataViewItem& item : items) {
+    const unsigned row = list_->GetRow(item);
+    if (row < model.rows.size()) rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+int OperandDlg::FirstSelectedRow() const {
+  const int count = pairs_->GetSelectedItemsCount();
+  if (count == 0) return -1;
+  if (static_cast<std::size_t>(count) == model.rows.size()) return 0;
+  if (count == 1) return static_cast<int>(list_->GetRow(pairs_->GetSelection()));
+  const std::vector<std::size_t> rows = SelectedRows();
+  return rows.empty() ? -1 : static_cast<int>(rows.front());
+}
+
+void OperandDlg::CopyPairs() {
+  if (!CanCopy()) return;
+  wxBusyCursor busy;
+  const std::optional<std::string> text = model.rows.Lines(SelectedRows(), kMaxCopyBytes);
+  if (!text) {
+    prompter().Message("The pairs are too many for the clipboard.", Prompter::Icon::Error);
+    return;
+  }
+  wxClipboardLocker locked;
+  if (!locked) return;
+  wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text->data(), text->size())));
+}
+
+void OperandDlg::SelectAllPairs() {
+  pairs_->SelectAll();
+  model.selectedRow = FirstSelectedRow();
+  view_.Refresh();
 }
 
 template <class Action>
 void OperandDlg::Guarded(const char* what, Action action) {
+  lastActive = this;
   try {
     action();
   } catch (const DBError& e) {
@@ -267,7 +406,19 @@ void OperandDlg::OnCharHook(wxKeyEvent& event) {
     Close();
     return;
   }
+  // Ctrl+C in the pair list copies its pairs; elsewhere (the boxes' text)
+  // the key keeps its own meaning.
+  if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'C' &&
+      (FindFocus() == pairs_ || FindFocus() == pairs_->GetMainWindow())) {
+    CopyPairs();
+    return;
+  }
   event.Skip();
+}
+
+void OperandDlg::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) lastActive = this;
 }
 
 void OperandDlg::OnMove(wxMoveEvent& event) {
@@ -276,6 +427,7 @@ void OperandDlg::OnMove(wxMoveEvent& event) {
 }
 
 void OperandDlg::OnSelectRow(wxDataViewEvent&) {
-  model.selectedRow = pairs_->GetSelectedRow();
+  lastActive = this;
+  model.selectedRow = FirstSelectedRow();
   view_.Refresh();
 }

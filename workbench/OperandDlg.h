@@ -10,10 +10,16 @@
 // (close box, Escape) only hides it and posts UM_OPERAND_CLOSED, after which
 // the view destroys it. A DBError raised by a person's action is reported
 // where the action began and leaves the model's relation shown as it is.
+//
+// The pair list is virtual (PairListModel over model.rows): it reads only
+// the rows it shows. The concrete box lists at most kListedNames names,
+// those that begin with the text typed into it; Return chooses the name the
+// text finds. The dialog can be resized; its list and boxes grow with it.
 #pragma once
 
 #include <wx/dialog.h>
 
+#include <cstddef>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -24,8 +30,9 @@ class wxButton;
 class wxChoice;
 class wxComboBox;
 class wxDataViewEvent;
-class wxDataViewListCtrl;
+class wxDataViewCtrl;
 class wxStaticText;
+class PairListModel;
 
 class OperandDlg : public wxDialog, private OperandHost {
  public:
@@ -43,9 +50,18 @@ class OperandDlg : public wxDialog, private OperandHost {
     idTitle = 1022,
   };
 
+  // The most names the concrete box lists at a time.
+  static constexpr std::size_t kListedNames = 100;
+  // The most text Copy puts on the clipboard.
+  static constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
+
   // A dialog with identity number `id` over `parent` (the main frame) that
   // posts its messages to `view` and asks it to repaint.
   OperandDlg(wxWindow* parent, wxWindow& view, int id);
+  ~OperandDlg() override;
+
+  // The operand dialog a person used last (focused, or acted on), or null.
+  static OperandDlg* LastActive();
 
   OperandModel model;
 
@@ -53,7 +69,20 @@ class OperandDlg : public wxDialog, private OperandHost {
   void SetRelation(const Exec& r) { model.SetRelation(r); }
   // Writes the model's members into the controls.
   void ShowMembers() override;
-  const wxDataViewListCtrl& PairList() const { return *pairs_; }
+  const wxDataViewCtrl& PairList() const { return *pairs_; }
+  // The list's text of cell (row, column).
+  wxString CellText(unsigned row, unsigned column) const;
+  // The top of `row` in the list's client coordinates.
+  int RowTop(int row) const;
+
+  // True when the list shows a pair to copy.
+  bool CanCopy() const { return !model.rows.empty(); }
+  // Puts the selected pairs (every pair when none is selected) on the
+  // clipboard as "left<TAB>right" lines, in list order, or says that they
+  // are too many for it.
+  void CopyPairs();
+  // Selects every row of the list.
+  void SelectAllPairs();
 
  private:
   void PostOperandChanged() override;
@@ -64,26 +93,39 @@ class OperandDlg : public wxDialog, private OperandHost {
   bool RunSaveDialog(String& name) override;
 
   void BuildControls();
+  // Opens wide enough for the names of both boxes (up to the slot step)
+  // and tall enough for a screenful of rows.
+  void SizeForContents();
   void ShowConcreteNames();
+  void OnConcreteTyped();
+  void OnConcreteEnter();
+  // The rows selected in the list, ascending; empty when none is.
+  std::vector<std::size_t> SelectedRows() const;
+  // The first selected row, or -1.
+  int FirstSelectedRow() const;
+  void FitColumns();
   // Runs `action` (a person's action named `what`), reporting a DBError.
   template <class Action>
   void Guarded(const char* what, Action action);
 
   void OnClose(wxCloseEvent& event);
+  void OnActivate(wxActivateEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnMove(wxMoveEvent& event);
   void OnSelectRow(wxDataViewEvent& event);
   void OnEntryAdd();
 
   wxWindow& view_;
-  std::vector<OperandModel::Row> shownRows_;  // the rows the list shows
+  PairRows shownRows_;   // the rows the list was last reset to
+  PairListModel* list_;  // the pair list's model; the list holds a reference
+  String typed_;         // text typed into the concrete box, not yet chosen
   // The pairs of the entry dialog's Adds whose UM_ENTRY_ADD is on its way,
   // oldest first; empty while no entry dialog runs.
   std::deque<std::pair<String, String>> enteredPairs_;
   wxStaticText* title_;
   wxComboBox* concrete_;
   wxChoice* abstract_;
-  wxDataViewListCtrl* pairs_;
+  wxDataViewCtrl* pairs_;
   wxButton* projectLeft_;
   wxButton* projectRight_;
   wxButton* save_;

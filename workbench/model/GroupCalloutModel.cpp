@@ -9,16 +9,11 @@
 #include "Iter.h"
 #include "Vocab.h"
 
-std::optional<token> SelectedGroup(const Exec* relation, int selectedRow) {
-  if (!relation || selectedRow < 0) return std::nullopt;
-  int row = 0;
-  for (auto it = relation->NewIter(); it->Valid(); it->Next()) {
-    if (it->left == nullToken) continue;
-    if (row++ < selectedRow) continue;
-    if (!IsGroupToken(it->right)) return std::nullopt;
-    return it->right;
-  }
-  return std::nullopt;
+std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow) {
+  if (selectedRow < 0 || static_cast<std::size_t>(selectedRow) >= rows.size()) return std::nullopt;
+  const token right = rows.Tokens(static_cast<std::size_t>(selectedRow)).second;
+  if (!IsGroupToken(right)) return std::nullopt;
+  return right;
 }
 
 std::vector<String> GroupMemberTexts(const Exec& relation, const token& g) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "PairRows.h"
 #include "String.h"
 #include "Token.h"
 
@@ -35,11 +36,11 @@ struct CalloutExtent {
   int height = 0;
 };
 
-// The group token that the right element of visible row `selectedRow` of
-// `relation` names. Rows count only pairs whose left element is not
-// nullToken, as the pair list shows them. None when `relation` is null, the
-// row is negative or past the end, or the right element is no group token.
-std::optional<token> SelectedGroup(const Exec* relation, int selectedRow);
+// The group token that the right element of row `selectedRow` of the pair
+// list `rows` names (the rows count only pairs whose left element is not
+// nullToken). None when the row is negative or past the end, or the right
+// element is no group token.
+std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow);
 
 // The decoded texts of the members of group `g` as `relation` defines it,
 // in the order of the GroupMembers cursor.

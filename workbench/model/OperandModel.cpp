@@ -71,6 +71,41 @@ void OperandModel::FillConcreteList() {
   concreteNames.insert(concreteNames.end(), names.begin(), names.end());
 }
 
+namespace {
+
+using NameIter = std::vector<String>::const_iterator;
+
+// The names of the sorted range [first, last) that begin with `typed`,
+// letters compared without case.
+std::pair<NameIter, NameIter> PrefixRange(NameIter first, NameIter last, const String& typed) {
+  const auto n = static_cast<std::size_t>(typed.Length());
+  first = std::partition_point(first, last,
+                               [&](const String& name) { return strncasecmp(name, typed, n) < 0; });
+  last = std::partition_point(first, last,
+                              [&](const String& name) { return strncasecmp(name, typed, n) == 0; });
+  return {first, last};
+}
+
+}  // namespace
+
+std::vector<String> OperandModel::ConcreteNamesFrom(const String& typed, std::size_t limit) const {
+  std::vector<String> listed(1, "");
+  // The first entry is the empty text, outside the sorted order.
+  if (concreteNames.empty()) return listed;
+  auto [first, last] = PrefixRange(concreteNames.begin() + 1, concreteNames.end(), typed);
+  for (; first != last && listed.size() <= limit; ++first) listed.push_back(*first);
+  return listed;
+}
+
+String OperandModel::FindConcreteName(const String& typed) const {
+  if (typed.Length() == 0 || concreteNames.empty()) return "";
+  const auto [first, last] = PrefixRange(concreteNames.begin() + 1, concreteNames.end(), typed);
+  const auto exact =
+      std::find_if(first, last, [&](const String& name) { return std::strcmp(name, typed) == 0; });
+  if (exact != last) return *exact;
+  return first != last ? *first : String("");
+}
+
 std::vector<String> OperandModel::AbstractNames() {
   std::vector<String> names;
   for (List<Abstract>::Iter it(registry); !it.AtEnd(); it.Next()) names.push_back(it.Get().name);
@@ -80,7 +115,7 @@ std::vector<String> OperandModel::AbstractNames() {
 void OperandModel::Refresh() {
   selectedRow = -1;
   host_.InvalidateView();
-  rows.clear();
+  rows.Clear();
   if (!relation) {
     title = "Select relation";
     sizeText = "";
@@ -88,10 +123,7 @@ void OperandModel::Refresh() {
     // The walk runs over a clone: walking "entry" runs the entry step,
     // which puts a new relation in place of the one held.
     const std::unique_ptr<Exec> walked = Relation()->Clone();
-    if (walked->IsGenerator()) {
-      for (auto it = walked->NewIter(); it->Valid(); it->Next())
-        if (it->left != nullToken) rows.emplace_back(Decoded(it->left), Decoded(it->right));
-    }
+    rows.Load(*walked);
     const Exec& x = *Relation();
     if (x.Kind() != kindTemporary) {
       title = String("Relation: ") + (x.inverted ? "~" : "") + x.Name();
@@ -229,7 +261,7 @@ void OperandModel::SortByColumn(int column) {
 }
 
 void OperandModel::EnterNew() {
-  rows.clear();
+  rows.Clear();
   host_.ShowMembers();
   host_.PostOperandChanged();
   ReplaceHandle(std::make_unique<Tempo>());

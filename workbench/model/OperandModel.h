@@ -10,9 +10,9 @@
 //
 // Invariants: `relation` is null or holds a relation; `rows` are the pairs
 // of the held generator whose left element is not nullToken, in iteration
-// order, as of the last Refresh; every operation that puts a new handle in
-// `relation` posts UM_OPERAND_CHANGED afterwards (OperandHost), except
-// SetRelation, whose caller posts.
+// order, as of the last Refresh (kept as tokens, decoded when looked at); every operation that puts
+// a new handle in `relation` posts UM_OPERAND_CHANGED afterwards (OperandHost), except SetRelation,
+// whose caller posts.
 //
 // The model is the "entry" built-in's questioner while it is linked; its
 // destructor clears that link. Operations may throw DBError (a word that
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BuiltinsInteractive.h"
+#include "PairRows.h"
 #include "RelationHandle.h"
 #include "String.h"
 
@@ -67,7 +68,7 @@ class OperandModel : public EntryDialog {
   int selectedRow = -1;
   bool sortDescending = false;
 
-  std::vector<Row> rows;                 // the pair list
+  PairRows rows;                         // the pair list
   String sizeText;                       // the size label
   std::vector<String> operateOnEntries;  // the operate-on box
 
@@ -79,6 +80,14 @@ class OperandModel : public EntryDialog {
   // Fills the concrete box: the empty text, then the stored relation names
   // that are not group names, sorted.
   void FillConcreteList();
+  // The entries the concrete box lists while `typed` is in its text field:
+  // the empty text, then the first `limit` names of concreteNames that begin
+  // with `typed` (letters compared without case), in their order.
+  std::vector<String> ConcreteNamesFrom(const String& typed, std::size_t limit) const;
+  // The name of concreteNames that `typed` finds: the one equal to it, else
+  // the first that begins with it (letters compared without case); empty
+  // when none does.
+  String FindConcreteName(const String& typed) const;
   // The built-in names in registry order.
   static std::vector<String> AbstractNames();
 

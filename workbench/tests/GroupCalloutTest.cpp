@@ -1,20 +1,15 @@
-// The group callout drawn for a real operand-like dialog: a dialog over a
-// view window, with the pairs of a stored relation in a data view list.
+// The group callout drawn for a real operand dialog over a view window,
+// showing the pairs of a stored relation.
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/dcmemory.h>
-#include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "Concrete.h"
 #include "Environment.h"
 #include "GroupCallout.h"
-#include "Iter.h"
-#include "Vocab.h"
+#include "OperandDlg.h"
 #include "WorkbenchFixture.h"
-#include "WxText.h"
 
 namespace {
 
@@ -47,21 +42,10 @@ class GroupCalloutTest : public ::testing::Test {
   }
 
   void OpenDialog(int dialogX) {
-    dialog_ = new wxDialog(view_, wxID_ANY, "Operand", wxPoint(dialogX, 50), wxSize(200, 250));
-    list_ = new wxDataViewListCtrl(dialog_, wxID_ANY);
-    list_->AppendTextColumn(">>");
-    list_->AppendTextColumn(">>");
-    for (auto it = member_.NewIter(); it->Valid(); it->Next()) {
-      wxVector<wxVariant> row;
-      row.push_back(ToWxString(env.vocab->Decode(it->left)));
-      row.push_back(ToWxString(env.vocab->Decode(it->right)));
-      list_->AppendItem(row);
-    }
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(list_, 1, wxEXPAND | wxALL, 10);
-    dialog_->SetSizer(sizer);
+    dialog_ = new OperandDlg(view_, *view_, 1);
+    dialog_->model.ChooseConcrete("member");
+    dialog_->SetSize(200, 250);
     dialog_->Show();
-    dialog_->Layout();
     // The toolkit centres a new dialog on its parent; move it once it is up.
     Settle();
     dialog_->Move(dialogX, 50);
@@ -75,7 +59,8 @@ class GroupCalloutTest : public ::testing::Test {
       wxMemoryDC dc(bitmap);
       Canvas canvas(dc, view_);
       canvas.FillRect({}, paleblue);
-      DrawGroupCallout(canvas, *view_, *dialog_, *list_, &member_, row);
+      dialog_->model.selectedRow = row;
+      DrawGroupCallout(canvas, *view_, *dialog_);
     }
     return bitmap.ConvertToImage();
   }
@@ -83,8 +68,8 @@ class GroupCalloutTest : public ::testing::Test {
   // The dialog's right edge in view coordinates, 7 pixels below the row top.
   wxPoint Anchor(int row) const {
     const wxPoint viewOrigin = view_->ClientToScreen(wxPoint(0, 0));
-    const wxPoint listOrigin = list_->ClientToScreen(wxPoint(0, 0));
-    const int top = list_->GetItemRect(list_->RowToItem(row)).y;
+    const wxPoint listOrigin = dialog_->PairList().ClientToScreen(wxPoint(0, 0));
+    const int top = dialog_->RowTop(row);
     return {dialog_->GetScreenPosition().x + dialog_->GetSize().x - viewOrigin.x,
             top + 7 + listOrigin.y - viewOrigin.y};
   }
@@ -93,10 +78,8 @@ class GroupCalloutTest : public ::testing::Test {
     return img.GetRed(p.x, p.y) | img.GetGreen(p.x, p.y) << 8 | img.GetBlue(p.x, p.y) << 16;
   }
 
-  Concrete member_{"member"};
   wxFrame* view_ = nullptr;
-  wxDialog* dialog_ = nullptr;
-  wxDataViewListCtrl* list_ = nullptr;
+  OperandDlg* dialog_ = nullptr;
 };
 
 TEST_F(GroupCalloutTest, PointsFromTheDialogsRightEdgeAtTheSelectedRow) {

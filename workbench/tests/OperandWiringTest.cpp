@@ -41,23 +41,26 @@ void Type(wxDialog& dialog, int id, const char* text) {
 
 class OperandWiringTest : public WorkbenchFixture {
  protected:
-  wxDataViewListCtrl& List(OperandDlg& d) {
-    return *static_cast<wxDataViewListCtrl*>(d.FindWindow(OperandDlg::idPairs));
+  wxDataViewCtrl& List(OperandDlg& d) {
+    return *static_cast<wxDataViewCtrl*>(d.FindWindow(OperandDlg::idPairs));
+  }
+  wxDataViewItem Item(OperandDlg& d, int row) {
+    return static_cast<wxDataViewVirtualListModel*>(List(d).GetModel())->GetItem(row);
   }
   void SelectRow(OperandDlg& d, int row) {
-    wxDataViewListCtrl& list = List(d);
-    list.SelectRow(row);
-    wxDataViewEvent e(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, list.RowToItem(row));
+    wxDataViewCtrl& list = List(d);
+    list.Select(Item(d, row));
+    wxDataViewEvent e(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, Item(d, row));
     list.GetEventHandler()->ProcessEvent(e);
   }
   void DoubleClickRow(OperandDlg& d, int row) {
     SelectRow(d, row);
-    wxDataViewListCtrl& list = List(d);
-    wxDataViewEvent e(wxEVT_DATAVIEW_ITEM_ACTIVATED, &list, list.RowToItem(row));
+    wxDataViewCtrl& list = List(d);
+    wxDataViewEvent e(wxEVT_DATAVIEW_ITEM_ACTIVATED, &list, Item(d, row));
     list.GetEventHandler()->ProcessEvent(e);
   }
   void ClickHeader(OperandDlg& d, unsigned column) {
-    wxDataViewListCtrl& list = List(d);
+    wxDataViewCtrl& list = List(d);
     wxDataViewEvent e(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &list, list.GetColumn(column));
     list.GetEventHandler()->ProcessEvent(e);
   }

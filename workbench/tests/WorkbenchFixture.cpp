@@ -131,10 +131,10 @@ void WorkbenchFixture::ChooseFilter(OperDlg& d, const char* name) {
 }
 
 WorkbenchFixture::Pairs WorkbenchFixture::Rows(const OperandDlg& d) {
-  const wxDataViewListCtrl& list = d.PairList();
+  const wxDataViewModel* shown = d.PairList().GetModel();
+  const unsigned count = static_cast<const wxDataViewVirtualListModel*>(shown)->GetCount();
   Pairs out;
-  for (int row = 0; row < list.GetItemCount(); ++row)
-    out.emplace_back(list.GetTextValue(row, 0).utf8_string(),
-                     list.GetTextValue(row, 1).utf8_string());
+  for (unsigned row = 0; row < count; ++row)
+    out.emplace_back(d.CellText(row, 0).utf8_string(), d.CellText(row, 1).utf8_string());
   return out;
 }

@@ -59,8 +59,10 @@ TEST_F(CalloutGroupTest, TheSelectedVisibleRowNamesItsGroup) {
       {2, "_G2"},    // a group without members still names a group
       {3, "none"},   // past the end
   };
-  for (const Case& c : cases) EXPECT_EQ(Text(SelectedGroup(&member, c.row)), c.group) << c.row;
-  EXPECT_EQ(Text(SelectedGroup(nullptr, 0)), "none");
+  PairRows rows;
+  rows.Load(member);
+  for (const Case& c : cases) EXPECT_EQ(Text(SelectedGroup(rows, c.row)), c.group) << c.row;
+  EXPECT_EQ(Text(SelectedGroup(PairRows(), 0)), "none");
 }
 
 TEST_F(CalloutGroupTest, MembersComeInStoredOrder) {

@@ -45,7 +45,10 @@ inline Pairs PairsOf(const Exec& relation) {
 
 inline Pairs RowsOf(const OperandModel& m) {
   Pairs out;
-  for (const auto& [l, r] : m.rows) out.emplace_back(std::string(l), std::string(r));
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    const auto [l, r] = m.rows[i];
+    out.emplace_back(std::string(l), std::string(r));
+  }
   return out;
 }
 
