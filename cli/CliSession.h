@@ -43,6 +43,8 @@ class CliSession {
   ExitStatus ReadStatements(std::istream& in);
   ExitStatus ReadStatementsInteractively();
   ExitStatus Save();
+  // Writes the picture of the last result to --graph's file.
+  ExitStatus WriteGraph();
   // The path --save writes to, before its extension becomes ".ndb".
   std::string SaveTarget() const;
   void PrintResult();
@@ -60,4 +62,5 @@ class CliSession {
   ConsolePrompter& prompts_;
   DatabaseDocument document_;
   Expr expr_;
+  bool hasResult_ = false;  // a text has left a relation, the run's result
 };
