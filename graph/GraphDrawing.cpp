@@ -15,6 +15,9 @@ namespace {
 
 // From this many arrows on, a graph without groups is laid out by sfdp.
 constexpr std::size_t sfdpFrom = 1000;
+// From this many arrows on, dot's crossing reduction and ranking are cut
+// short: a tangled graph of 500 arrows takes seconds otherwise.
+constexpr std::size_t hastyDotFrom = 200;
 // The margin around the drawing, in inches.
 constexpr double padInches = 0.1;
 
@@ -101,7 +104,12 @@ GraphDrawing::GraphDrawing(const RelationGraph& graph, double dpi) {
   SetDefault(graph_, AGRAPH, "rankdir", "LR");
   SetDefault(graph_, AGRAPH, "pad", std::to_string(padInches).c_str());
   if (dpi > 0) SetDefault(graph_, AGRAPH, "dpi", std::to_string(dpi).c_str());
-  if (std::string(engine_) == "sfdp") SetDefault(graph_, AGRAPH, "overlap", "prism");
+  if (std::string(engine_) == "sfdp") {
+    SetDefault(graph_, AGRAPH, "overlap", "prism");
+  } else if (graph.arrows.size() >= hastyDotFrom) {
+    SetDefault(graph_, AGRAPH, "nslimit", "2");
+    SetDefault(graph_, AGRAPH, "mclimit", "0.5");
+  }
   const String note = graph.Note();
   SetDefault(graph_, AGRAPH, "fontname", "Helvetica");
   SetDefault(graph_, AGRAPH, "fontsize", "10");

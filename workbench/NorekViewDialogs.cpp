@@ -50,6 +50,7 @@ NorekView::~NorekView() {
 }
 
 void NorekView::BindWorkbench() {
+  BindGraphCommand();
   Bind(
       wxEVT_MENU,
       [this](wxCommandEvent&) {

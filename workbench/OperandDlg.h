@@ -13,6 +13,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include <deque>
 #include <utility>
@@ -20,6 +21,7 @@
 
 #include "OperandModel.h"
 
+class GraphWindow;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -41,6 +43,7 @@ class OperandDlg : public wxDialog, private OperandHost {
     idProjectLeft = 1015,
     idProjectRight = 1016,
     idTitle = 1022,
+    idGraph = 1023,
   };
 
   // A dialog with identity number `id` over `parent` (the main frame) that
@@ -54,6 +57,14 @@ class OperandDlg : public wxDialog, private OperandHost {
   // Writes the model's members into the controls.
   void ShowMembers() override;
   const wxDataViewListCtrl& PairList() const { return *pairs_; }
+
+  // Opens the graph window of this dialog, or brings it to the front.
+  void OpenGraph();
+  // Selects the rows whose left or right word is `word` (the first of them
+  // when the list takes one selection only) and shows the first.
+  void SelectPairsOf(const String& word);
+  // The identity number of the operand dialog activated last; 0 for none.
+  static int lastActiveId;
 
  private:
   void PostOperandChanged() override;
@@ -90,4 +101,5 @@ class OperandDlg : public wxDialog, private OperandHost {
   wxButton* invert_;
   wxChoice* operateOn_;
   wxStaticText* size_;
+  wxWeakRef<GraphWindow> graph_;  // the open graph window, owned by wx
 };
