@@ -96,14 +96,13 @@ bool PictureFormatOf(const std::string& path, PictureFormat& format) {
   return true;
 }
 
-GraphDrawing::GraphDrawing(const RelationGraph& graph, double dpi) {
+GraphDrawing::GraphDrawing(const RelationGraph& graph) {
   Context();  // Graphviz's error handler is in place before the graph is made
   graph_ = agopen(Text("relation"), Agdirected, nullptr);
   if (graph.groups.empty() && graph.arrows.size() >= sfdpFrom) engine_ = "sfdp";
   SetDefault(graph_, AGRAPH, "layout", engine_);
   SetDefault(graph_, AGRAPH, "rankdir", "LR");
   SetDefault(graph_, AGRAPH, "pad", std::to_string(padInches).c_str());
-  if (dpi > 0) SetDefault(graph_, AGRAPH, "dpi", std::to_string(dpi).c_str());
   if (std::string(engine_) == "sfdp") {
     SetDefault(graph_, AGRAPH, "overlap", "prism");
   } else if (graph.arrows.size() >= hastyDotFrom) {
@@ -226,13 +225,18 @@ void GraphDrawing::Layout() {
   }
 }
 
-std::string GraphDrawing::Render(PictureFormat format) {
+std::string GraphDrawing::Render(PictureFormat format, double pngDpi) {
   if (format == PictureFormat::Dot) return Collect([this](FILE* f) { agwrite(graph_, f); });
   Layout();
   char* data = nullptr;
   unsigned int size = 0;
   const char* renderer = format == PictureFormat::Svg ? "svg" : "png";
-  if (gvRenderData(Context(), graph_, renderer, &data, &size) != 0 || data == nullptr)
+  // The resolution is read at rendering from the laid-out graph; the
+  // graph keeps Graphviz's default for every other picture.
+  if (format == PictureFormat::Png) GD_drawing(graph_)->dpi = pngDpi;
+  const int failed = gvRenderData(Context(), graph_, renderer, &data, &size);
+  GD_drawing(graph_)->dpi = 0;
+  if (failed != 0 || data == nullptr)
     throw GraphvizError(std::string("Graphviz could not render the graph as ") + renderer);
   std::string out(data, size);
   gvFreeRenderData(data);

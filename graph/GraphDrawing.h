@@ -44,8 +44,7 @@ class GraphDrawing {
     RelationGraph::End end;
   };
 
-  // `dpi`: resolution of PNG pictures; 0 keeps Graphviz's 96.
-  explicit GraphDrawing(const RelationGraph& graph, double dpi = 0);
+  explicit GraphDrawing(const RelationGraph& graph);
   ~GraphDrawing();
   GraphDrawing(const GraphDrawing&) = delete;
   GraphDrawing& operator=(const GraphDrawing&) = delete;
@@ -54,8 +53,9 @@ class GraphDrawing {
   const char* Engine() const { return engine_; }
 
   // The picture in `format`; DOT is the graph before layout, the others are
-  // laid out first (once per drawing).
-  std::string Render(PictureFormat format);
+  // laid out first (once per drawing). `pngDpi` is the resolution of a PNG
+  // picture (0: Graphviz's 96); the layout does not depend on it.
+  std::string Render(PictureFormat format, double pngDpi = 0);
 
   // Lays the graph out (once); afterwards the picture's size in points and
   // the boxes of its nodes.

@@ -1,30 +1,45 @@
 #include "GraphPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Up to this many nodes the PNG is rendered at twice the screen's
-// resolution, so that zooming in stays sharp; larger pictures would take
-// too much memory.
-constexpr std::size_t sharpUpTo = 80;
+// The largest PNG rendered, in pixels: encoding and decoding it takes
+// about a tenth of a second.
+constexpr double maxPixels = 8e6;
+// A new picture is rendered for this many screen pixels at most ...
+constexpr double firstWidth = 1600, firstHeight = 1200;
+// ... and at most at this resolution (zoom 2 stays sharp).
+constexpr double firstMaxDpi = 192;
 
 }  // namespace
 
 bool GraphPicture::Follow(const Exec* relation) {
   RelationGraph graph = relation ? RelationGraph(*relation, arrowLimit_) : RelationGraph();
   if (shown_ && graph == graph_) return false;
-  const std::size_t nodes = graph.words.size() + graph.groups.size();
-  const double dpi = nodes <= sharpUpTo ? 192 : 96;
-  auto drawing = std::make_unique<GraphDrawing>(graph, dpi);
-  std::string png = drawing->Render(PictureFormat::Png);
+  auto drawing = std::make_unique<GraphDrawing>(graph);
+  drawing->Layout();
+  const double w = drawing->Width(), h = drawing->Height();
+  const double fitting = 72 * std::min(firstWidth / w, firstHeight / h);
+  const double dpi = std::min({fitting, firstMaxDpi, 72 * std::sqrt(maxPixels / (w * h))});
+  std::string png = drawing->Render(PictureFormat::Png, dpi);
   graph_ = std::move(graph);
   drawing_ = std::move(drawing);
   png_ = std::move(png);
-  pngScale_ = dpi / 72;
-  width_ = drawing_->Width();
-  height_ = drawing_->Height();
+  pngDpi_ = dpi;
+  width_ = w;
+  height_ = h;
   shown_ = true;
+  return true;
+}
+
+bool GraphPicture::Sharpen() {
+  if (!drawing_) return false;
+  const double wanted = std::min(zoom * 96, 72 * std::sqrt(maxPixels / (width_ * height_)));
+  if (wanted <= pngDpi_ * 1.05) return false;
+  png_ = drawing_->Render(PictureFormat::Png, wanted);
+  pngDpi_ = wanted;
   return true;
 }
 

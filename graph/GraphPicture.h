@@ -32,9 +32,16 @@ class GraphPicture {
   bool Follow(const Exec* relation);
 
   const RelationGraph& Graph() const { return graph_; }
-  // The rendered PNG and the pixels per point it was rendered at.
+  // The Graphviz layout of the picture shown ("dot", "sfdp").
+  const char* Engine() const { return drawing_ ? drawing_->Engine() : "dot"; }
+  // The rendered PNG and its resolution. A new picture is rendered sharp
+  // enough for about 1600 by 1200 pixels of the screen and at most 192 dpi
+  // (zoom 2); Sharpen renders it again when zoomed in further.
   const std::string& Png() const { return png_; }
-  double PngPixelsPerPoint() const { return pngScale_; }
+  double PngDpi() const { return pngDpi_; }
+  // Renders the PNG again at the present zoom's resolution when the one
+  // held is coarser, within a bound on its pixels; true when it did.
+  bool Sharpen();
   // The picture in `format` (SVG and PNG at Graphviz's own resolution).
   std::string Picture(PictureFormat format) const;
 
@@ -75,6 +82,6 @@ class GraphPicture {
   RelationGraph graph_;
   std::unique_ptr<GraphDrawing> drawing_;
   std::string png_;
-  double pngScale_ = 1;
+  double pngDpi_ = 96;
   double width_ = 0, height_ = 0;  // in points
 };

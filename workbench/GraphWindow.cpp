@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "GraphFile.h"
@@ -50,12 +51,18 @@ class GraphCanvas : public wxWindow {
 
   void ZoomBy(double factor) {
     Picture().ZoomAt(factor, Width() / 2, Height() / 2);
+    Zoomed();
+  }
+  // After any change of the zoom.
+  void Zoomed() {
     Picture().Clamp(Width(), Height());
     Refresh();
+    owner_.SharpenSoon();
   }
   void Fit() {
     Picture().Fit(Width(), Height());
     Refresh();
+    owner_.SharpenSoon();
   }
   // A click (no drag) at `at` selects the pairs of the word there.
   void Click(const wxPoint& at) {
@@ -79,8 +86,7 @@ class GraphCanvas : public wxWindow {
   void OnWheel(wxMouseEvent& e) {
     const double factor = e.GetWheelRotation() > 0 ? 1.25 : 0.8;
     Picture().ZoomAt(factor, e.GetX(), e.GetY());
-    Picture().Clamp(Width(), Height());
-    Refresh();
+    Zoomed();
   }
 
   void OnDown(wxMouseEvent& e) {
@@ -123,8 +129,7 @@ class GraphCanvas : public wxWindow {
         break;
       case '1':
         Picture().zoom = 1;
-        Picture().Clamp(Width(), Height());
-        Refresh();
+        Zoomed();
         break;
       case WXK_LEFT:
         PanBy(step, 0);
@@ -186,6 +191,10 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
   frameSizer->Add(panel, 1, wxEXPAND);
   SetSizerAndFit(frameSizer);
   SetSize(FromDIP(wxSize(640, 480)));
+  // Beside its dialog, where it covers neither the pairs nor the callouts'
+  // side of the dialog more than the screen requires.
+  const wxRect beside = dialog.GetScreenRect();
+  Move(beside.GetRight() + FromDIP(12), beside.GetTop());
 
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { canvas_->ZoomBy(1.25); }, idZoomIn);
@@ -197,6 +206,12 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
       wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); }, idSave);
   Bind(
       wxEVT_BUTTON, [](wxCommandEvent&) { HelpMgr::Help("Graph"); }, wxID_HELP);
+  sharpen_.SetOwner(this);
+  Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+    if (!picture_.Sharpen()) return;
+    LoadBitmap();
+    canvas_->Refresh();
+  });
   Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
     e.Skip();
     if (e.IsShown() && !fitted_) {
@@ -210,6 +225,7 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
 void GraphWindow::Follow() {
   SetTitle("Graph: " + dialog_.GetTitle());
   bool changed = false;
+  const std::clock_t start = std::clock();
   try {
     changed = picture_.Follow(dialog_.model.Relation());
   } catch (const GraphvizError& e) {
@@ -217,21 +233,32 @@ void GraphWindow::Follow() {
     return;
   }
   if (!changed) return;
+  LoadBitmap();
+  ShowNote();
+  if (fitted_) canvas_->Fit();
+  canvas_->Refresh();
+  logStream() << "Graph of " << picture_.Graph().arrows.size() << " arrows laid out with "
+              << picture_.Engine() << " and drawn in "
+              << static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC << " s of CPU\n";
+}
+
+void GraphWindow::LoadBitmap() {
   const std::string& png = picture_.Png();
   wxMemoryInputStream in(png.data(), png.size());
   const wxImage image(in, wxBITMAP_TYPE_PNG);
   bitmap_ = image.IsOk() ? wxBitmap(image) : wxBitmap();
-  ShowNote();
-  if (fitted_) canvas_->Fit();
-  canvas_->Refresh();
 }
 
 void GraphWindow::ShowNote() {
   const RelationGraph& g = picture_.Graph();
   const String note = g.Note();
-  note_->SetLabel(note.Length() != 0
-                      ? ToWxString(note)
-                      : wxString::Format("%zu words, %zu arrows", g.words.size(), g.arrows.size()));
+  const auto counted = [](std::size_t n, const char* what) {
+    return wxString::Format("%zu %s%s", n, what, n == 1 ? "" : "s");
+  };
+  wxString text = counted(g.words.size(), "word");
+  if (!g.groups.empty()) text += ", " + counted(g.groups.size(), "group");
+  text += ", " + counted(g.arrows.size(), "arrow");
+  note_->SetLabel(note.Length() != 0 ? ToWxString(note) : text);
   Layout();
 }
 

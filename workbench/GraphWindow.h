@@ -13,6 +13,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "GraphPicture.h"
 
@@ -41,6 +42,10 @@ class GraphWindow : public wxFrame {
 
   void OnSave();
   void ShowNote();
+  // Turns the picture's PNG into the bitmap painted.
+  void LoadBitmap();
+  // Renders the picture sharper a moment after the zoom stopped changing.
+  void SharpenSoon() { sharpen_.StartOnce(250); }
 
   OperandDlg& dialog_;
   GraphPicture picture_;
@@ -48,4 +53,5 @@ class GraphWindow : public wxFrame {
   GraphCanvas* canvas_;
   wxStaticText* note_;
   bool fitted_ = false;  // the first picture is fitted to the window
+  wxTimer sharpen_;
 };

@@ -20,6 +20,13 @@ TEST_F(PictureTest, FollowsARelationAndDrawsAgainOnlyWhenItsGraphChanged) {
   r->AddPair({Tok("c"), Tok("d")});
   EXPECT_TRUE(p.Follow(r.get()));
   EXPECT_EQ(p.Graph().words.size(), 4u);
+  // Zoomed in past the PNG's resolution, it is rendered again, sharper.
+  const double first = p.PngDpi();
+  EXPECT_FALSE(p.Sharpen());
+  p.zoom = GraphPicture::maxZoom;
+  EXPECT_TRUE(p.Sharpen());
+  EXPECT_GT(p.PngDpi(), first);
+  EXPECT_FALSE(p.Sharpen());
   EXPECT_TRUE(p.Follow(nullptr));
   EXPECT_EQ(std::string(p.Graph().Note()), "Empty relation");
 }

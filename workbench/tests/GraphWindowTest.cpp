@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "Commands.h"
@@ -173,13 +174,19 @@ TEST_F(GraphWindowTest, TwoHundredArrowsAreLaidOutAndShown) {
   for (const auto& [l, r] : texts) pairs.emplace_back(l.c_str(), r.c_str());
   Store("many", pairs);
   ChooseConcrete(*dialog_, "many");
-  const std::clock_t start = std::clock();
+  std::clock_t start = std::clock();
   GraphWindow* g = OpenByButton();
   ASSERT_NE(g, nullptr);
   g->Update();
-  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const double first = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_EQ(g->Picture().Graph().arrows.size(), 200u);
-  std::cout << "graph of 200 arrows laid out and shown in " << seconds << " s CPU\n";
+  // Once the window is open: the relation sorted, laid out and drawn again.
+  start = std::clock();
+  dialog_->model.SortByColumn(1);
+  g->Update();
+  const double again = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  std::cout << "graph of 200 arrows: window opened, laid out and shown in " << first
+            << " s CPU; drawn again after a sort in " << again << " s CPU\n";
 }
 
 }  // namespace
