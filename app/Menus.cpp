@@ -82,6 +82,9 @@ wxMenu* ViewMenu() {
   auto* m = new wxMenu;
   m->AppendCheckItem(Cmd::Toolbar, "&Toolbar", "Show or hide the toolbar");
   m->AppendCheckItem(Cmd::StatusBar, "&Status Bar", "Show or hide the status bar");
+  m->AppendSeparator();
+  m->Append(Cmd::GraphOfRelation, "&Graph of relation",
+            "Draw the relation of the active operand dialog as a graph");
   return m;
 }
 

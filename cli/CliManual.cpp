@@ -84,6 +84,18 @@ OPTIONS
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
         description with the members of the groups it names.
+    --graph FILE
+        When every action has run, draw the result relation (the last one
+        printed) as a directed graph with Graphviz and write it to FILE,
+        in the format its extension names: .svg, .png or .dot (the graph
+        before layout, for the Graphviz tools). Each distinct word is a
+        box, each pair an arrow from its left to its right word; a group
+        is a green box holding its members. A run without a result writes
+        the empty picture. Nothing is written after a failure.
+    --graph-limit N
+        Draw at most the first N pairs of the result as arrows (1 to
+        1000000, default 500, which Graphviz lays out within a second or
+        two); the picture and standard error say how many were left out.
     --log FILE
         Where the log goes (default "norek_log.txt"); '-' for standard
         error.
@@ -122,5 +134,6 @@ FILES
 EXAMPLES
     norek family.ndb -e 'parent * parent'
     norek --import facts.txt --save facts.ndb
+    norek family.ndb -e 'parent * parent' --graph grandparents.svg
     norek family.ndb -e 'r1 = parent' -e 'r1 * r1' --format describe
 )";

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "GraphDrawing.h"
+
 namespace {
 
 // A whole decimal number in 1..max, or -1.
@@ -114,6 +116,29 @@ bool SetLog(const std::string&, const std::string& file, CliOptions& options, st
   return true;
 }
 
+bool SetGraph(const std::string&, const std::string& file, CliOptions& options,
+              std::string& error) {
+  PictureFormat format;
+  if (!PictureFormatOf(file, format)) {
+    error = "--graph takes a file name ending in .svg, .png or .dot, not '" + file + "'";
+    return false;
+  }
+  options.graphFile = file;
+  return true;
+}
+
+bool SetGraphLimit(const std::string& name, const std::string& value, CliOptions& options,
+                   std::string& error) {
+  const int n = ParseCapacity(value, maxCliGraphLimit);
+  if (n < 0) {
+    error = name + " takes a whole number from 1 to " + std::to_string(maxCliGraphLimit) +
+            ", not '" + value + "'";
+    return false;
+  }
+  options.graphArrowLimit = n;
+  return true;
+}
+
 bool SetQuiet(const std::string&, const std::string&, CliOptions& options, std::string&) {
   options.quiet = true;
   return true;
@@ -144,6 +169,8 @@ const Option options[] = {
     {nullptr, "--ternary-capacity", Takes::Value, SetCapacity},
     {nullptr, "--format", Takes::Value, SetFormat},
     {nullptr, "--log", Takes::Value, SetLog},
+    {nullptr, "--graph", Takes::Value, SetGraph},
+    {nullptr, "--graph-limit", Takes::Value, SetGraphLimit},
     {"-q", "--quiet", Takes::Nothing, SetQuiet},
     {"-h", "--help", Takes::Nothing, SetHelp},
     {nullptr, "--version", Takes::Nothing, SetVersion},

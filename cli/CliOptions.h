@@ -24,6 +24,8 @@ struct CliOptions {
   int ternaryCapacity = -1;  // -1: from the settings file
   Format format = Format::Tsv;
   std::string logFile = "norek_log.txt";  // "-": standard error
+  std::string graphFile;                  // empty: no picture of the result
+  long graphArrowLimit = 0;               // 0: the picture's default limit
   bool quiet = false;
   bool help = false;
   bool version = false;
@@ -34,6 +36,8 @@ struct CliOptions {
 // few hundred megabytes.
 constexpr int maxCliVocabCapacity = 16000000;
 constexpr int maxCliTernaryCapacity = 50000000;
+// The largest --graph-limit: far past what a layout finishes in minutes.
+constexpr int maxCliGraphLimit = 1000000;
 
 // Parses argv[1..argc-1] into `options`. Returns false with a one-line
 // reason in `error` on a usage error.

@@ -14,8 +14,10 @@
 
 #include "Describe.h"
 #include "Environment.h"
+#include "GraphFile.h"
 #include "Iter.h"
 #include "Macro.h"
+#include "Log.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "TableConversion.h"
@@ -115,6 +117,15 @@ ExitStatus CliSession::Run(std::istream& in, bool interactive) {
       if (status != exitOk) break;
     }
   }
+  if (!options_.graphFile.empty()) {
+    if (status != exitOk) {
+      static_cast<Prompter&>(prompts_).Message(
+          String("'") + options_.graphFile.c_str() + "' not written after the failure above",
+          Prompter::Icon::Warning);
+    } else {
+      status = WriteGraph();
+    }
+  }
   if (!options_.save) return status;
   if (status != exitOk) {
     // Shown even when quiet: the person asked for the save.
@@ -196,7 +207,10 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
   const Outcome evaluated = EvaluateScript(expr_, text.c_str());
   switch (evaluated.kind) {
     case Outcome::Kind::Ok:
-      if (expr_.current->lastCommand == 'U') PrintResult();
+      if (expr_.current->lastCommand == 'U') {
+        hasResult_ = true;
+        PrintResult();
+      }
       return exitOk;
     case Outcome::Kind::Refused:
       // Shown even when quiet: the refusal is why the run stops.
@@ -245,6 +259,29 @@ ExitStatus CliSession::ReadStatementsInteractively() {
   }
   out_ << '\n';
   return first;
+}
+
+ExitStatus CliSession::WriteGraph() {
+  const long limit =
+      options_.graphArrowLimit > 0 ? options_.graphArrowLimit : RelationGraph::defaultArrowLimit;
+  // Without a result the run drew nothing: the picture is the empty one.
+  const RelationGraph graph =
+      hasResult_ ? RelationGraph(*expr_.current->result, limit) : RelationGraph();
+  const String file = options_.graphFile.c_str();
+  if (const FileWriteResult written = WriteGraphFile(file, graph); !written) {
+    Complain("cannot write graph '" + file + "': " + written.reason);
+    return exitUsage;
+  }
+  logStream() << "Graph of " << graph.arrows.size() << " arrows written to '" << file << "'\n";
+  if (graph.LeftOut() > 0) {
+    // Shown even when quiet: the picture is not the whole result.
+    static_cast<Prompter&>(prompts_).Message(
+        "graph '" + file + "' shows the first " + String(static_cast<int>(graph.arrows.size())) +
+            " of " + String(static_cast<int>(graph.totalArrows)) + " arrows; " +
+            String(static_cast<int>(graph.LeftOut())) + " left out (--graph-limit)",
+        Prompter::Icon::Warning);
+  }
+  return exitOk;
 }
 
 std::string CliSession::SaveTarget() const {

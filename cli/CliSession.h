@@ -52,6 +52,8 @@ class CliSession {
   ExitStatus ReadStatements(std::istream& in);
   ExitStatus ReadStatementsInteractively();
   ExitStatus Save();
+  // Writes the picture of the last result to --graph's file.
+  ExitStatus WriteGraph();
   // The path --save writes to, before its extension becomes ".ndb".
   std::string SaveTarget() const;
   void PrintResult();
@@ -70,4 +72,5 @@ class CliSession {
   DatabaseDocument document_;
   DatabaseClaim claim_;
   Expr expr_;
+  bool hasResult_ = false;  // a text has left a relation, the run's result
 };

@@ -40,6 +40,7 @@ constexpr int ScriptDialog = 10029;
 // View
 constexpr int Toolbar = 10030;
 constexpr int StatusBar = 10031;
+constexpr int GraphOfRelation = 10037;  // numbered after the pane keys
 // Help
 constexpr int Help = 10032;
 constexpr int HelpIndex = 10033;

@@ -92,6 +92,9 @@ class NorekView : public wxWindow {
   void OnHelp(wxCommandEvent& event);
   void OnHelpIndex(wxCommandEvent& event);
   void BindWorkbench();
+  // View > Graph of relation: the graph window of the operand dialog
+  // activated last (else the front one).
+  void BindGraphCommand();
   void DrawGroupCallouts(Canvas& canvas);
   void PlaceDialog(wxDialog& d, int x, int y);
   // The top of the dialog slots below the main window's top edge.

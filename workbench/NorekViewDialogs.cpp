@@ -56,6 +56,7 @@ NorekView::~NorekView() {
 }
 
 void NorekView::BindWorkbench() {
+  BindGraphCommand();
   Bind(
       wxEVT_MENU,
       [this](wxCommandEvent&) {

@@ -13,6 +13,7 @@
 #include "DBError.h"
 #include "EntryDlg.h"
 #include "ErrorReport.h"
+#include "GraphWindow.h"
 #include "HelpMgr.h"
 #include "PairListModel.h"
 #include "Prompter.h"
@@ -103,6 +104,12 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
       idProjectRight);
   Bind(
       wxEVT_BUTTON, [](wxCommandEvent&) { HelpMgr::Help("Operand"); }, idHelp);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OpenGraph(); }, idGraph);
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+    e.Skip();
+    if (e.GetActive()) lastActiveId = model.id;
+  });
   pairs_->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &OperandDlg::OnSelectRow, this);
   pairs_->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& e) {
     const int row = e.GetItem().IsOk() ? static_cast<int>(list_->GetRow(e.GetItem())) : -1;
@@ -159,6 +166,7 @@ void OperandDlg::BuildControls() {
                            wxBORDER_SUNKEN | wxST_NO_AUTORESIZE);
   size_->SetName("Size");
   auto* help = new wxButton(this, idHelp, "&Help");
+  auto* graph = new wxButton(this, idGraph, "&Graph...");
 
   auto* names = new wxFlexGridSizer(2, 2, 0, 4);
   names->AddGrowableCol(0);
@@ -186,6 +194,7 @@ void OperandDlg::BuildControls() {
   bottom->Add(new wxStaticText(this, wxID_ANY, "Size"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
   bottom->Add(size_, 0, wxALIGN_CENTRE_VERTICAL);
   bottom->AddStretchSpacer();
+  bottom->Add(graph, 0, wxRIGHT, 4);
   bottom->Add(help);
 
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -217,6 +226,7 @@ void OperandDlg::ShowMembers() {
   SelectText(*operateOn_, model.operateOn);
   const bool hasRelation = model.Relation() != nullptr;
   for (wxButton* b : {invert_, save_, projectLeft_, projectRight_}) b->Enable(hasRelation);
+  if (graph_) graph_->Follow();
 }
 
 void OperandDlg::ShowConcreteNames() {
@@ -395,6 +405,7 @@ bool OperandDlg::RunSaveDialog(String& name) {
 }
 
 void OperandDlg::OnClose(wxCloseEvent&) {
+  if (graph_) graph_->Close();
   model.selectedRow = -1;
   PostUserMessage(view_, UM_OPERAND_CLOSED, model.id);
   view_.Refresh();
@@ -429,5 +440,31 @@ void OperandDlg::OnMove(wxMoveEvent& event) {
 void OperandDlg::OnSelectRow(wxDataViewEvent&) {
   lastActive = this;
   model.selectedRow = FirstSelectedRow();
+  view_.Refresh();
+}
+
+int OperandDlg::lastActiveId = 0;
+
+void OperandDlg::OpenGraph() {
+  if (!graph_) graph_ = new GraphWindow(*this);
+  graph_->Show();
+  graph_->Raise();
+}
+
+void OperandDlg::SelectPairsOf(const String& word) {
+  wxDataViewItemArray items;
+  for (std::size_t i = 0; i < model.rows.size(); ++i) {
+    const auto& [left, right] = model.rows[i];
+    if (left == word || right == word) items.push_back(pairs_->RowToItem(static_cast<int>(i)));
+  }
+  pairs_->UnselectAll();
+  if (items.empty()) {
+    model.selectedRow = -1;
+  } else {
+    if (!pairs_->HasFlag(wxDV_MULTIPLE)) items.resize(1);
+    pairs_->SetSelections(items);
+    pairs_->EnsureVisible(items[0]);
+    model.selectedRow = pairs_->ItemToRow(items[0]);
+  }
   view_.Refresh();
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include <cstddef>
 #include <deque>
@@ -26,6 +27,7 @@
 
 #include "OperandModel.h"
 
+class GraphWindow;
 class wxButton;
 class wxChoice;
 class wxComboBox;
@@ -48,6 +50,7 @@ class OperandDlg : public wxDialog, private OperandHost {
     idProjectLeft = 1015,
     idProjectRight = 1016,
     idTitle = 1022,
+    idGraph = 1023,
   };
 
   // The most names the concrete box lists at a time.
@@ -83,6 +86,14 @@ class OperandDlg : public wxDialog, private OperandHost {
   void CopyPairs();
   // Selects every row of the list.
   void SelectAllPairs();
+
+  // Opens the graph window of this dialog, or brings it to the front.
+  void OpenGraph();
+  // Selects the rows whose left or right word is `word` (the first of them
+  // when the list takes one selection only) and shows the first.
+  void SelectPairsOf(const String& word);
+  // The identity number of the operand dialog activated last; 0 for none.
+  static int lastActiveId;
 
  private:
   void PostOperandChanged() override;
@@ -132,4 +143,5 @@ class OperandDlg : public wxDialog, private OperandHost {
   wxButton* invert_;
   wxChoice* operateOn_;
   wxStaticText* size_;
+  wxWeakRef<GraphWindow> graph_;  // the open graph window, owned by wx
 };

@@ -1,0 +1,81 @@
+// GraphDrawing: a RelationGraph as a Graphviz graph, laid out and rendered.
+//
+// Words are boxes in the workbench's pair-list colours, groups dark green
+// boxes (Graphviz clusters) holding their members in white, as the group
+// callouts show them; an arrow to or from a group ends at its box. The
+// picture's note (empty relation, arrows left out) is the graph's label.
+//
+// The layout is Graphviz's "dot" (ranks that read from left to right); a
+// graph of many arrows without groups goes to "sfdp", which lays out large
+// and tangled graphs in a fraction of dot's time. The engine is written into
+// the graph ("layout" attribute), so the DOT text lays out the same way with
+// the Graphviz tools.
+//
+// Owns its Graphviz graph and its layout; not copyable. The Graphviz
+// context is shared by every drawing of the process. Graphviz's own
+// diagnostics go to the log. Failures of Graphviz throw GraphvizError.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "RelationGraph.h"
+
+struct Agraph_s;
+struct Agnode_s;
+
+struct GraphvizError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class PictureFormat { Svg, Png, Dot };
+
+// The format a file name asks for by its extension (".svg", ".png", ".dot"
+// or ".gv", any case); false for any other name.
+bool PictureFormatOf(const std::string& path, PictureFormat& format);
+
+class GraphDrawing {
+ public:
+  // A node's box on the picture, in points from the picture's top left
+  // corner (margins included), and the word or group it shows.
+  struct NodeBox {
+    double left, top, right, bottom;
+    RelationGraph::End end;
+  };
+
+  explicit GraphDrawing(const RelationGraph& graph);
+  ~GraphDrawing();
+  GraphDrawing(const GraphDrawing&) = delete;
+  GraphDrawing& operator=(const GraphDrawing&) = delete;
+
+  // "dot" or "sfdp".
+  const char* Engine() const { return engine_; }
+
+  // The picture in `format`; DOT is the graph before layout, the others are
+  // laid out first (once per drawing). `pngDpi` is the resolution of a PNG
+  // picture (0: Graphviz's 96); the layout does not depend on it.
+  std::string Render(PictureFormat format, double pngDpi = 0);
+
+  // Lays the graph out (once); afterwards the picture's size in points and
+  // the boxes of its nodes.
+  void Layout();
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  const std::vector<NodeBox>& Boxes() const { return boxes_; }
+
+ private:
+  struct Node {
+    Agnode_s* node;
+    RelationGraph::End end;
+  };
+
+  void Build(const RelationGraph& graph);
+
+  Agraph_s* graph_ = nullptr;
+  const char* engine_ = "dot";
+  std::vector<Node> nodes_;
+  bool laidOut_ = false;
+  double width_ = 0, height_ = 0;
+  std::vector<NodeBox> boxes_;
+};
