@@ -20,6 +20,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
+#include "PairText.h"
 #include "TableConversion.h"
 
 namespace {
@@ -58,26 +59,8 @@ ExitStatus StatusOf(const Outcome& outcome) {
 }
 
 // Writes one line per pair of the generator `result`, left word, a tab,
-// right word, leaving out the null pair. The words are decoded straight
-// into one buffer, which goes to `out` in large blocks.
-void WritePairs(const Exec& result, std::ostream& out) {
-  constexpr std::size_t block = 1 << 16;
-  const Vocab& vocab = *env.vocab;
-  std::string buffer;
-  buffer.reserve(2 * block);
-  for (auto it = result.NewIter(); it->Valid(); it->Next()) {
-    if (it->left.value == nullToken.value) continue;
-    vocab.DecodeInto(it->left, buffer);
-    buffer += '\t';
-    vocab.DecodeInto(it->right, buffer);
-    buffer += '\n';
-    if (buffer.size() >= block) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-    }
-  }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-}
+// right word, leaving out the null pair.
+void WritePairs(const Exec& result, std::ostream& out) { WritePairLines(result, out); }
 
 }  // namespace
 

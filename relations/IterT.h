@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Iter.h"
+#include "PairList.h"
 
 class Tempo;
 
@@ -19,8 +20,8 @@ class IterT : public IterN {
  private:
   void LoadCurrent();
 
-  List<tpair> pairs_;
-  List<tpair>::Iter node_;
+  PairList pairs_;  // shares the relation's block, so it outlives the walk
+  PairList::Iter node_;
 };
 
 class IterTGroup : public IterT {

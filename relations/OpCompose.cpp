@@ -1,18 +1,21 @@
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "Abstr.h"
 #include "DBError.h"
+#include "Environment.h"
 #include "Iter.h"
 #include "Log.h"
 #include "Operators.h"
 #include "OperatorsCopyFoid.h"
 #include "ResultPairs.h"
 #include "Tempo.h"
+#include "TokenTable.h"
+#include "Vocab.h"
 
 namespace {
 
@@ -45,36 +48,83 @@ class LeftIndex {
     const Right* end;
   };
 
-  explicit LeftIndex(const Exec& relation) {
-    std::vector<tpair> pairs;
-    for (auto f = relation.NewIter(); f->Valid(); f->Next()) pairs.push_back({f->left, f->right});
-    // Every left value's run starts where the runs of the values met before
-    // it end.
-    for (const tpair& p : pairs) ++runs_[p.first.value].second;
-    std::uint32_t start = 0;
-    for (auto& run : runs_) {
-      run.second.first = start;
-      start += run.second.second;
-      run.second.second = run.second.first;
-    }
-    rights_.resize(pairs.size());
+  explicit LeftIndex(const Exec& relation) : LeftIndex(PairsOf(relation)) {}
+  explicit LeftIndex(const PairVector& pairs) : headOf_(TokenTable::DenseEntriesFor(pairs.size())) {
+    // Runs are numbered as their left values are first met; each run is
+    // laid out after the runs numbered before it, behind a head holding its
+    // length.
+    std::vector<std::uint32_t> sizes;
     for (const tpair& p : pairs) {
-      rights_[runs_[p.first.value].second++] = Right{p.second, IsGroupToken(p.second)};
+      std::uint32_t& run = headOf_.At(p.first);
+      if (run == TokenTable::kAbsent) {
+        run = static_cast<std::uint32_t>(sizes.size());
+        sizes.push_back(0);
+      }
+      ++sizes[run];
     }
+    std::vector<std::uint32_t> heads(sizes.size());
+    std::uint32_t place = 0;
+    for (std::size_t run = 0; run < sizes.size(); ++run) {
+      heads[run] = place;
+      place += sizes[run] + 1;
+    }
+    rights_.resize(place);
+    std::vector<std::uint32_t>& next = sizes;  // next free place of each run
+    for (std::size_t run = 0; run < heads.size(); ++run) {
+      rights_[heads[run]] = Right{token(sizes[run]), false};
+      next[run] = heads[run] + 1;
+    }
+    for (const tpair& p : pairs) {
+      rights_[next[headOf_.Get(p.first)]++] = Right{p.second, IsGroupToken(p.second)};
+    }
+    headOf_.Remap([&heads](std::uint32_t run) { return heads[run]; });
   }
   // The right values paired with `t`; an empty run when there are none.
   Run Find(const token& t) const {
-    const auto found = runs_.find(t.value);
-    if (found == runs_.end()) return Run{nullptr, nullptr};
-    const Right* base = rights_.data();
-    return Run{base + found->second.first, base + found->second.second};
+    const std::uint32_t head = headOf_.Get(t);
+    if (head == TokenTable::kAbsent) return Run{nullptr, nullptr};
+    const Right* begin = rights_.data() + head + 1;
+    return Run{begin, begin + rights_[head].value.value};
+  }
+  // Starts fetching where Find(t) looks first.
+  void Prefetch(const token& t) const { headOf_.Prefetch(t); }
+  // Starts fetching the run of `t`; best when Prefetch(t) was called a
+  // little earlier.
+  void PrefetchRun(const token& t) const {
+    const std::uint32_t head = headOf_.Get(t);
+    if (head != TokenTable::kAbsent) __builtin_prefetch(rights_.data() + head);
   }
 
  private:
-  std::vector<Right> rights_;
-  // Left value -> [first, last) position of its run in rights_.
-  std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> runs_;
+  static PairVector PairsOf(const Exec& relation) {
+    PairVector pairs;
+    for (auto f = relation.NewIter(); f->Valid(); f->Next()) pairs.push_back({f->left, f->right});
+    return pairs;
+  }
+
+  BigVector<Right> rights_;  // the runs, each behind its head: {run length, false}
+  TokenTable headOf_;        // left value -> place of its run's head in rights_
 };
+
+// The pairs of a stored or temporary left operand in walk order, when none
+// of its right values is a group word: its iterator then never feeds a
+// group, so the join needs the pairs only and may look them up ahead of
+// their turn. Nothing for any other left operand.
+std::optional<PairVector> PlainLeftPairs(const Exec& left) {
+  if (left.Kind() > kindConcrete) return std::nullopt;
+  PairVector pairs;
+  for (auto c = left.NewIter(); c->Valid(); c->Next()) {
+    if (IsGroupToken(c->right)) return std::nullopt;
+    pairs.push_back({c->left, c->right});
+  }
+  return pairs;
+}
+
+// Starts fetching the vocabulary entry IsGroupToken(t) reads.
+void PrefetchWord(const token& t) {
+  const Vocab& vocab = *env.vocab;
+  if (vocab.Holds(t)) __builtin_prefetch(&vocab.items[t.Entry()]);
+}
 
 // Left operand a generator, right operand a generator, function or
 // composite: the right operand serves as accessor for every left pair.
@@ -89,19 +139,48 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
   copyFoid fromRight(right, &result->groups);
   std::optional<LeftIndex> index;
   if (right.Kind() <= kindConcrete) index.emplace(right);
+  auto join = [&](const token& l, bool leftIsGroup, const token& r, bool rightIsGroup) {
+    out.Add(tpair{l, r});
+    if (leftIsGroup) fromLeft.Visit(l, true);
+    if (rightIsGroup) fromRight.Visit(r, false);
+  };
+  std::optional<PairVector> plain;
+  if (index) plain = PlainLeftPairs(left);
+  if (plain) {
+    // The lookups of the pairs a little ahead are started early, so that
+    // their cache misses overlap.
+    constexpr std::size_t kAhead = 16;
+    const PairVector& pairs = *plain;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) {
+        index->Prefetch(pairs[i + kAhead].second);
+        PrefetchWord(pairs[i + kAhead].first);
+      }
+      if (i + kAhead / 2 < pairs.size()) index->PrefetchRun(pairs[i + kAhead / 2].second);
+      const tpair& c = pairs[i];
+      const bool leftIsGroup = IsGroupToken(c.first);
+      const LeftIndex::Run run = index->Find(c.second);
+      for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) {
+        join(c.first, leftIsGroup, r->value, r->isGroup);
+      }
+    }
+    plain.reset();
+    index.reset();
+    out.Sort();
+    return result;
+  }
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
     const bool leftIsGroup = IsGroupToken(c->left);
-    auto join = [&](const token& r, bool rightIsGroup) {
-      out.Add(tpair{c->left, r});
-      if (leftIsGroup) fromLeft.Visit(c->left, true);
-      if (rightIsGroup) fromRight.Visit(r, false);
-    };
     if (index && !IsGroupToken(c->right)) {
       const LeftIndex::Run run = index->Find(c->right);
-      for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) join(r->value, r->isGroup);
+      for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) {
+        join(c->left, leftIsGroup, r->value, r->isGroup);
+      }
     } else {
-      for (auto f = right.NewIter(); f->Valid(); f->Next())
-        if (f->MatchAgainst(*c, false)) join(f->right, IsGroupToken(f->right));
+      for (auto f = right.NewIter(); f->Valid(); f->Next()) {
+        if (f->MatchAgainst(*c, false))
+          join(c->left, leftIsGroup, f->right, IsGroupToken(f->right));
+      }
     }
     // A group collected for an earlier pair that could not take it (its left
     // value was nullToken) is still waiting here.

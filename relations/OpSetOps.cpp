@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "DBError.h"
+#include "Environment.h"
 #include "Iter.h"
 #include "Log.h"
 #include "Operators.h"
 #include "OperatorsCopyFoid.h"
 #include "ResultPairs.h"
 #include "Tempo.h"
+#include "Vocab.h"
 
 namespace {
 
@@ -19,9 +21,39 @@ namespace {
   throw DBError{code};
 }
 
+// How far ahead of their turn the lookups of a pair are started.
+constexpr std::size_t kAhead = 16;
+
+// Starts fetching the vocabulary entries IsGroupToken reads for `p`.
+void PrefetchWords(const tpair& p) {
+  const Vocab& vocab = *env.vocab;
+  if (vocab.Holds(p.first)) __builtin_prefetch(&vocab.items[p.first.Entry()]);
+  if (vocab.Holds(p.second)) __builtin_prefetch(&vocab.items[p.second.Entry()]);
+}
+
+// The pairs of a stored or temporary relation in walk order; nothing for
+// any other. Walking such a relation has no effect besides its pairs, so
+// they may be taken first and looked at, ahead of their turn, afterwards.
+std::optional<PairVector> WalkedPairs(const Exec& relation) {
+  if (relation.Kind() > kindConcrete) return std::nullopt;
+  PairVector pairs;
+  for (auto it = relation.NewIter(); it->Valid(); it->Next())
+    pairs.push_back({it->left, it->right});
+  return pairs;
+}
+
 // Adds every pair of `source` to `out` and the groups it names to `result`.
 void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
   copyFoid groups(source, &result.groups);
+  if (const std::optional<PairVector> walk = WalkedPairs(source)) {
+    const PairVector& pairs = *walk;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) PrefetchWords(pairs[i + kAhead]);
+      out.Add(pairs[i]);
+      groups.VisitPair(pairs[i].first, pairs[i].second);
+    }
+    return;
+  }
   for (auto it = source.NewIter(); it->Valid(); it->Next()) {
     out.Add(tpair{it->left, it->right});
     groups.VisitPair(it->left, it->right);
@@ -48,24 +80,31 @@ class PairCounts {
       ++slot.count;
     }
   }
-  int Of(const IterN& pair) const { return slots_[SlotOf(Key(pair))].count; }
+  int Of(const IterN& pair) const { return Of(tpair{pair.left, pair.right}); }
+  int Of(const tpair& pair) const { return slots_[SlotOf(Key(pair))].count; }
+  // Starts fetching where Of(pair) looks first.
+  void Prefetch(const tpair& pair) const { __builtin_prefetch(&slots_[Home(Key(pair))]); }
 
  private:
   struct Slot {
     std::uint64_t key;
     int count;  // 0 for a free slot
   };
-  static std::uint64_t Key(const IterN& pair) {
-    return std::uint64_t{pair.left.value} << 32 | pair.right.value;
+  static std::uint64_t Key(const IterN& pair) { return Key(tpair{pair.left, pair.right}); }
+  static std::uint64_t Key(const tpair& pair) {
+    return std::uint64_t{pair.first.value} << 32 | pair.second.value;
+  }
+  std::size_t Home(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_);
   }
   // The slot of `key`, or the free slot where it belongs.
   std::size_t SlotOf(std::uint64_t key) const {
-    std::size_t i = (key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_;
+    std::size_t i = Home(key);
     while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask_;
     return i;
   }
 
-  std::vector<Slot> slots_;
+  BigVector<Slot> slots_;
   std::size_t mask_ = 0;
   int shift_ = 64;  // 64 - log2 of the table size: the product's top bits pick the slot
 };
@@ -79,6 +118,19 @@ int TimesHeld(const Exec& right, const std::optional<PairCounts>& counts, IterN&
   for (auto r = right.NewIter(); r->Valid() && !(stopAtFirst && held > 0); r->Next())
     if (r->Contains(l)) ++held;
   return held;
+}
+
+// Calls visit(p, counts.Of(p)) for every pair p of `pairs` in order,
+// fetching the counts and words of the pairs a little ahead.
+template <class Visit>
+void ForEachCounted(const PairVector& pairs, const PairCounts& counts, Visit visit) {
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i + kAhead < pairs.size()) {
+      counts.Prefetch(pairs[i + kAhead]);
+      PrefetchWords(pairs[i + kAhead]);
+    }
+    visit(pairs[i], counts.Of(pairs[i]));
+  }
 }
 
 std::optional<PairCounts> CountsOf(const Exec& relation) {
@@ -110,6 +162,17 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
   auto result = std::make_unique<Tempo>();
   copyFoid groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
+  if (counts) {
+    if (const std::optional<PairVector> walk = WalkedPairs(left)) {
+      ForEachCounted(*walk, *counts, [&](const tpair& p, int n) {
+        for (; n > 0; --n) {
+          result->AddPair(p);
+          groups.VisitPair(p.first, p.second);
+        }
+      });
+      return result;
+    }
+  }
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
     for (int n = TimesHeld(right, counts, *l, false); n > 0; --n) {
       result->AddPair(tpair{l->left, l->right});
@@ -124,6 +187,16 @@ std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right) {
   auto result = std::make_unique<Tempo>();
   copyFoid groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
+  if (counts) {
+    if (const std::optional<PairVector> walk = WalkedPairs(left)) {
+      ForEachCounted(*walk, *counts, [&](const tpair& p, int n) {
+        if (n > 0) return;
+        result->AddPair(p);
+        groups.VisitPair(p.first, p.second);
+      });
+      return result;
+    }
+  }
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
     if (TimesHeld(right, counts, *l, true) > 0) continue;
     result->AddPair(tpair{l->left, l->right});

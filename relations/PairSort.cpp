@@ -7,42 +7,42 @@
 #include <utility>
 
 #include "Environment.h"
+#include "Parallel.h"
+#include "TokenTable.h"
 #include "Vocab.h"
 
 namespace {
 
+// Pairs from which a sort shares its passes with a second thread.
+constexpr std::size_t kShareFrom = std::size_t{1} << 16;
+// How far ahead of its use a random lookup is fetched.
+constexpr std::size_t kAhead = 16;
+
 // The word order of the distinct tokens of a set of pairs, as ranks: rank
 // 0 for the smallest word, the next rank for the next larger word, one rank
-// for all tokens of one word. Compares words with Vocab::Less only while it
-// is built, once per pair of neighbouring tokens in a sort of the distinct
-// tokens; afterwards a token's rank is a table lookup.
+// for all tokens of one word. The distinct tokens are sorted by the first
+// eight characters of the word order (Vocab::OrderKey); only tokens that
+// agree in those are compared with Vocab::Less. Afterwards a token's rank
+// is a table lookup.
 class TokenRanks {
  public:
-  explicit TokenRanks(const std::vector<tpair>& pairs) {
-    Grow(64);
-    for (const tpair& p : pairs) {
-      Insert(p.first);
-      Insert(p.second);
-    }
-    const Vocab& vocab = *env.vocab;
-    std::sort(byRank_.begin(), byRank_.end(),
-              [&vocab](token a, token b) { return vocab.Less(a, b, 0); });
-    std::uint32_t rank = 0;
-    for (std::size_t i = 0; i < byRank_.size(); ++i) {
-      if (i > 0) {
-        if (vocab.Less(byRank_[i - 1], byRank_[i], 0)) {
-          ++rank;
-        } else {
-          ties_ = true;
-        }
+  explicit TokenRanks(const PairVector& pairs)
+      : table_(TokenTable::DenseEntriesFor(2 * pairs.size())) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) {
+        table_.Prefetch(pairs[i + kAhead].first);
+        table_.Prefetch(pairs[i + kAhead].second);
       }
-      slots_[SlotOf(byRank_[i].value)].rank = rank;
+      Insert(pairs[i].first);
+      Insert(pairs[i].second);
     }
-    largestRank_ = rank;
+    Order();
   }
 
   // The rank of `t`, which must be a token of the pairs.
-  std::uint32_t Of(token t) const { return slots_[SlotOf(t.value)].rank; }
+  std::uint32_t Of(token t) const { return table_.Get(t); }
+  // Starts fetching the rank of `t`.
+  void Prefetch(token t) const { table_.Prefetch(t); }
   // True when two different tokens share a rank (one word, two tokens).
   bool Ties() const { return ties_; }
   // Without ties: the one token of rank `r`.
@@ -55,39 +55,68 @@ class TokenRanks {
   }
 
  private:
-  static constexpr std::uint32_t kFree = UINT32_MAX;  // rank of an unused slot
-  struct Slot {
-    std::uint32_t value;
-    std::uint32_t rank;
+  struct Keyed {
+    std::uint64_t key;  // Vocab::OrderKey
+    token t;
   };
 
-  // The slot holding `value`, or the free slot where it belongs.
-  std::size_t SlotOf(std::uint32_t value) const {
-    std::size_t i = (value * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_;
-    while (slots_[i].rank != kFree && slots_[i].value != value) i = (i + 1) & mask_;
-    return i;
-  }
-
   void Insert(token t) {
-    Slot& slot = slots_[SlotOf(t.value)];
-    if (slot.rank != kFree) return;
-    slot = Slot{t.value, 0};
+    std::uint32_t& rank = table_.At(t);
+    if (rank != TokenTable::kAbsent) return;
+    rank = 0;
     byRank_.push_back(t);
-    if (byRank_.size() * 2 > slots_.size()) Grow(slots_.size() * 2);
   }
 
-  // Rehashes into `size` slots (a power of two).
-  void Grow(std::size_t size) {
-    slots_.assign(size, Slot{0, kFree});
-    mask_ = size - 1;
-    shift_ = 64;
-    for (std::size_t s = size; s > 1; s >>= 1) --shift_;
-    for (const token t : byRank_) slots_[SlotOf(t.value)] = Slot{t.value, 0};
+  // Sorts byRank_ into word order and gives every token its rank.
+  void Order() {
+    const Vocab& vocab = *env.vocab;
+    std::vector<Keyed> keyed(byRank_.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+      keyed[i] = Keyed{vocab.OrderKey(byRank_[i]), byRank_[i]};
+    }
+    SortByKey(keyed);
+    // Tokens agreeing in their key are put in word order among themselves.
+    const auto less = [&vocab](const Keyed& a, const Keyed& b) { return vocab.Less(a.t, b.t, 0); };
+    for (std::size_t begin = 0; begin < keyed.size();) {
+      std::size_t end = begin + 1;
+      while (end < keyed.size() && keyed[end].key == keyed[begin].key) ++end;
+      if (end - begin > 1) std::sort(keyed.begin() + begin, keyed.begin() + end, less);
+      begin = end;
+    }
+    std::uint32_t rank = 0;
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+      if (i > 0) {
+        if (keyed[i - 1].key != keyed[i].key || less(keyed[i - 1], keyed[i])) {
+          ++rank;
+        } else {
+          ties_ = true;
+        }
+      }
+      byRank_[i] = keyed[i].t;
+      table_.At(keyed[i].t) = rank;
+    }
+    largestRank_ = rank;
   }
 
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0;
-  int shift_ = 64;
+  // Sorts by key alone; with sharing on, each half on its own thread, then
+  // merged. Tokens with equal keys may come in any order.
+  static void SortByKey(std::vector<Keyed>& keyed) {
+    const auto byKey = [](const Keyed& a, const Keyed& b) { return a.key < b.key; };
+    const std::size_t middle = keyed.size() / 2;
+    if (!parallel::Enabled()) {
+      std::sort(keyed.begin(), keyed.end(), byKey);
+      return;
+    }
+    parallel::ForHalves(keyed.size(), kShareFrom, [&](std::size_t begin, std::size_t end, int) {
+      std::sort(keyed.begin() + begin, keyed.begin() + end, byKey);
+    });
+    std::vector<Keyed> merged(keyed.size());
+    std::merge(keyed.begin(), keyed.begin() + middle, keyed.begin() + middle, keyed.end(),
+               merged.begin(), byKey);
+    keyed.swap(merged);
+  }
+
+  TokenTable table_;           // token -> rank
   std::vector<token> byRank_;  // distinct tokens, in word order once built
   std::uint32_t largestRank_ = 0;
   bool ties_ = false;
@@ -95,58 +124,116 @@ class TokenRanks {
 
 // Sorts `keys` ascending; only their lowest `bits` bits may be set. Large
 // inputs go through passes of a counting sort (least significant digit
-// first), which needs one buffer as large as the input.
-void SortKeys(std::vector<std::uint64_t>& keys, int bits) {
+// first), which needs one buffer as large as the input. Each half of the
+// keys is counted and placed by its own part (on its own thread when work
+// is shared), the first half's keys of a digit before the second half's,
+// so every pass stays stable. The digits of a pass are counted while the
+// pass before places the keys.
+void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
   constexpr std::size_t kSmall = 1024;
-  if (keys.size() < kSmall || bits == 0) {
+  const std::size_t n = keys.size();
+  if (n < kSmall || bits == 0) {
     std::sort(keys.begin(), keys.end());
     return;
   }
   const int passes = (bits + 11) / 12;
   const int width = (bits + passes - 1) / passes;
-  const std::uint64_t digitMask = (std::uint64_t{1} << width) - 1;
-  std::vector<std::uint64_t> buffer(keys.size());
-  std::vector<std::size_t> starts(std::size_t{1} << width);
+  const std::size_t digits = std::size_t{1} << width;
+  const std::uint64_t digitMask = digits - 1;
+  const std::size_t middle = n / 2;  // where ForHalves splits
+  // counts[half][digit] of the current pass, the halves of the keys as they
+  // stand before it.
+  std::vector<std::size_t> counts[2];
+  parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int half) {
+    counts[half].assign(digits, 0);
+    for (std::size_t i = begin; i < end; ++i) ++counts[half][keys[i] & digitMask];
+  });
+  // next[part][half][digit]: the next pass's counts of the keys a part placed.
+  std::vector<std::size_t> next[2][2];
+  BigVector<std::uint64_t> buffer(n);
+  std::vector<std::size_t> starts[2] = {std::vector<std::size_t>(digits),
+                                        std::vector<std::size_t>(digits)};
   for (int pass = 0; pass < passes; ++pass) {
     const int shift = pass * width;
-    std::fill(starts.begin(), starts.end(), 0);
-    for (const std::uint64_t k : keys) ++starts[(k >> shift) & digitMask];
-    std::size_t next = 0;
-    for (std::size_t& s : starts) next += std::exchange(s, next);
-    for (const std::uint64_t k : keys) buffer[starts[(k >> shift) & digitMask]++] = k;
+    const bool more = pass + 1 < passes;
+    std::size_t place = 0;
+    for (std::size_t d = 0; d < digits; ++d) {
+      for (int half = 0; half < 2; ++half) {
+        starts[half][d] = place;
+        place += counts[half][d];
+      }
+    }
+    parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int part) {
+      std::size_t* start = starts[part].data();
+      std::uint64_t* out = buffer.data();
+      if (!more) {
+        for (std::size_t i = begin; i < end; ++i) {
+          const std::uint64_t k = keys[i];
+          out[start[(k >> shift) & digitMask]++] = k;
+        }
+        return;
+      }
+      next[part][0].assign(digits, 0);
+      next[part][1].assign(digits, 0);
+      std::size_t* nextCounts[2] = {next[part][0].data(), next[part][1].data()};
+      for (std::size_t i = begin; i < end; ++i) {
+        const std::uint64_t k = keys[i];
+        const std::size_t at = start[(k >> shift) & digitMask]++;
+        out[at] = k;
+        ++nextCounts[at < middle ? 0 : 1][(k >> (shift + width)) & digitMask];
+      }
+    });
     keys.swap(buffer);
+    if (more) {
+      for (int half = 0; half < 2; ++half) {
+        for (std::size_t d = 0; d < digits; ++d) {
+          counts[half][d] = next[0][half][d] + next[1][half][d];
+        }
+      }
+    }
   }
 }
 
 // Each word has one token: pairs order like their pairs of ranks, and pairs
 // with equal ranks are equal, so any sort that then drops neighbouring
-// repeats gives the one possible result.
-void SortWithoutTies(std::vector<tpair>& pairs, const TokenRanks& ranks) {
+// repeats gives the one possible result. The pairs' memory is given back
+// while their keys are sorted.
+void SortWithoutTies(PairVector& pairs, const TokenRanks& ranks) {
   const bool firstMajor = env.pairOrder == 1;
   const int bits = ranks.RankBits();
-  std::vector<std::uint64_t> keys;
-  keys.reserve(pairs.size());
-  for (const tpair& p : pairs) {
-    const token major = firstMajor ? p.first : p.second;
-    const token minor = firstMajor ? p.second : p.first;
-    keys.push_back(std::uint64_t{ranks.Of(major)} << bits | ranks.Of(minor));
-  }
+  const std::size_t n = pairs.size();
+  BigVector<std::uint64_t> keys(n);
+  parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int) {
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i + kAhead < end) {
+        ranks.Prefetch(pairs[i + kAhead].first);
+        ranks.Prefetch(pairs[i + kAhead].second);
+      }
+      const tpair& p = pairs[i];
+      const token major = firstMajor ? p.first : p.second;
+      const token minor = firstMajor ? p.second : p.first;
+      keys[i] = std::uint64_t{ranks.Of(major)} << bits | ranks.Of(minor);
+    }
+  });
+  PairVector().swap(pairs);
   SortKeys(keys, 2 * bits);
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   pairs.resize(keys.size());
   const std::uint64_t minorMask = (std::uint64_t{1} << bits) - 1;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const token major = ranks.ByRank(static_cast<std::uint32_t>(keys[i] >> bits));
-    const token minor = ranks.ByRank(static_cast<std::uint32_t>(keys[i] & minorMask));
-    pairs[i] = firstMajor ? tpair{major, minor} : tpair{minor, major};
-  }
+  parallel::ForHalves(keys.size(), kShareFrom, [&](std::size_t begin, std::size_t end, int) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const token major = ranks.ByRank(static_cast<std::uint32_t>(keys[i] >> bits));
+      const token minor = ranks.ByRank(static_cast<std::uint32_t>(keys[i] & minorMask));
+      pairs[i] = firstMajor ? tpair{major, minor} : tpair{minor, major};
+    }
+  });
 }
 
 // Some word has two tokens. Pairs differing only in such tokens order
 // alike but are different pairs, so the given order decides between them:
 // repeats are dropped first (the first of them stays) and a stable sort
 // follows, comparing exactly as tpair's operator< does.
-void SortWithTies(std::vector<tpair>& pairs, const TokenRanks& ranks) {
+void SortWithTies(PairVector& pairs, const TokenRanks& ranks) {
   std::unordered_set<std::uint64_t> seen;
   std::size_t kept = 0;
   for (const tpair& p : pairs) {
@@ -168,7 +255,7 @@ void SortWithTies(std::vector<tpair>& pairs, const TokenRanks& ranks) {
 
 }  // namespace
 
-void SortUniquePairs(std::vector<tpair>& pairs) {
+void SortUniquePairs(PairVector& pairs) {
   const TokenRanks ranks(pairs);
   if (ranks.Ties()) {
     SortWithTies(pairs, ranks);

@@ -3,12 +3,11 @@
 // repeated pairs dropped, as Tempo::Sort needs it.
 #pragma once
 
-#include <vector>
-
-#include "Token.h"
+#include "PairList.h"
 
 // Sorts `pairs` ascending and drops every pair equal (raw values) to one
 // before it in the given order. Pairs that order alike keep their given
-// order. Reads env.pairOrder and the environment's vocabulary; uses about
-// eight bytes per pair besides `pairs`.
-void SortUniquePairs(std::vector<tpair>& pairs);
+// order. Reads env.pairOrder and the environment's vocabulary. When each
+// word has one token, uses sixteen bytes per pair while the pairs' own
+// memory is given back, and shares work as Parallel.h says.
+void SortUniquePairs(PairVector& pairs);

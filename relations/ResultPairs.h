@@ -6,9 +6,8 @@
 // groups are filled directly.
 #pragma once
 
-#include <vector>
-
 #include "Exec.h"
+#include "PairList.h"
 #include "Tempo.h"
 
 class ResultPairs {
@@ -29,5 +28,5 @@ class ResultPairs {
 
  private:
   Tempo& result_;
-  std::vector<tpair> added_;
+  PairVector added_;
 };

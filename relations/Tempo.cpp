@@ -12,11 +12,7 @@
 
 Tempo::Tempo() { name = NextTempToken(); }
 
-int Tempo::Count() const {
-  int n = 0;
-  for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) ++n;
-  return n;
-}
+int Tempo::Count() const { return static_cast<int>(pairs.Size()); }
 
 std::unique_ptr<IterN> Tempo::NewIter() const {
   if (groups.IsEmpty()) return std::make_unique<IterT>(*this);
@@ -35,7 +31,7 @@ void Tempo::Assign(const Exec& source) {
       break;
     }
     case kindConcrete: {
-      pairs = List<tpair>();
+      pairs = PairList();
       groups = Groups();
       copyFoidT loader(this);
       for (std::unique_ptr<IterN> it = source.NewIter(); it->Valid(); it->Next()) {
@@ -55,9 +51,7 @@ void Tempo::Assign(const Exec& source) {
 
 void Tempo::AddPair(const tpair& p) {
   if (p.first == nullToken || p.second == nullToken) return;
-  pairs.Detach();
-  List<tpair>::Iter front(pairs);
-  front.InsertBefore(p);
+  pairs.PushFront(p);
 }
 
 void Tempo::AddGroupResult(const token& left, Group& g) {
@@ -65,52 +59,32 @@ void Tempo::AddGroupResult(const token& left, Group& g) {
 }
 
 void Tempo::Sort(int side, bool descending) {
-  std::vector<tpair> none;
+  PairVector none;
   AddSorted(none, side, descending);
 }
 
-void Tempo::AddSorted(std::vector<tpair>& added, int side, bool descending) {
+void Tempo::AddSorted(PairVector& added, int side, bool descending) {
   env.pairOrder = inverted == (side == 2) ? 1 : 2;
   // The list order: the added pairs newest first, then the pairs held.
   std::reverse(added.begin(), added.end());
-  const int held = Count();
-  if (held > 0) {
-    added.reserve(added.size() + static_cast<std::size_t>(held));
-    for (List<tpair>::Iter it(pairs); !it.AtEnd(); it.Next()) added.push_back(it.Get());
-  }
-  // Emptying changes the list: one shared with a copy is made private first,
-  // which announces the copy like every other change of a shared list. The
-  // old elements are freed before the sorted ones are made.
-  pairs.Detach();
-  pairs = List<tpair>();
+  pairs.AppendTo(added);
+  // Emptying changes the list: one shared with a copy is let go and the
+  // copy announced like every other change of a shared list. The old
+  // pairs are freed before the sort.
+  pairs.Clear();
   SortUniquePairs(added);
-  if (descending) std::reverse(added.begin(), added.end());
-  TakeSequence(added);
-}
-
-void Tempo::TakeSequence(std::vector<tpair>& sequence) {
-  // Built back to front; whenever half of the vector is unused it is
-  // reallocated at its size, so the pairs are never held twice in full.
-  constexpr std::size_t kReleaseFrom = 4096;
-  while (!sequence.empty()) {
-    List<tpair>::Iter(pairs).InsertBefore(sequence.back());
-    sequence.pop_back();
-    if (sequence.capacity() >= kReleaseFrom && sequence.size() < sequence.capacity() / 2) {
-      sequence.shrink_to_fit();
-    }
-  }
-  std::vector<tpair>().swap(sequence);
+  pairs.Take(added, !descending);
 }
 
 void Tempo::MakeGroups() {
   if (!groups.IsEmpty()) return;
   const GroupNamingBatch naming;
   Sort(1, true);
-  const List<tpair> kept = pairs;
-  pairs = List<tpair>();
+  const PairList kept = pairs;
+  pairs = PairList();
   token previous = nullToken;
   Group* current = nullptr;
-  for (List<tpair>::Iter it(kept); !it.AtEnd(); it.Next()) {
+  for (PairList::Iter it(kept); !it.AtEnd(); it.Next()) {
     const tpair& p = it.Get();
     const token key = inverted ? p.second : p.first;
     const token value = inverted ? p.first : p.second;

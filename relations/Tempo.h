@@ -10,10 +10,11 @@
 
 #include "Exec.h"
 #include "Group.h"
+#include "PairList.h"
 
 class Tempo : public Exec {
  public:
-  List<tpair> pairs;
+  PairList pairs;
   Groups groups;
 
   // Takes the next temporary name ("0" to "9" in a cycle).
@@ -44,16 +45,13 @@ class Tempo : public Exec {
   // descending), without making list elements for the pairs the sort drops.
   // Precondition: no pair of `added` has nullToken on a side (AddPair would
   // ignore it; ResultPairs::Add already does). Empties `added`.
-  void AddSorted(std::vector<tpair>& added, int side, bool descending);
+  void AddSorted(PairVector& added, int side, bool descending);
   // One pair per distinct visible left value whose right side names a new
   // group of that value's right values. Nothing when groups exist already.
   void MakeGroups();
 
  private:
   Tempo(const Tempo&) = default;
-  // Makes the list hold `sequence` in order, giving back the vector's memory
-  // while its pairs move into list elements. Empties `sequence`.
-  void TakeSequence(std::vector<tpair>& sequence);
 };
 
 template <class AddFn>

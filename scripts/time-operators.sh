@@ -14,7 +14,9 @@
 # the literal import of the data set itself (its "pairs" are the triples
 # read), with the stores growing as they fill. When sqlite3
 # is installed the same queries run on the same data side by side (one
-# table per relation, a large page cache, results to /dev/null).
+# table per relation, a large page cache, results to /dev/null), and the
+# composition also as a join of one indexed table of all triples
+# ("compose-i").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -113,4 +115,19 @@ for i in "${!names[@]}"; do
     "${sql_ops[$i]}")
   report sqlite3 "${names[$i]}" "$figures" "$(wc -l <result.txt)"
 done
+# The composition once more on one table of all triples with a covering
+# index on (relation, left, right), the tuned form of the join.
+if [ ! -f facts-indexed.sqlite ]; then
+  sqlite3 facts-indexed.sqlite <<'EOF'
+CREATE TABLE t(r TEXT, l TEXT, x TEXT);
+.mode tabs
+.import facts.txt t
+CREATE INDEX t_rlx ON t(r, l, x);
+VACUUM;
+ANALYZE;
+EOF
+fi
+figures=$(measure result.txt sqlite3 -cmd "PRAGMA cache_size=-2000000;" facts-indexed.sqlite \
+  "SELECT DISTINCT p.l, q.x FROM t p JOIN t q ON p.x = q.l WHERE p.r = 'a' AND q.r = 'b';")
+report sqlite3 compose-i "$figures" "$(wc -l <result.txt)"
 rm -f result.txt

@@ -14,6 +14,7 @@
 // the tree points at.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <istream>
 #include <memory>
@@ -93,6 +94,13 @@ class Vocab : public tarr<tpair> {
   // different words are ordered, and the order is total. A reference beyond
   // `count` orders like the empty word.
   bool Less(const token& a, const token& b, int depth) const;
+  // The first two levels of that order as one number: OrderKey(a) <
+  // OrderKey(b) implies Less(a, b, 0); equal keys leave the order open.
+  std::uint64_t OrderKey(const token& t) const {
+    const token head = Head(t);
+    const token second = Holds(t) ? Head(Next(t)) : head;
+    return std::uint64_t{head.value} << 32 | second.value;
+  }
 
   // Makes a new tree over entries 0..count-1, balances it, logs "Tree
   // balanced, now with <levels> levels" and returns the levels. Without a

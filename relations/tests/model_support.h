@@ -89,7 +89,7 @@ inline Texts PairsOf(const Exec& relation) {
 // The pairs of a temporary relation's list as stored (ignoring `inverted`).
 inline Texts ListOf(const Tempo& relation) {
   Texts out;
-  for (List<tpair>::Iter it(relation.pairs); !it.AtEnd(); it.Next()) {
+  for (PairList::Iter it(relation.pairs); !it.AtEnd(); it.Next()) {
     out.push_back(PairStr(it.Get()));
   }
   return out;

@@ -161,7 +161,7 @@ inline Result GroupOf(const Exec& x) {
   Tempo loaded;
   loaded.Assign(x);
   Result out;
-  for (List<tpair>::Iter it(loaded.pairs); !it.AtEnd(); it.Next()) out.pairs.push_back(it.Get());
+  for (PairList::Iter it(loaded.pairs); !it.AtEnd(); it.Next()) out.pairs.push_back(it.Get());
   for (Groups::Iter it(loaded.groups); !it.AtEnd(); it.Next()) out.groups.push_back(it.Get());
   if (!out.groups.empty()) {
     out.inverted = loaded.inverted;

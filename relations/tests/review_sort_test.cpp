@@ -22,7 +22,7 @@ TEST_F(ReviewSortTest, RepeatsOfAPairAreDroppedBetweenPairsOrderedAlike) {
     for (const tpair& p : {tpair{first, a}, tpair{second, a}, tpair{first, a}}) t.AddPair(p);
     t.Sort(1, descending);
     Texts raw;
-    for (List<tpair>::Iter it(t.pairs); !it.AtEnd(); it.Next()) {
+    for (PairList::Iter it(t.pairs); !it.AtEnd(); it.Next()) {
       raw.push_back(std::to_string(it.Get().first.value));
     }
     // The pair met first in list order stays, the later repeat goes.

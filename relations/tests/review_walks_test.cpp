@@ -7,10 +7,12 @@
 // pairs (raw tokens) in the same order, the same group definitions, the
 // same log lines, copy notices and group counter.
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 
 #include "Operators.h"
+#include "Parallel.h"
 #include "op_support.h"
 #include "plain_walks.h"
 
@@ -77,7 +79,7 @@ void AddPair(Outcome& out, const tpair& p) {
 
 Outcome OutcomeOf(const Tempo& t) {
   Outcome out;
-  for (List<tpair>::Iter it(t.pairs); !it.AtEnd(); it.Next()) AddPair(out, it.Get());
+  for (PairList::Iter it(t.pairs); !it.AtEnd(); it.Next()) AddPair(out, it.Get());
   std::ostringstream groups;
   for (Groups::Iter it(t.groups); !it.AtEnd(); it.Next()) groups << it.Get();
   out.groups = groups.str();
@@ -94,6 +96,20 @@ Outcome OutcomeOf(const plain::Result& r) {
   out.inverted = r.inverted;
   return out;
 }
+
+// Sets the sharing mode of the engine for a scope.
+class ModeScope {
+ public:
+  explicit ModeScope(parallel::Mode mode) : saved_(parallel::CurrentMode()) {
+    parallel::SetMode(mode);
+  }
+  ~ModeScope() { parallel::SetMode(saved_); }
+  ModeScope(const ModeScope&) = delete;
+  ModeScope& operator=(const ModeScope&) = delete;
+
+ private:
+  parallel::Mode saved_;
+};
 
 class ReviewWalksTest : public RelationsTest {
  protected:
@@ -123,20 +139,21 @@ class ReviewWalksTest : public RelationsTest {
     return out;
   }
 
-  WordPairs RandomPairs(int most) {
-    std::uniform_int_distribution<int> size(0, most);
-    std::uniform_int_distribution<int> word(0, kWordCount - 1);
+  // From `least` to `most` pairs of words of the pool.
+  WordPairs RandomPairs(int most, int least = 0) {
+    std::uniform_int_distribution<int> size(least, most);
+    std::uniform_int_distribution<std::size_t> word(0, pool.size() - 1);
     WordPairs pairs(size(rng));
-    for (auto& p : pairs) p = {kWords[word(rng)], kWords[word(rng)]};
+    for (auto& p : pairs) p = {pool[word(rng)], pool[word(rng)]};
     return pairs;
   }
 
-  // A temporary relation with some of the groups defined, or a stored one;
-  // inverted now and then.
-  std::unique_ptr<Exec> RandomOperand(const char* name) {
+  // A temporary relation with some of the groups defined, or a stored one,
+  // of `least` to `most` pairs; inverted now and then.
+  std::unique_ptr<Exec> RandomOperand(const char* name, int most = 8, int least = 0) {
     std::unique_ptr<Exec> relation;
     if (std::bernoulli_distribution(0.5)(rng)) {
-      auto t = TempoOfWords(RandomPairs(8));
+      auto t = TempoOfWords(RandomPairs(most, least));
       for (const char* g : {"_G1", "_G2", "_G123"}) {
         if (!std::bernoulli_distribution(0.7)(rng)) continue;
         Words members;
@@ -145,7 +162,7 @@ class ReviewWalksTest : public RelationsTest {
       }
       relation = std::move(t);
     } else {
-      StoreWords(name, RandomPairs(8));
+      StoreWords(name, RandomPairs(most, least));
       relation = std::make_unique<Concrete>(name);
     }
     if (std::bernoulli_distribution(0.3)(rng)) relation = OpInvert(*relation);
@@ -163,6 +180,8 @@ class ReviewWalksTest : public RelationsTest {
   }
 
   std::mt19937 rng{20261216};
+  // The words random pairs are made of.
+  std::vector<std::string> pool{std::begin(kWords), std::end(kWords)};
 
  private:
   static Outcome Made(const std::unique_ptr<Exec>& result) { return OutcomeOf(AsTempo(*result)); }
@@ -223,6 +242,7 @@ TEST_F(ReviewWalksTest, SortingManyPairsAnswersAsTheStableSort) {
     for (const int side : {1, 2}) {
       for (const bool descending : {false, true}) {
         const bool inverted = round / 2 % 2 == 1;
+        const ModeScope scope(descending ? parallel::Mode::kAlways : parallel::Mode::kSingle);
         SCOPED_TRACE(testing::Message() << "round " << round << ", side " << side
                                         << (descending ? ", descending" : ", ascending"));
         const Outcome engine = Run([&] {
@@ -247,6 +267,58 @@ TEST_F(ReviewWalksTest, SortingManyPairsAnswersAsTheStableSort) {
   }
   env.Empty();
   env.vocab->SetCapacity(shippedCapacity);
+}
+
+// Operands of hundreds to thousands of pairs over hundreds of words, short
+// and long, so that the sort takes its counting passes and its table of
+// word ranks is large, with every part of the work on one thread and on two
+// threads. With the word held twice in some rounds and not in others, both
+// ways of sorting run. A vocabulary much larger than the pairs of a round
+// puts the long words in the hash part of the token tables.
+TEST_F(ReviewWalksTest, OperatorsOnThousandsOfPairsAnswerAsTheNestedWalks) {
+  const int shippedCapacity = env.vocab->capacity;
+  const int shippedTuples = env.ternary->capacity;
+  std::vector<std::string> withTies = pool;
+  for (int i = 0; i < 150; ++i) withTies.push_back(std::to_string(i * 7));
+  for (int i = 0; i < 150; ++i) withTies.push_back("long" + std::to_string(i * 13) + "word");
+  std::vector<std::string> withoutTies;
+  for (const std::string& w : withTies) {
+    if (w.rfind("abcde#", 0) != 0) withoutTies.push_back(w);
+  }
+  for (int round = 0; round < 8; ++round) {
+    for (const parallel::Mode mode : {parallel::Mode::kSingle, parallel::Mode::kAlways}) {
+      const ModeScope scope(mode);
+      env.Empty();
+      env.vocab->SetCapacity(60000);
+      env.ternary->SetCapacity(4000);
+      MakeTwoTokensOfOneWord();
+      const bool fewPairs = round % 4 == 3;
+      if (fewPairs) {
+        for (int w = 0; w < 12000; ++w) W(("spare" + std::to_string(w)).c_str());
+      }
+      for (const char* g : {"_G1", "_G2"}) {
+        for (const auto& p : RandomPairs(3)) StoreWords("_G", {{g, p.first}});
+      }
+      pool = round % 2 == 0 ? withTies : withoutTies;
+      const int most = fewPairs ? 40 : 1500;
+      const auto l = RandomOperand("left", most, most / 2);
+      const auto r = RandomOperand("right", most, most / 2);
+      SCOPED_TRACE(testing::Message() << "round " << round << ", mode " << static_cast<int>(mode)
+                                      << ", kinds " << l->Kind() << "/" << r->Kind());
+      EXPECT_EQ(Run([&] { return OpCompose(*l, *r); }),
+                Run([&] { return plain::Compose(*l, *r); }));
+      EXPECT_EQ(Run([&] { return OpUnion(*l, *r); }), Run([&] { return plain::Union(*l, *r); }));
+      EXPECT_EQ(Run([&] { return OpIntersection(*l, *r); }),
+                Run([&] { return plain::Filter(*l, *r, true); }));
+      EXPECT_EQ(Run([&] { return OpDifference(*l, *r); }),
+                Run([&] { return plain::Filter(*l, *r, false); }));
+      if (HasFailure()) break;
+    }
+    if (HasFailure()) break;
+  }
+  env.Empty();
+  env.vocab->SetCapacity(shippedCapacity);
+  env.ternary->SetCapacity(shippedTuples);
 }
 
 }  // namespace
