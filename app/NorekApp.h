@@ -18,6 +18,7 @@
 
 #include "MainFrame.h"
 #include "NorekDoc.h"
+#include "ProgressDlg.h"
 #include "RecentFileList.h"
 #include "WxPrompter.h"
 
@@ -28,6 +29,7 @@ class NorekApp : public wxApp {
 
   bool OnInit() override;
   int OnExit() override;
+  bool OnExceptionInMainLoop() override;
   void OnInitCmdLine(wxCmdLineParser& parser) override;
   bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
@@ -48,6 +50,7 @@ class NorekApp : public wxApp {
   std::unique_ptr<wxConfigBase> config_;
   std::unique_ptr<RecentFileList> history_;
   WxPrompter prompter_;
+  ProgressDlg progress_;
   wxWeakRef<CMainFrame> frame_;  // null once the window is gone
   wxString startFile_;           // the database named on the command line
 };

@@ -23,6 +23,10 @@ DESCRIPTION
     printed to standard output. Standard output carries nothing but these
     results and --dump; every message goes to standard error.
 
+    Work that lasts more than a second (opening, importing, saving, an
+    operator) shows how far it is on a line of standard error when that is
+    a terminal; the line is gone when the work ends.
+
 OPTIONS
     -e, --eval TEXT
         Evaluate TEXT like the script dialog's Apply: ';' is appended and
@@ -51,11 +55,13 @@ OPTIONS
         extension ".ndb". Without --save nothing is written back.
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
-        ternary base (1 to 50000000 triples), kept fixed. Otherwise they
-        come from "norek_settings.txt" in the working directory (at most
-        250 each, fixed) or, without that file, start at 250 and double
-        whenever the store fills, as far as memory allows (the vocabulary
-        up to 16843008 entries).
+        ternary base (1 to 50000000 triples); either option keeps both
+        capacities fixed, and a full store stops the work. Otherwise the
+        store starts at the capacities of "norek_settings.txt" in the
+        working directory (250 each without that file) and doubles whenever
+        it fills, as far as memory allows (the vocabulary up to 16843008
+        entries), unless that file keeps them fixed (the program's
+        "Keep these capacities fixed").
     --format tsv|describe
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
@@ -64,7 +70,8 @@ OPTIONS
         Where the log goes (default "norek_log.txt"); '-' for standard
         error.
     -q, --quiet
-        Do not show information messages; errors are still shown.
+        Do not show information messages nor progress; errors are still
+        shown.
     -h, --help
         Show this manual.
     --version
@@ -75,14 +82,16 @@ EXIT STATUS
     1   a text was refused (the error shows "Error decoding '...'")
     2   a usage error, or a file that could not be read or written
         (standard output included)
-    3   a capacity was reached or an operator refused its operands
+    3   a capacity was reached, memory ran out ("Not enough memory:
+        '...' interrupted."; the store is kept as it was before that
+        command) or an operator refused its operands
     Processing stops at the first failure, except at the interactive
     prompt; the status is that of the first failure, and nothing is saved
     after one.
 
 FILES
     norek_log.txt        the log, truncated at every start
-    norek_settings.txt   the capacities used by default
+    norek_settings.txt   the starting capacities, and whether they are fixed
 
 EXAMPLES
     norek family.ndb -e 'parent * parent'

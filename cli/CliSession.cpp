@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Describe.h"
@@ -46,9 +47,11 @@ ExitStatus StatusOf(const Outcome& outcome) {
       return exitRefused;
     case Outcome::Kind::Capacity:
     case Outcome::Kind::OperatorRefusal:
+    case Outcome::Kind::Memory:
       return exitDBError;
     case Outcome::Kind::FileError:
     case Outcome::Kind::WriteError:
+    case Outcome::Kind::Cancelled:
       return exitUsage;
   }
   return exitUsage;
@@ -128,10 +131,53 @@ bool CliSession::Readable(const std::string& path, const char* what) {
 ExitStatus CliSession::OpenDatabase() {
   const String path = options_.database.c_str();
   if (!Readable(options_.database, "database")) return exitUsage;
-  return Present(document_.OpenDatabase(path));
+  try {
+    return Present(document_.OpenDatabase(path));
+  } catch (const std::bad_alloc&) {
+    return Present(ReportMemory("Open"));
+  }
 }
 
+namespace {
+
+// The command name a memory report gives for `kind`.
+const char* CommandName(CliAction::Kind kind) {
+  switch (kind) {
+    case CliAction::Kind::Eval:
+      return "Script";
+    case CliAction::Kind::Macro:
+      return "Run Macro";
+    case CliAction::Kind::Import:
+      return "Import";
+    case CliAction::Kind::Export:
+      return "Export";
+    case CliAction::Kind::Convert:
+      return "Convert";
+    case CliAction::Kind::Purge:
+      return "Purge";
+    case CliAction::Kind::Dedupe:
+      return "Purge duplicates";
+    case CliAction::Kind::Balance:
+      return "Balance";
+    case CliAction::Kind::Dump:
+      return "Dump";
+  }
+  return "";
+}
+
+}  // namespace
+
 ExitStatus CliSession::RunAction(const CliAction& action) {
+  // The commands report memory running out themselves, with the store as
+  // it was; what runs out around them (printing a result) ends up here.
+  try {
+    return RunActionUnguarded(action);
+  } catch (const std::bad_alloc&) {
+    return Present(ReportMemory(CommandName(action.kind)));
+  }
+}
+
+ExitStatus CliSession::RunActionUnguarded(const CliAction& action) {
   const String argument = action.argument.c_str();
   switch (action.kind) {
     case CliAction::Kind::Eval:
@@ -145,6 +191,7 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
       return Present(document_.ImportText(argument));
     case CliAction::Kind::Export:
       if (document_.ExportText(argument)) return exitOk;
+      if (document_.writeError == notEnoughMemoryReason) return Present(ReportMemory("Export"));
       Complain("cannot write text file '" + argument + "': " + document_.writeError);
       return exitUsage;
     case CliAction::Kind::Convert: {
@@ -222,6 +269,7 @@ std::string CliSession::SaveTarget() const {
 
 ExitStatus CliSession::Save() {
   if (document_.SaveAs(SaveTarget().c_str())) return exitOk;
+  if (document_.writeError == notEnoughMemoryReason) return Present(ReportMemory("Save"));
   Complain("cannot write database '" + DatabaseFile(SaveTarget()) + "': " + document_.writeError);
   return exitUsage;
 }

@@ -10,7 +10,9 @@
 #include "Environment.h"
 #include "Log.h"
 #include "MacroCommands.h"
+#include "Progress.h"
 #include "Prompter.h"
+#include "StoreCheckpoint.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -44,11 +46,16 @@ String WhyNotRead(const String& path) {
   return env.openFault.Length() > 0 ? env.openFault : String("it is not a Norek database file");
 }
 
+// The reason a save or export the person stopped gives; its outcome shows
+// nothing.
+const char* const cancelledReason = "cancelled";
+
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
 }  // namespace
 
 const char* const textFilter = "Text files (*.txt)|*.txt||";
+const char* const notEnoughMemoryReason = "not enough memory";
 
 bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
                 const char* filter, String& path) {
@@ -113,15 +120,21 @@ Outcome DatabaseDocument::OpenSample() {
 }
 
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
-  env.Empty();
-  dbPath = path.SplitExt(false);
   bool opened = false;
+  // The store and the path change only once the file is read: a reached
+  // capacity, memory running out or Cancel leave the previous database.
   try {
     std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+    ProgressScope progress("Opening '" + path.SplitPath(false) + "'", ReadFraction(in));
     opened = env.Open(in);
   } catch (const DBError&) {
     return ReportCapacity("Open");
+  } catch (const std::bad_alloc&) {
+    return ReportMemory("Open");
+  } catch (const WorkCancelled&) {
+    return ReportCancelled("Open");
   }
+  dbPath = path.SplitExt(false);
   if (opened) {
     logStream() << "Norek file '" << path << "' opened\n";
   } else {
@@ -145,7 +158,18 @@ void DatabaseDocument::OpenedByScript(const String& path) {
 
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  const FileWriteResult r = env.SaveFile(file);
+  FileWriteResult r;
+  try {
+    const int units = env.vocab->count + env.ternary->count;
+    ProgressScope progress("Saving '" + file.SplitPath(false) + "'", [units] {
+      return units == 0 ? -1.0 : workMeter::Done() / double(units);
+    });
+    r = env.SaveFile(file);
+  } catch (const std::bad_alloc&) {
+    r.reason = notEnoughMemoryReason;
+  } catch (const WorkCancelled&) {
+    r.reason = cancelledReason;
+  }
   if (!r) {
     writeError = r.reason;
     logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
@@ -157,6 +181,8 @@ bool DatabaseDocument::SaveToPath() {
 }
 
 Outcome DatabaseDocument::SaveOutcome(bool saved) const {
+  if (!saved && writeError == cancelledReason) return Cancelled();
+  if (!saved && writeError == notEnoughMemoryReason) return ReportMemory("Save");
   return Written(saved, "Norek file '" + dbPath + ".ndb' could not be saved", writeError);
 }
 
@@ -197,11 +223,19 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
   const std::pair<int, int> sizeBefore = StoreSize();
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Importing '" + path.SplitPath(false) + "'", ReadFraction(in));
     env.ImportLiteral(in);
   } catch (const DBError&) {
     if (StoreSize() != sizeBefore) dbChanged = true;
     return ReportCapacity("Import");
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Import");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Import");
   }
   logStream() << "Text file '" << path.SplitExt(false) << "' imported\n";
   dbChanged = true;
@@ -214,11 +248,24 @@ Outcome DatabaseDocument::FileExport() {
   if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
   if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
   const bool exported = ExportText(path);
+  if (!exported && writeError == cancelledReason) return Cancelled();
+  if (!exported && writeError == notEnoughMemoryReason) return ReportMemory("Export");
   return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  const FileWriteResult r = env.ExportFile(path);
+  FileWriteResult r;
+  try {
+    const int tuples = env.ternary->count;
+    ProgressScope progress("Exporting to '" + path.SplitPath(false) + "'", [tuples] {
+      return tuples == 0 ? -1.0 : workMeter::Done() / double(tuples);
+    });
+    r = env.ExportFile(path);
+  } catch (const std::bad_alloc&) {
+    r.reason = notEnoughMemoryReason;
+  } catch (const WorkCancelled&) {
+    r.reason = cancelledReason;
+  }
   if (!r) {
     writeError = r.reason;
     logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';

@@ -20,6 +20,9 @@
 #include "String.h"
 #include "TableConversion.h"
 
+// The writeError of a save or export that ran out of memory.
+extern const char* const notEnoughMemoryReason;
+
 // The filter of the file choices for text files.
 extern const char* const textFilter;
 

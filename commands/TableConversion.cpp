@@ -1,12 +1,15 @@
 #include "TableConversion.h"
 
 #include <fstream>
+#include <new>
 
 #include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
 #include "MacroCommands.h"
+#include "Progress.h"
+#include "StoreCheckpoint.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   }
   std::string line;
   while (in.good() && ReadTableLine(in, line)) {
+    workMeter::Tick();
     token key{};
     List<token>::Iter column(relations);
     bool stop = false;
@@ -97,10 +101,18 @@ Outcome ConvertTableFile(const String& path, int& count, const NameColumns& name
     in.clear();
     in.seekg(0);
   }
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Converting '" + path.SplitPath(false) + "'", ReadFraction(in));
     count = ConvertTable(in, names);
   } catch (const DBError&) {
     return ReportCapacity("Convert");
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Convert");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Convert");
   }
   const String text = String(count) + " concrete relations imported from table.";
   logStream() << "... " << text << '\n';

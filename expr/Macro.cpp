@@ -10,6 +10,7 @@
 
 #include "Expr.h"
 #include "Log.h"
+#include "WorkMeter.h"
 #include "memFile.h"
 
 namespace {
@@ -57,6 +58,7 @@ String RunMacroFile(memFile& file, String* openedDatabase) {
   std::string line;
   // Every line is read whole, the last one also without its line end.
   while (std::getline(file, line)) {
+    workMeter::Tick();
     line.push_back(' ');  // the line end separates the last word of a line
     expr.Scan(line.c_str());
     if (openedDatabase && expr.current->lastCommand == 'o')

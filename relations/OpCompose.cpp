@@ -90,6 +90,7 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
   std::optional<LeftIndex> index;
   if (right.Kind() <= kindConcrete) index.emplace(right);
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
+    workMeter::Tick();
     const bool leftIsGroup = IsGroupToken(c->left);
     auto join = [&](const token& r, bool rightIsGroup) {
       out.Add(tpair{c->left, r});

@@ -10,6 +10,7 @@
 
 #include "Exec.h"
 #include "Tempo.h"
+#include "WorkMeter.h"
 
 class ResultPairs {
  public:
@@ -17,6 +18,7 @@ class ResultPairs {
 
   // As Tempo::AddPair: pairs with nullToken on a side are ignored.
   void Add(const tpair& p) {
+    workMeter::Tick();
     if (p.first == nullToken || p.second == nullToken) return;
     added_.push_back(p);
   }

@@ -7,10 +7,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <new>
+
 #include "DBError.h"
 #include "EntryDlg.h"
 #include "ErrorReport.h"
 #include "HelpMgr.h"
+#include "MacroCommands.h"
+#include "OutcomeBox.h"
 #include "RelsaveDlg.h"
 #include "UserMessages.h"
 #include "WxText.h"
@@ -205,6 +209,10 @@ void OperandDlg::Guarded(const char* what, Action action) {
     action();
   } catch (const DBError& e) {
     ReportActionError(e, what);
+    model.Refresh();
+    PostOperandChanged();
+  } catch (const std::bad_alloc&) {
+    ShowOutcome(ReportMemory(what));
     model.Refresh();
     PostOperandChanged();
   }
