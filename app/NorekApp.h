@@ -34,6 +34,8 @@ class NorekApp : public wxApp {
   bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
   CMainFrame* Frame() const { return frame_; }
+  // The progress dialog of long work.
+  ProgressDlg& Progress() { return progress_; }
   NorekDoc& Doc() { return doc_; }
   wxFileHistory& RecentFiles() { return *history_; }
 

@@ -81,6 +81,7 @@ String DatabaseDocument::ProposedName(const char* ext) const {
 }
 
 bool DatabaseDocument::QuerySave() {
+  changesDropped_ = false;
   if (!dbChanged) return true;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
@@ -93,6 +94,7 @@ bool DatabaseDocument::QuerySave() {
     }
     case Prompter::Reply::No:
       dbChanged = false;
+      changesDropped_ = true;
       return true;
     default:
       return false;
@@ -122,16 +124,22 @@ Outcome DatabaseDocument::OpenSample() {
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
   bool opened = false;
   // The store and the path change only once the file is read: a reached
-  // capacity, memory running out or Cancel leave the previous database.
+  // capacity, memory running out or Cancel leave the previous database,
+  // and with it the changes the save question was told to drop.
+  const bool dropped = changesDropped_;
+  changesDropped_ = false;
   try {
     std::ifstream in(static_cast<const char*>(path), std::ios::binary);
     ProgressScope progress("Opening '" + path.SplitPath(false) + "'", ReadFraction(in));
     opened = env.Open(in);
   } catch (const DBError&) {
+    dbChanged = dbChanged || dropped;
     return ReportCapacity("Open");
   } catch (const std::bad_alloc&) {
+    dbChanged = dbChanged || dropped;
     return ReportMemory("Open");
   } catch (const WorkCancelled&) {
+    dbChanged = dbChanged || dropped;
     return ReportCancelled("Open");
   }
   dbPath = path.SplitExt(false);

@@ -80,7 +80,10 @@ class DatabaseDocument {
   // imported and ready to use.", with kind Ok, or FileError when the file
   // could not be opened or was not sound, which is first shown in an error
   // box naming the file and why; a reached capacity as
-  // ReportCapacity("Open").
+  // ReportCapacity("Open"); ReportMemory("Open") when memory runs out,
+  // Cancelled when the person stopped it. In these three cases the store,
+  // dbPath and the title stay as they were, and so do the unsaved changes,
+  // also when the save question before was answered No.
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
   // many relations it added (kind Ok, or FileError when the file could not
@@ -102,6 +105,9 @@ class DatabaseDocument {
   String writeError;
 
  private:
+  // The last save question was answered No: the changes it dropped are
+  // still in the store until an open replaces it.
+  bool changesDropped_ = false;
   // Clears dbChanged only when the file was written.
   bool SaveToPath();
   // Nothing to tell after a save, else a WriteError naming the file and

@@ -123,7 +123,8 @@ TEST_F(CliTest, MemoryRunningOutIsAnOutcomeNotACrash) {
   const std::string facts = Write("facts.txt", text);
   ASSERT_EQ(Norek({"-q", "--import", facts, "--save", "pairs.ndb"}).status, 0);
   const std::string saved = ReadAll(dir / "pairs.ndb");
-  NorekRun composed = Norek({"pairs.ndb", "-e", "c = a * b", "--save"}, "", "ulimit -v 600000");
+  NorekRun composed =
+      Norek({"-q", "pairs.ndb", "-e", "c = a * b", "--save"}, "", "ulimit -v 250000");
   EXPECT_EQ(composed.status, 3) << composed.err;
   EXPECT_EQ(composed.err,
             "norek: Not enough memory: 'Script' interrupted.\n"

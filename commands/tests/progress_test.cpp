@@ -136,6 +136,13 @@ TEST_F(ProgressTest, AnInterruptedOpenKeepsThePreviousDatabase) {
     EXPECT_TRUE(doc.dbChanged);
     EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
   }
+  // Told to drop the changes, the save question lost nothing: the open
+  // that replaced nothing leaves them unsaved.
+  prompts.replies = {Prompter::Reply::No};
+  prompts.files = {big};
+  reporter.stop = Stop::Cancel;
+  EXPECT_EQ(doc.FileOpen(), (Outcome{Kind::Cancelled, ""}));
+  EXPECT_TRUE(doc.dbChanged);
   EXPECT_EQ(Stored("likes"),
             (WordPairs{{"annabel", "teapots"}, {"bob", "coffee"}, {"carla", "cocoa"}}));
 }
