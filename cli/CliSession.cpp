@@ -220,7 +220,12 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
   const Outcome evaluated = EvaluateScript(expr_, text.c_str());
   switch (evaluated.kind) {
     case Outcome::Kind::Ok:
-      if (expr_.current->lastCommand == 'U') PrintResult();
+      if (expr_.current->lastCommand != 'U') return exitOk;
+      try {
+        PrintResult();
+      } catch (const std::bad_alloc&) {
+        return Present(ReportMemory("Script"));
+      }
       return exitOk;
     case Outcome::Kind::Refused:
       // Shown even when quiet: the refusal is why the run stops.
