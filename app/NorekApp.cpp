@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "AboutDlg.h"
 #include "AppConfig.h"
@@ -15,6 +16,7 @@
 #include "HelpWindowsWx.h"
 #include "Log.h"
 #include "Logfile.h"
+#include "MacroCommands.h"
 #include "OutcomeBox.h"
 #include "Prompter.h"
 #include "ScriptLink.h"
@@ -74,10 +76,12 @@ bool NorekApp::OnInit() {
   if (!wxApp::OnInit()) return false;
 
   SetPrompter(&prompter_);
+  SetProgressReporter(&progress_);
   SetScriptDialogMaker(&MakeScriptDlg);
   frame_ = new CMainFrame(doc_, *history_);
   SetTopWindow(frame_);
   prompter_.SetParent(frame_);
+  progress_.SetParent(frame_);
   DatabaseDocument& database = frame_->View()->database;
   database.fileUsed = [this](const String& path) { RememberFile(path); };
   frame_->View()->InitialUpdate();
@@ -129,7 +133,21 @@ void NorekApp::OnRecentFile(wxCommandEvent& event) {
   if (database.QuerySave()) ShowOutcome(database.OpenDatabase(ToNorekString(file)));
 }
 
+bool NorekApp::OnExceptionInMainLoop() {
+  // Memory that ran out in a command that does not catch it itself: the
+  // command is over, the program and its unsaved work go on.
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    ShowOutcome(ReportMemory("Command"));
+    return true;
+  } catch (...) {
+    return wxApp::OnExceptionInMainLoop();
+  }
+}
+
 int NorekApp::OnExit() {
+  SetProgressReporter(nullptr);
   SetPrompter(nullptr);
   return wxApp::OnExit();
 }

@@ -18,6 +18,7 @@
 
 #include "MainFrame.h"
 #include "NorekDoc.h"
+#include "ProgressDlg.h"
 #include "RecentFileList.h"
 #include "WxPrompter.h"
 
@@ -28,10 +29,13 @@ class NorekApp : public wxApp {
 
   bool OnInit() override;
   int OnExit() override;
+  bool OnExceptionInMainLoop() override;
   void OnInitCmdLine(wxCmdLineParser& parser) override;
   bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
   CMainFrame* Frame() const { return frame_; }
+  // The progress dialog of long work.
+  ProgressDlg& Progress() { return progress_; }
   NorekDoc& Doc() { return doc_; }
   wxFileHistory& RecentFiles() { return *history_; }
 
@@ -48,6 +52,7 @@ class NorekApp : public wxApp {
   std::unique_ptr<wxConfigBase> config_;
   std::unique_ptr<RecentFileList> history_;
   WxPrompter prompter_;
+  ProgressDlg progress_;
   wxWeakRef<CMainFrame> frame_;  // null once the window is gone
   wxString startFile_;           // the database named on the command line
 };

@@ -11,22 +11,30 @@
 #include "HelpMgr.h"
 #include "OutcomeBox.h"
 #include "PairDialogLayout.h"
+#include "StartupSettings.h"
 #include "WxText.h"
 
 namespace {
 
-// One row of the capacity group: an unchecked check box, the capacity and
-// its unit, all disabled, and an empty note.
+// One row of the capacity group: the check box that lets the capacity be
+// typed, the capacity and its unit, and the note that tells why a typed
+// value is not taken.
 void AddCapacityRow(wxWindow* box, wxFlexGridSizer* grid, int checkId, const char* name, int editId,
-                    int value, const char* unit, int noteId) {
-  auto* check = new wxCheckBox(box, checkId, name);
-  check->Disable();
-  auto* edit = new wxTextCtrl(box, editId, wxString::Format("%i", value));
-  edit->Disable();
+                    const char* unit, int noteId, wxCheckBox*& check, wxTextCtrl*& edit,
+                    wxStaticText*& note) {
+  check = new wxCheckBox(box, checkId, name);
+  edit = new wxTextCtrl(box, editId, "");
+  note = new wxStaticText(box, noteId, "");
   grid->Add(check, 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(new wxStaticText(box, wxID_ANY, unit), 0, wxALIGN_CENTER_VERTICAL);
-  grid->Add(new wxStaticText(box, noteId, ""), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(note, 0, wxALIGN_CENTER_VERTICAL);
+}
+
+SettingsEdit::Side SideOf(int id) {
+  return id == settingsDlg::ID_VOCAB_CHECK || id == settingsDlg::ID_VOCAB_EDIT
+             ? SettingsEdit::Side::Vocabulary
+             : SettingsEdit::Side::Ternary;
 }
 
 }  // namespace
@@ -36,11 +44,13 @@ settingsDlg::settingsDlg(wxWindow* parent, Settings& record)
   auto* capacity = new wxStaticBoxSizer(wxVERTICAL, this, "Change dababase capacity");
   auto* grid = new wxFlexGridSizer(4, 6, 8);
   wxWindow* capacityBox = capacity->GetStaticBox();
-  AddCapacityRow(capacityBox, grid, ID_VOCAB_CHECK, "Vocabulary", ID_VOCAB_EDIT,
-                 edit_.VocabCapacity(), "pairs", ID_VOCAB_NOTE);
-  AddCapacityRow(capacityBox, grid, ID_TERNARY_CHECK, "Ternary base", ID_TERNARY_EDIT,
-                 edit_.TernaryCapacity(), "triplets", ID_TERNARY_NOTE);
+  AddCapacityRow(capacityBox, grid, ID_VOCAB_CHECK, "Vocabulary", ID_VOCAB_EDIT, "pairs",
+                 ID_VOCAB_NOTE, vocab_.change, vocab_.edit, vocab_.note);
+  AddCapacityRow(capacityBox, grid, ID_TERNARY_CHECK, "Ternary base", ID_TERNARY_EDIT, "triplets",
+                 ID_TERNARY_NOTE, ternary_.change, ternary_.edit, ternary_.note);
   capacity->Add(grid, 0, wxALL, 6);
+  fixed_ = new wxCheckBox(capacityBox, ID_FIXED_CHECK, "Keep these capacities fixed");
+  capacity->Add(fixed_, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
 
   auto* macro = new wxStaticBoxSizer(wxVERTICAL, this, "Startup macro");
   wxWindow* macroBox = macro->GetStaticBox();
@@ -70,11 +80,25 @@ settingsDlg::settingsDlg(wxWindow* parent, Settings& record)
   macroFile_->Bind(wxEVT_TEXT, &settingsDlg::OnMacroText, this);
   Bind(wxEVT_BUTTON, &settingsDlg::OnBrowse, this, ID_BROWSE);
   Bind(wxEVT_CHECKBOX, &settingsDlg::OnRunClicked, this, ID_RUN_CHECK);
+  Bind(wxEVT_CHECKBOX, &settingsDlg::OnChangeClicked, this, ID_VOCAB_CHECK);
+  Bind(wxEVT_CHECKBOX, &settingsDlg::OnChangeClicked, this, ID_TERNARY_CHECK);
+  Bind(wxEVT_CHECKBOX, &settingsDlg::OnFixedClicked, this, ID_FIXED_CHECK);
+  vocab_.edit->Bind(wxEVT_TEXT, &settingsDlg::OnCapacityText, this);
+  ternary_.edit->Bind(wxEVT_TEXT, &settingsDlg::OnCapacityText, this);
   Bind(wxEVT_BUTTON, &settingsDlg::OnOk, this, wxID_OK);
   Bind(wxEVT_BUTTON, &settingsDlg::OnHelp, this, wxID_HELP);
 }
 
 void settingsDlg::ShowState() {
+  for (SettingsEdit::Side side : {SettingsEdit::Side::Vocabulary, SettingsEdit::Side::Ternary}) {
+    const CapacityControls& c = side == SettingsEdit::Side::Vocabulary ? vocab_ : ternary_;
+    c.change->SetValue(edit_.Changing(side));
+    if (ToNorekString(c.edit->GetValue()) != edit_.CapacityText(side))
+      c.edit->ChangeValue(ToWxString(edit_.CapacityText(side)));
+    c.edit->Enable(edit_.Changing(side));
+    c.note->SetLabel(ToWxString(edit_.CapacityNote(side)));
+  }
+  fixed_->SetValue(edit_.FixedCapacities());
   if (ToNorekString(macroFile_->GetValue()) != edit_.MacroFile())
     macroFile_->ChangeValue(ToWxString(edit_.MacroFile()));
   runAtStartup_->SetValue(edit_.RunAtStartup());
@@ -99,12 +123,35 @@ void settingsDlg::OnRunClicked(wxCommandEvent&) {
   ShowState();
 }
 
+void settingsDlg::OnChangeClicked(wxCommandEvent& event) {
+  const SettingsEdit::Side side = SideOf(event.GetId());
+  edit_.ChangeClicked(side, event.IsChecked());
+  ShowState();
+  if (event.IsChecked())
+    (side == SettingsEdit::Side::Vocabulary ? vocab_ : ternary_).edit->SetFocus();
+}
+
+void settingsDlg::OnCapacityText(wxCommandEvent& event) {
+  const SettingsEdit::Side side = SideOf(event.GetId());
+  const CapacityControls& c = side == SettingsEdit::Side::Vocabulary ? vocab_ : ternary_;
+  edit_.CapacityTyped(side, ToNorekString(c.edit->GetValue()));
+  ShowState();
+}
+
+void settingsDlg::OnFixedClicked(wxCommandEvent&) {
+  edit_.FixedClicked(fixed_->GetValue());
+  ShowState();
+}
+
 void settingsDlg::OnOk(wxCommandEvent&) {
   const Outcome written = edit_.Commit(record_);
   if (!written.Succeeded()) {
     ShowOutcome(written);
     return;
   }
+  // The store follows the new capacities at once, not only at the next
+  // start.
+  ApplySettings(record_);
   EndModal(wxID_OK);
 }
 

@@ -1,11 +1,13 @@
 // settingsDlg: the modal dialog of the command "Settings...".
 //
-// Shows the capacities of the vocabulary and of the ternary base (disabled:
-// they cannot be changed here) and the startup macro, whose file and switch
-// the person can change. OK is enabled only after a change; it writes the
-// settings file and then the record. When the file cannot be written the
-// failure is shown and logged, the file and the record stay as they were
-// and the dialog stays open. Cancel changes nothing.
+// Shows the starting capacities of the vocabulary and of the ternary base
+// (each can be typed once its box is checked), "Keep these capacities
+// fixed", and the startup macro, whose file and switch the person can
+// change. OK is enabled only after a change and while the capacities typed
+// are taken; it writes the settings file and then the record, and gives the
+// store the capacities at once. When the file cannot be written the failure
+// is shown and logged, the file and the record stay as they were and the
+// dialog stays open. Cancel changes nothing.
 //
 // The record is not owned; it outlives the dialog. The state of the
 // controls is kept in a SettingsEdit.
@@ -17,6 +19,7 @@
 
 class wxButton;
 class wxCheckBox;
+class wxStaticText;
 class wxTextCtrl;
 
 class settingsDlg : public wxDialog {
@@ -29,6 +32,7 @@ class settingsDlg : public wxDialog {
     ID_TERNARY_CHECK = 1027,
     ID_VOCAB_NOTE = 1028,
     ID_TERNARY_NOTE = 1029,
+    ID_FIXED_CHECK = 1030,
     ID_BROWSE = 1008,
     ID_RUN_CHECK = 1033,
     ID_MACRO_EDIT = 1035,
@@ -40,6 +44,9 @@ class settingsDlg : public wxDialog {
   void OnMacroText(wxCommandEvent& event);
   void OnBrowse(wxCommandEvent& event);
   void OnRunClicked(wxCommandEvent& event);
+  void OnChangeClicked(wxCommandEvent& event);
+  void OnCapacityText(wxCommandEvent& event);
+  void OnFixedClicked(wxCommandEvent& event);
   void OnOk(wxCommandEvent& event);
   void OnHelp(wxCommandEvent& event);
   // Puts the state of `edit_` into the controls.
@@ -47,6 +54,15 @@ class settingsDlg : public wxDialog {
 
   Settings& record_;
   SettingsEdit edit_;
+  // The controls of each side of the capacity group.
+  struct CapacityControls {
+    wxCheckBox* change = nullptr;
+    wxTextCtrl* edit = nullptr;
+    wxStaticText* note = nullptr;
+  };
+  CapacityControls vocab_;
+  CapacityControls ternary_;
+  wxCheckBox* fixed_ = nullptr;
   wxTextCtrl* macroFile_ = nullptr;
   wxCheckBox* runAtStartup_ = nullptr;
   wxButton* ok_ = nullptr;

@@ -38,6 +38,9 @@ DESCRIPTION
     100 levels deep, and a line of a macro, a literal file, a table or
     standard input that holds a NUL character stops the run with its line
     number. Files may be pipes, such as /dev/stdin or <(command).
+    Work that lasts more than a second (opening, importing, saving, an
+    operator) shows how far it is on a line of standard error when that is
+    a terminal; the line is gone when the work ends.
 
 OPTIONS
     -e, --eval TEXT
@@ -75,11 +78,13 @@ OPTIONS
         143 or 129.
     --vocab-capacity N, --ternary-capacity N
         Capacities of the vocabulary (1 to 16000000 entries) and of the
-        ternary base (1 to 50000000 triples), kept fixed. Otherwise they
-        come from "norek_settings.txt" in the working directory (at most
-        250 each, fixed) or, without that file, start at 250 and double
-        whenever the store fills, as far as memory allows (the vocabulary
-        up to 16843008 entries).
+        ternary base (1 to 50000000 triples); either option keeps both
+        capacities fixed, and a full store stops the work. Otherwise the
+        store starts at the capacities of "norek_settings.txt" in the
+        working directory (250 each without that file) and doubles whenever
+        it fills, as far as memory allows (the vocabulary up to 16843008
+        entries), unless that file keeps them fixed (the program's
+        "Keep these capacities fixed").
     --format tsv|describe
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
@@ -100,7 +105,8 @@ OPTIONS
         Where the log goes (default "norek_log.txt"); '-' for standard
         error.
     -q, --quiet
-        Do not show information messages; errors are still shown.
+        Do not show information messages nor progress; errors are still
+        shown.
     -h, --help
         Show this manual.
     --version
@@ -114,7 +120,9 @@ EXIT STATUS
         (standard output included), or a database to be saved that
         another NorekDB process has open or that changed on disk during
         the run
-    3   a capacity was reached or an operator refused its operands
+    3   a capacity was reached, memory ran out ("Not enough memory:
+        '...' interrupted."; the store is kept as it was before that
+        command) or an operator refused its operands
     129, 130, 143
         ended by SIGHUP, SIGINT or SIGTERM; nothing was saved unless the
         save had finished
@@ -124,7 +132,7 @@ EXIT STATUS
 
 FILES
     norek_log.txt        the log, truncated at every start
-    norek_settings.txt   the capacities used by default
+    norek_settings.txt   the starting capacities, and whether they are fixed
     .NAME.ndb.lock       beside a locked database NAME.ndb: the lock, with
                          the process id of its holder; removed when the
                          lock is given up

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Settings.h"
+
 struct CliAction {
   enum class Kind { Eval, Macro, Import, Export, Convert, Purge, Dedupe, Balance, Dump };
   Kind kind;
@@ -31,11 +33,9 @@ struct CliOptions {
   bool version = false;
 };
 
-// The largest capacities the command line accepts. The vocabulary must stay
-// below the first packed token value; both bounds keep the arrays within a
-// few hundred megabytes.
-constexpr int maxCliVocabCapacity = 16000000;
-constexpr int maxCliTernaryCapacity = 50000000;
+// The largest capacities the command line accepts: those of the settings.
+constexpr int maxCliVocabCapacity = maxVocabCapacity;
+constexpr int maxCliTernaryCapacity = maxTernaryCapacity;
 // The largest --graph-limit: far past what a layout finishes in minutes.
 constexpr int maxCliGraphLimit = 1000000;
 

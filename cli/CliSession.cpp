@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Describe.h"
@@ -50,9 +51,11 @@ ExitStatus StatusOf(const Outcome& outcome) {
       return exitRefused;
     case Outcome::Kind::Capacity:
     case Outcome::Kind::OperatorRefusal:
+    case Outcome::Kind::Memory:
       return exitDBError;
     case Outcome::Kind::FileError:
     case Outcome::Kind::WriteError:
+    case Outcome::Kind::Cancelled:
       return exitUsage;
   }
   return exitUsage;
@@ -145,10 +148,53 @@ bool CliSession::Readable(const std::string& path, const char* what) {
 ExitStatus CliSession::OpenDatabase() {
   const String path = options_.database.c_str();
   if (!Readable(options_.database, "database")) return exitUsage;
-  return Present(document_.OpenDatabase(path));
+  try {
+    return Present(document_.OpenDatabase(path));
+  } catch (const std::bad_alloc&) {
+    return Present(ReportMemory("Open"));
+  }
 }
 
+namespace {
+
+// The command name a memory report gives for `kind`.
+const char* CommandName(CliAction::Kind kind) {
+  switch (kind) {
+    case CliAction::Kind::Eval:
+      return "Script";
+    case CliAction::Kind::Macro:
+      return "Run Macro";
+    case CliAction::Kind::Import:
+      return "Import";
+    case CliAction::Kind::Export:
+      return "Export";
+    case CliAction::Kind::Convert:
+      return "Convert";
+    case CliAction::Kind::Purge:
+      return "Purge";
+    case CliAction::Kind::Dedupe:
+      return "Purge duplicates";
+    case CliAction::Kind::Balance:
+      return "Balance";
+    case CliAction::Kind::Dump:
+      return "Dump";
+  }
+  return "";
+}
+
+}  // namespace
+
 ExitStatus CliSession::RunAction(const CliAction& action) {
+  // The commands report memory running out themselves, with the store as
+  // it was; what runs out around them (printing a result) ends up here.
+  try {
+    return RunActionUnguarded(action);
+  } catch (const std::bad_alloc&) {
+    return Present(ReportMemory(CommandName(action.kind)));
+  }
+}
+
+ExitStatus CliSession::RunActionUnguarded(const CliAction& action) {
   const String argument = action.argument.c_str();
   switch (action.kind) {
     case CliAction::Kind::Eval:
@@ -162,6 +208,7 @@ ExitStatus CliSession::RunAction(const CliAction& action) {
       return Present(document_.ImportText(argument));
     case CliAction::Kind::Export:
       if (document_.ExportText(argument)) return exitOk;
+      if (document_.writeError == notEnoughMemoryReason) return Present(ReportMemory("Export"));
       Complain("cannot write text file '" + argument + "': " + document_.writeError);
       return exitUsage;
     case CliAction::Kind::Convert: {
@@ -190,9 +237,12 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
   const Outcome evaluated = EvaluateScript(expr_, text.c_str());
   switch (evaluated.kind) {
     case Outcome::Kind::Ok:
-      if (expr_.current->lastCommand == 'U') {
-        hasResult_ = true;
+      if (expr_.current->lastCommand != 'U') return exitOk;
+      hasResult_ = true;
+      try {
         PrintResult();
+      } catch (const std::bad_alloc&) {
+        return Present(ReportMemory("Script"));
       }
       return exitOk;
     case Outcome::Kind::Refused:
@@ -278,6 +328,7 @@ ExitStatus CliSession::Save() {
     return exitUsage;
   }
   if (document_.SaveAs(SaveTarget().c_str())) return exitOk;
+  if (document_.writeError == notEnoughMemoryReason) return Present(ReportMemory("Save"));
   Complain("cannot write database '" + DatabaseFile(SaveTarget()) + "': " + document_.writeError);
   return exitUsage;
 }

@@ -29,7 +29,7 @@ enum ExitStatus {
   exitOk = 0,
   exitRefused = 1,  // a text was refused by the decoder
   exitUsage = 2,    // usage error, or a file that could not be read or written
-  exitDBError = 3,  // a capacity was reached or an operator refused its operands
+  exitDBError = 3,  // a capacity was reached, memory ran out or an operator refused its operands
 };
 
 class CliSession {
@@ -48,6 +48,7 @@ class CliSession {
   ExitStatus ClaimFile(bool interactive);
   ExitStatus OpenDatabase();
   ExitStatus RunAction(const CliAction& action);
+  ExitStatus RunActionUnguarded(const CliAction& action);
   ExitStatus Evaluate(const std::string& text);
   ExitStatus ReadStatements(std::istream& in);
   ExitStatus ReadStatementsInteractively();

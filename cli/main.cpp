@@ -18,6 +18,7 @@
 #include "Logfile.h"
 #include "Settings.h"
 #include "StartupSettings.h"
+#include "TerminalProgress.h"
 
 #ifndef NOREK_VERSION
 #error "NOREK_VERSION must be defined by the build"
@@ -58,27 +59,26 @@ int Run(int argc, char** argv, std::ostream& results) {
 
   logStream() << "Norek starting\n";
   RegisterAbstracts();
-  // Capacities named on the command line or in a settings file are kept
-  // exactly; without any, the store starts at the record's capacities and
-  // grows as it fills.
+  // The settings file's capacities are where the store starts; it grows
+  // past them unless the file keeps them fixed or a capacity is named on
+  // the command line, which keeps both fixed.
   Settings settings;
-  const bool growing =
-      !ReadSettings(settings) && options.vocabCapacity < 0 && options.ternaryCapacity < 0;
+  ReadSettings(settings);
+  if (options.vocabCapacity > 0 || options.ternaryCapacity > 0) settings.fixedCapacities = true;
   if (options.vocabCapacity > 0) settings.vocabCapacity = options.vocabCapacity;
   if (options.ternaryCapacity > 0) settings.ternaryCapacity = options.ternaryCapacity;
   PrintSettings(settings);
   ApplySettings(settings);
-  if (growing) {
-    env.SetGrowth(true);
-    logStream() << "...capacities grow as the store fills\n";
-  }
 
   const bool interactive = options.actions.empty() && isatty(STDIN_FILENO) != 0;
   // An interrupted run leaves neither its lock file nor a temporary file
   // behind, and exits with 128 + the signal.
   InterruptGuard interrupts;
+  TerminalProgress progress(std::cerr);
+  if (!options.quiet && isatty(STDERR_FILENO) != 0) SetProgressReporter(&progress);
   CliSession session(options, results, prompts);
   const ExitStatus status = session.Run(std::cin, interactive);
+  SetProgressReporter(nullptr);
   SetPrompter(nullptr);
   return status;
 }

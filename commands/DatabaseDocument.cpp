@@ -11,8 +11,10 @@
 #include "Environment.h"
 #include "Log.h"
 #include "MacroCommands.h"
+#include "Progress.h"
 #include "Prompter.h"
 #include "RegularFile.h"
+#include "StoreCheckpoint.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -46,11 +48,16 @@ String WhyNotRead(const String& path) {
   return env.openFault.Length() > 0 ? env.openFault : String("it is not a Norek database file");
 }
 
+// The reason a save or export the person stopped gives; its outcome shows
+// nothing.
+const char* const cancelledReason = "cancelled";
+
 String RelationCount(int n) { return String(n) + " concrete relations imported and ready to use."; }
 
 }  // namespace
 
 const char* const textFilter = "Text files (*.txt)|*.txt||";
+const char* const notEnoughMemoryReason = "not enough memory";
 
 bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
                 const char* filter, String& path) {
@@ -80,6 +87,7 @@ String DatabaseDocument::ProposedName(const char* ext) const {
 }
 
 bool DatabaseDocument::QuerySave() {
+  changesDropped_ = false;
   if (!dbChanged) return true;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
@@ -92,6 +100,7 @@ bool DatabaseDocument::QuerySave() {
     }
     case Prompter::Reply::No:
       dbChanged = false;
+      changesDropped_ = true;
       return true;
     default:
       return false;
@@ -141,15 +150,27 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
   if (regularFilesOnly && RefuseNotRegular("Norek file", path))
     return {Outcome::Kind::FileError, String()};
   if (!ClaimFile(path.SplitExt(false) + ".ndb", true)) return {};
-  env.Empty();
-  dbPath = path.SplitExt(false);
   bool opened = false;
+  // The store and the path change only once the file is read: a reached
+  // capacity, memory running out or Cancel leave the previous database,
+  // and with it the changes the save question was told to drop.
+  const bool dropped = changesDropped_;
+  changesDropped_ = false;
   try {
     std::ifstream in(static_cast<const char*>(path), std::ios::binary);
+    ProgressScope progress("Opening '" + path.SplitPath(false) + "'", ReadFraction(in));
     opened = env.Open(in);
   } catch (const DBError&) {
+    dbChanged = dbChanged || dropped;
     return ReportCapacity("Open");
+  } catch (const std::bad_alloc&) {
+    dbChanged = dbChanged || dropped;
+    return ReportMemory("Open");
+  } catch (const WorkCancelled&) {
+    dbChanged = dbChanged || dropped;
+    return ReportCancelled("Open");
   }
+  dbPath = path.SplitExt(false);
   if (opened) {
     logStream() << "Norek file '" << path << "' opened\n";
   } else {
@@ -177,7 +198,18 @@ void DatabaseDocument::OpenedByScript(const String& path) {
 
 bool DatabaseDocument::SaveToPath() {
   String file = dbPath + ".ndb";
-  const FileWriteResult r = env.SaveFile(file);
+  FileWriteResult r;
+  try {
+    const int units = env.vocab->count + env.ternary->count;
+    ProgressScope progress("Saving '" + file.SplitPath(false) + "'", [units] {
+      return units == 0 ? -1.0 : workMeter::Done() / double(units);
+    });
+    r = env.SaveFile(file);
+  } catch (const std::bad_alloc&) {
+    r.reason = notEnoughMemoryReason;
+  } catch (const WorkCancelled&) {
+    r.reason = cancelledReason;
+  }
   if (!r) {
     writeError = r.reason;
     logStream() << "Error saving Norek file '" << file << "': " << r.reason << '\n';
@@ -212,6 +244,8 @@ bool DatabaseDocument::MayOverwrite() {
 Outcome DatabaseDocument::SaveOutcome(bool saved, const String& file) const {
   // No reason: the person chose not to overwrite the file.
   if (!saved && writeError.Length() == 0) return {};
+  if (!saved && writeError == cancelledReason) return Cancelled();
+  if (!saved && writeError == notEnoughMemoryReason) return ReportMemory("Save");
   return Written(saved, "Norek file '" + file + "' could not be saved", writeError);
 }
 
@@ -270,11 +304,19 @@ Outcome DatabaseDocument::ImportText(const String& path) {
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
   const std::pair<int, int> sizeBefore = StoreSize();
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Importing '" + path.SplitPath(false) + "'", ReadFraction(in));
     env.ImportLiteral(in);
   } catch (const DBError&) {
     if (StoreSize() != sizeBefore) dbChanged = true;
     return ReportCapacity("Import");
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Import");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Import");
   }
   if (env.ternary->nulLine > 0) {
     if (StoreSize() != sizeBefore) dbChanged = true;
@@ -293,11 +335,24 @@ Outcome DatabaseDocument::FileExport() {
   if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
   if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
   const bool exported = ExportText(path);
+  if (!exported && writeError == cancelledReason) return Cancelled();
+  if (!exported && writeError == notEnoughMemoryReason) return ReportMemory("Export");
   return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  const FileWriteResult r = env.ExportFile(path);
+  FileWriteResult r;
+  try {
+    const int tuples = env.ternary->count;
+    ProgressScope progress("Exporting to '" + path.SplitPath(false) + "'", [tuples] {
+      return tuples == 0 ? -1.0 : workMeter::Done() / double(tuples);
+    });
+    r = env.ExportFile(path);
+  } catch (const std::bad_alloc&) {
+    r.reason = notEnoughMemoryReason;
+  } catch (const WorkCancelled&) {
+    r.reason = cancelledReason;
+  }
   if (!r) {
     writeError = r.reason;
     logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';

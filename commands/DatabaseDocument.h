@@ -28,6 +28,9 @@
 #include "String.h"
 #include "TableConversion.h"
 
+// The writeError of a save or export that ran out of memory.
+extern const char* const notEnoughMemoryReason;
+
 // The filter of the file choices for text files.
 extern const char* const textFilter;
 
@@ -102,7 +105,10 @@ class DatabaseDocument {
   // imported and ready to use.", with kind Ok, or FileError when the file
   // could not be opened or was not sound, which is first shown in an error
   // box naming the file and why; a reached capacity as
-  // ReportCapacity("Open").
+  // ReportCapacity("Open"); ReportMemory("Open") when memory runs out,
+  // Cancelled when the person stopped it. In these three cases the store,
+  // dbPath and the title stay as they were, and so do the unsaved changes,
+  // also when the save question before was answered No.
   Outcome OpenDatabase(const String& path);
   // Adds the literal file at `path` to the store; the message tells how
   // many relations it added (kind Ok, or FileError when the file could not
@@ -132,6 +138,9 @@ class DatabaseDocument {
   String writeError;
 
  private:
+  // The last save question was answered No: the changes it dropped are
+  // still in the store until an open replaces it.
+  bool changesDropped_ = false;
   // Clears dbChanged only when the file was written.
   bool SaveToPath();
   // Whether the claimed file may be written now: its lock is held (taken

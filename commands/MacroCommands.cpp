@@ -1,17 +1,29 @@
 #include "MacroCommands.h"
 
+#include <new>
+
 #include "DBErrorCodes.h"
 #include "Expr.h"
 #include "Log.h"
 #include "Macro.h"
+#include "Progress.h"
+#include "StoreCheckpoint.h"
 
 Outcome RunMacro(const String& path, String* openedDatabase) {
   String errorText;
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Running macro '" + path.SplitPath(false) + "'");
     if (!RunOutermostMacro(path, errorText, openedDatabase))
       return {Outcome::Kind::FileError, String()};
   } catch (const DBError&) {
     return ReportCapacity("Run Macro");
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Run Macro");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Run Macro");
   }
   const bool refused = errorText.Length() > 0;
   String message = refused ? "Error decoding " + errorText
@@ -26,16 +38,35 @@ Outcome ReportCapacity(const String& what) {
   return {Outcome::Kind::Capacity, message};
 }
 
+Outcome ReportMemory(const String& what) {
+  String message = "Not enough memory: '" + what + "' interrupted.";
+  logStream() << message << '\n';
+  return {Outcome::Kind::Memory, message};
+}
+
+Outcome ReportCancelled(const String& what) {
+  logStream() << "'" << what << "' cancelled\n";
+  return Cancelled();
+}
+
 Outcome EvaluateScript(Expr& expr, const String& text) {
   String s = text + ";";
   logStream() << "Decoding string '" << s << "'\n";
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Evaluating '" + Abbreviated(text) + "'");
     expr.Scan(s);
   } catch (const DBError& e) {
     const char* shown = DBErrorText(e.code);
     if (shown == nullptr) return ReportCapacity("Script");
     logStream() << shown << '\n';
     return {Outcome::Kind::OperatorRefusal, shown};
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Script");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Script");
   }
   if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
   return {Outcome::Kind::Refused, "Error decoding " + expr.Refusal()};

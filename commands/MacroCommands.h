@@ -21,6 +21,12 @@ Outcome RunMacro(const String& path, String* openedDatabase = nullptr);
 // Logs "Database capacity has been reached. '" + `what` + "' interrupted."
 // and answers it as a Capacity outcome.
 Outcome ReportCapacity(const String& what);
+// Logs "Not enough memory: '" + `what` + "' interrupted." and answers it as
+// a Memory outcome. For a std::bad_alloc caught where the command `what`
+// catches DBError, after the store was put back as the command found it.
+Outcome ReportMemory(const String& what);
+// Logs "'" + `what` + "' cancelled" and answers Cancelled().
+Outcome ReportCancelled(const String& what);
 
 // The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
 // Refused: "Error decoding " and Expr::Refusal. A DBError is caught: a reached

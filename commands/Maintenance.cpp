@@ -4,12 +4,16 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <new>
 #include <set>
 #include <vector>
 
 #include "Environment.h"
 #include "Group.h"
 #include "Log.h"
+#include "MacroCommands.h"
+#include "Progress.h"
+#include "StoreCheckpoint.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ int EliminateUnusedGroups() {
   std::map<long long, bool> unused;
   std::vector<bool> groupRel(base.count);
   for (int i = 0; i < base.count; ++i) {
+    workMeter::Tick();
     const tuple& t = base.items[i];
     groupRel[i] = IsGroupToken(t.rel);
     if (groupRel[i] && IsGroupToken(t.left)) unused[GroupNumber(t.left)] = true;
@@ -52,7 +57,8 @@ int EliminateUnusedGroups() {
   }
   for (int i = 0; i < base.count; ++i) {
     tuple& t = base.items[i];
-    if (groupRel[i] && IsGroupToken(t.left) && unused.at(GroupNumber(t.left))) t = tuple{};
+    if (groupRel[i] && IsGroupToken(t.left) && unused.at(GroupNumber(t.left)))
+      base.Overwrite(i, tuple{});
   }
   int eliminated = 0;
   for (const auto& entry : unused) eliminated += entry.second ? 1 : 0;
@@ -65,24 +71,48 @@ int MarkDuplicates(Ternary& ternary) {
   std::set<std::array<std::uint32_t, 3>> seen;
   int marked = 0;
   for (int i = 0; i < ternary.count; ++i) {
-    tuple& t = ternary.items[i];
+    workMeter::Tick();
+    const tuple& t = ternary.items[i];
     if (t.rel.value == 0) continue;
     auto known = isGroupName.find(t.rel.value);
     if (known == isGroupName.end())
       known = isGroupName.emplace(t.rel.value, IsGroupToken(t.rel)).first;
     if (known->second) continue;
     if (!seen.insert({t.rel.value, t.left.value, t.right.value}).second) {
-      t = tuple{};
+      ternary.Overwrite(i, tuple{});
       ++marked;
     }
   }
   return marked;
 }
 
-Outcome PurgeCommand() {
+namespace {
+
+// Runs the maintenance command `what` under a progress report of `doing`.
+// Memory running out and Cancel put back what the checkpoint can (see
+// StoreCheckpoint) and answer ReportMemory or ReportCancelled.
+template <class Work>
+Outcome Maintain(const char* what, const char* doing, Work work) {
+  StoreCheckpoint checkpoint;
+  try {
+    ProgressScope progress(doing);
+    return work();
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory(what);
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled(what);
+  }
+}
+
+Outcome Purge() {
   const int vocabBefore = env.vocab->count;
   const int ternaryBefore = env.ternary->count;
   EliminateUnusedGroups();
+  // Compaction moves tuples and entries in place (and does not tick): from
+  // here on a checkpoint cannot put the store back.
+  ++env.replacements;
   Degas(*env.ternary);
   CompressVocab(*env.vocab, *env.ternary);
   const int vocabAfter = env.vocab->count;
@@ -96,7 +126,7 @@ Outcome PurgeCommand() {
               String(ternaryAfter)};
 }
 
-Outcome BalanceCommand() {
+Outcome Balance() {
   Vocab& vocab = *env.vocab;
   if (!vocab.tree) return {};
   const int before = vocab.TreeLevels();
@@ -109,9 +139,19 @@ Outcome BalanceCommand() {
                                  " (theoretical minimum " + String(minimum) + ")."};
 }
 
-Outcome PurgeDuplicatesCommand() {
+Outcome PurgeDuplicates() {
   String text = "Ternary base has marked " + String(MarkDuplicates(*env.ternary)) +
                 " duplicate tuples for deletion.";
   logStream() << text << '\n';
   return {Outcome::Kind::Ok, text};
+}
+
+}  // namespace
+
+Outcome PurgeCommand() { return Maintain("Purge", "Purging the store", Purge); }
+
+Outcome BalanceCommand() { return Maintain("Balance", "Balancing the vocabulary", Balance); }
+
+Outcome PurgeDuplicatesCommand() {
+  return Maintain("Purge duplicates", "Marking duplicate tuples", PurgeDuplicates);
 }

@@ -17,6 +17,8 @@ struct Outcome {
     OperatorRefusal,  // an operator refused its operands; its DBError text
     FileError,        // a file could not be read
     WriteError,       // a file could not be written; the message names it and why
+    Memory,           // memory ran out; the work stopped, the store as it was
+    Cancelled,        // the person stopped the work; the store as it was, no message
   };
 
   Kind kind = Kind::Ok;
@@ -27,7 +29,8 @@ struct Outcome {
   // write, which is shown as an error; every other message is shown as
   // information.
   bool IsError() const {
-    return kind == Kind::Capacity || kind == Kind::OperatorRefusal || kind == Kind::WriteError;
+    return kind == Kind::Capacity || kind == Kind::OperatorRefusal || kind == Kind::WriteError ||
+           kind == Kind::Memory;
   }
 };
 

@@ -1,12 +1,22 @@
 #include "StartupSettings.h"
 
+#include <new>
+
 #include "Environment.h"
+#include "Log.h"
 #include "MacroCommands.h"
 #include "RegularFile.h"
 
 void ApplySettings(const Settings& s) {
-  if (s.vocabCapacity >= 0) env.vocab->SetCapacity(s.vocabCapacity);
-  if (s.ternaryCapacity >= 0) env.ternary->SetCapacity(s.ternaryCapacity);
+  try {
+    env.SetCapacities(s.vocabCapacity, s.ternaryCapacity);
+  } catch (const std::bad_alloc&) {
+    logStream() << "Not enough memory for the capacities " << s.vocabCapacity << " and "
+                << s.ternaryCapacity << ", the store keeps " << env.vocab->capacity << " and "
+                << env.ternary->capacity << '\n';
+  }
+  env.SetGrowth(!s.fixedCapacities);
+  if (!s.fixedCapacities) logStream() << "...capacities grow as the store fills\n";
 }
 
 Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database) {

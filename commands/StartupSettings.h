@@ -6,9 +6,12 @@
 #include "Outcome.h"
 #include "Settings.h"
 
-// Gives the store's arrays the record's capacities. An array that holds
-// more elements than its new capacity, and a negative capacity, leave it
-// unchanged.
+// Gives the store's arrays the record's capacities as starting capacities
+// and lets them grow past them unless the record keeps them fixed; growth
+// is logged as "...capacities grow as the store fills". An array that
+// holds more elements than its new capacity, and a negative capacity,
+// leave it unchanged; so does a capacity for which memory cannot be had
+// (logged).
 void ApplySettings(const Settings& s);
 
 // Runs the startup macro with RunMacro when the switch is on and answers

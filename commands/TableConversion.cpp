@@ -2,12 +2,15 @@
 
 #include <fstream>
 #include <string>
+#include <new>
 
 #include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "Log.h"
 #include "MacroCommands.h"
+#include "Progress.h"
+#include "StoreCheckpoint.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ int ConvertTable(std::istream& in, const List<String>& names) {
   std::string line;
   long number = 0;
   while (in.good() && ReadTableLine(in, line, ++number)) {
+    workMeter::Tick();
     token key{};
     List<token>::Iter column(relations);
     bool stop = false;
@@ -113,12 +117,20 @@ Outcome ConvertTableFile(const String& path, int& count, const NameColumns& name
     in.clear();
     in.seekg(0);
   }
+  StoreCheckpoint checkpoint;
   try {
+    ProgressScope progress("Converting '" + path.SplitPath(false) + "'", ReadFraction(in));
     count = ConvertTable(in, names);
   } catch (const DBError&) {
     return ReportCapacity("Convert");
   } catch (const TableLineWithNul& nul) {
     return refuseNul(includeFirstRow ? nul.line : nul.line + 1);
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    return ReportMemory("Convert");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    return ReportCancelled("Convert");
   }
   const String text = String(count) + " concrete relations imported from table.";
   logStream() << "... " << text << '\n';

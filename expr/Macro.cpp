@@ -10,6 +10,7 @@
 
 #include "Expr.h"
 #include "Log.h"
+#include "WorkMeter.h"
 #include "memFile.h"
 
 namespace {
@@ -63,6 +64,7 @@ String RunMacroFile(memFile& file, String* openedDatabase) {
   long number = 0;
   // Every line is read whole, the last one also without its line end.
   while (std::getline(file, line)) {
+    workMeter::Tick();
     ++number;
     if (line.find('\0') != std::string::npos) {
       const String refusal = NulInLine(number, "'" + file.Name() + "'");

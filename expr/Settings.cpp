@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <istream>
+#include <string>
 
 #include "Log.h"
 
@@ -35,9 +36,36 @@ bool ReadNumber(std::istream& is, long long& value) {
   return true;
 }
 
-// Takes a capacity read from the file: negative values are not taken.
-void TakeCapacity(long long value, int& capacity) {
-  if (value >= 0) capacity = static_cast<int>(std::min<long long>(value, maxSettingsCapacity));
+// Takes the capacity `name` read from the file at `path` (`read` false:
+// there was no number): a value above `max` becomes `max`; 0, a negative
+// value and no number give defaultCapacity. Logs what was not taken.
+void TakeCapacity(bool read, long long value, const char* name, int max, const char* path,
+                  int& capacity) {
+  if (read && value > 0) {
+    capacity = static_cast<int>(std::min<long long>(value, max));
+    if (value > max)
+      logStream() << "Settings file '" << path << "': " << name << " capacity " << value
+                  << " not taken, the largest, " << max << ", used instead\n";
+    return;
+  }
+  capacity = defaultCapacity;
+  logStream() << "Settings file '" << path << "': " << name << " capacity ";
+  if (read)
+    logStream() << value;
+  else
+    logStream() << "missing or unreadable";
+  logStream() << " not taken, the default starting capacity " << defaultCapacity
+              << " used instead\n";
+}
+
+// Whether what follows the macro path is the fixed mark.
+bool FixedMarkFollows(std::istream& in) {
+  if (in.fail()) return false;
+  in >> std::ws;
+  std::string line;
+  std::getline(in, line);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line == fixedCapacitiesMark;
 }
 
 }  // namespace
@@ -46,22 +74,21 @@ bool ReadSettings(Settings& s, const char* path) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in.is_open()) return false;
   long long value = 0;
-  if (ReadNumber(in, value)) {
-    TakeCapacity(value, s.vocabCapacity);
-    if (ReadNumber(in, value)) {
-      TakeCapacity(value, s.ternaryCapacity);
-      if (ReadNumber(in, value)) {
-        if (value == 0 || value == 1) {
-          s.runStartupMacro = value == 1;
-        } else {
-          in.setstate(std::ios::failbit);
-        }
-      }
+  bool read = ReadNumber(in, value);
+  TakeCapacity(read, value, "vocabulary", maxVocabCapacity, path, s.vocabCapacity);
+  if (read) read = ReadNumber(in, value);
+  TakeCapacity(read, value, "ternary base", maxTernaryCapacity, path, s.ternaryCapacity);
+  if (read && ReadNumber(in, value)) {
+    if (value == 0 || value == 1) {
+      s.runStartupMacro = value == 1;
+    } else {
+      in.setstate(std::ios::failbit);
     }
   }
   String macro = ReadString(in);
   // A path cut short by the end of the file is broken as well.
   s.startupMacro = in.fail() ? String() : macro;
+  s.fixedCapacities = FixedMarkFollows(in);
   return true;
 }
 
@@ -78,6 +105,7 @@ FileWriteResult WriteSettings(const Settings& s, const char* path) {
     out << s.vocabCapacity << ' ' << s.ternaryCapacity << ' ' << (s.runStartupMacro ? 1 : 0)
         << '\n';
     s.startupMacro.Write(out);
+    if (s.fixedCapacities) out << '\n' << fixedCapacitiesMark << '\n';
   });
   if (!r) logStream() << "Error writing settings file '" << path << "': " << r.reason << '\n';
   return r;

@@ -6,8 +6,8 @@
 // `full` records that an append met a full array; emptying the array
 // (count = 0) and SetCapacity clear it. Appending to a full array throws
 // DBError 1 and keeps the elements; a growable array first doubles its
-// storage (keeping the elements and their order) and throws only when it
-// is at MaxCapacity() or memory runs out. Derived arrays give the section
+// storage (keeping the elements and their order) and throws DBError 1 only
+// at MaxCapacity(), std::bad_alloc when memory runs out. Derived arrays give the section
 // name and the element format of a database file by overriding the hooks.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "DBError.h"
+#include "WorkMeter.h"
 
 template <class T>
 class tarr {
@@ -65,7 +66,8 @@ class tarr {
   // that lacks room: its capacity doubles until they fit (starting from one
   // slot, stopping at MaxCapacity()), so a run of appends costs O(1) each,
   // amortised. Answers false, leaving the array as it was, when they cannot
-  // fit or the allocation fails.
+  // fit; std::bad_alloc, when the larger storage cannot be had, leaves it as
+  // it was too, and reaches the command, which reports the memory.
   bool MakeRoom(long long more = 1) {
     if (more <= static_cast<long long>(capacity) - count) return true;
     const long long needed = count + more;
@@ -73,11 +75,7 @@ class tarr {
     long long n = capacity > 0 ? capacity : 1;
     while (n < needed) n *= 2;
     if (n > MaxCapacity()) n = MaxCapacity();
-    try {
-      Reallocate(static_cast<int>(n));
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
+    Reallocate(static_cast<int>(n));
     return true;
   }
 
@@ -109,6 +107,7 @@ class tarr {
     is >> word;
     if (word != Name()) return false;
     while (is.good()) {
+      workMeter::Tick();
       T* e = ReadElem(is);
       if (is.fail()) break;
       Append(*e);

@@ -45,7 +45,7 @@ void Concrete::Assign(const Exec& source) {
     throw DBError{1};
   }
   for (int i = 0; i < base.count; ++i) {
-    if (base.items[i].rel == name) base.items[i] = tuple{};
+    if (base.items[i].rel == name) base.Overwrite(i, tuple{});
   }
   for (const tuple& t : fresh) base.Append(t);
 }

@@ -170,6 +170,7 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
     return result;
   }
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
+    workMeter::Tick();
     const bool leftIsGroup = IsGroupToken(c->left);
     if (index && !IsGroupToken(c->right)) {
       const LeftIndex::Run run = index->Find(c->right);

@@ -9,6 +9,7 @@
 #include "Exec.h"
 #include "PairList.h"
 #include "Tempo.h"
+#include "WorkMeter.h"
 
 class ResultPairs {
  public:
@@ -16,6 +17,7 @@ class ResultPairs {
 
   // As Tempo::AddPair: pairs with nullToken on a side are ignored.
   void Add(const tpair& p) {
+    workMeter::Tick();
     if (p.first == nullToken || p.second == nullToken) return;
     added_.push_back(p);
   }

@@ -1,5 +1,6 @@
 #include "Environment.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "Log.h"
@@ -9,35 +10,59 @@ Environment env(250, 250, true);
 
 Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
     : vocab(std::make_unique<Vocab>(vocabCapacity, withTree)),
-      ternary(std::make_unique<Ternary>(ternaryCapacity, vocab.get())) {}
+      ternary(std::make_unique<Ternary>(ternaryCapacity, vocab.get())),
+      startVocabCapacity_(vocabCapacity),
+      startTernaryCapacity_(ternaryCapacity) {}
 
 bool Environment::Open(std::istream& is) {
-  Empty();
-  openFault = String();
-  // Each section tells where it was unsound or cut short; a section this
-  // file does not reach must not tell of an earlier file.
-  vocab->unsoundAt = vocab->truncatedAt = -1;
-  ternary->unsoundAt = ternary->truncatedAt = -1;
-  if (!vocab->Import(is)) {
+  logStream() << "Norek environment emptied\n";
+  // The file is read beside the current store, which stays untouched until
+  // the reading is over.
+  // Arrays that grew, or that hold more than the capacities set last, do
+  // not carry their size over to the new database.
+  auto newVocab = std::make_unique<Vocab>(std::min(startVocabCapacity_, vocab->capacity),
+                                          vocab->tree != nullptr);
+  auto newTernary =
+      std::make_unique<Ternary>(std::min(startTernaryCapacity_, ternary->capacity), newVocab.get());
+  newVocab->growable = vocab->growable;
+  newTernary->growable = ternary->growable;
+  newVocab->generation = vocab->generation + 1;
+  String fault;
+  bool read = false;
+  if (!newVocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
-    openFault = SectionFault(vocab->Name(), "entry", vocab->unsoundAt, vocab->truncatedAt).c_str();
-    return false;
-  }
-  if (!ternary->Import(is)) {
+    fault =
+        SectionFault(newVocab->Name(), "entry", newVocab->unsoundAt, newVocab->truncatedAt).c_str();
+  } else if (!newTernary->Import(is)) {
     logStream() << "Error opening ternary base\n";
-    openFault =
-        SectionFault(ternary->Name(), "tuple", ternary->unsoundAt, ternary->truncatedAt).c_str();
-    return false;
+    fault =
+        SectionFault(newTernary->Name(), "tuple", newTernary->unsoundAt, newTernary->truncatedAt)
+            .c_str();
+  } else {
+    read = true;
   }
-  logStream() << "Norek environment opened with " << ternary->count << " tuples\n";
-  return true;
+  // Nothing below throws: the new store takes the old one's place whole.
+  ternary.swap(newTernary);
+  vocab.swap(newVocab);
+  newTernary.reset();
+  newVocab.reset();
+  openFault = fault;
+  ++replacements;
+  if (read) logStream() << "Norek environment opened with " << ternary->count << " tuples\n";
+  return read;
 }
 
 void Environment::WriteDatabase(std::ostream& os) const {
   os << vocab->Name() << '\n';
-  for (int i = 0; i < vocab->count; ++i) vocab->WriteElem(os, vocab->items[i]);
+  for (int i = 0; i < vocab->count; ++i) {
+    workMeter::Tick();
+    vocab->WriteElem(os, vocab->items[i]);
+  }
   os << '\n' << ternary->Name() << '\n';
-  for (int i = 0; i < ternary->count; ++i) ternary->WriteElem(os, ternary->items[i]);
+  for (int i = 0; i < ternary->count; ++i) {
+    workMeter::Tick();
+    ternary->WriteElem(os, ternary->items[i]);
+  }
   os << '\n';
 }
 
@@ -63,6 +88,7 @@ bool Environment::ImportLiteral(std::istream& is) {
 }
 
 void Environment::Empty() {
+  ++replacements;
   ternary->count = 0;
   ternary->full = false;
   vocab->Empty();
@@ -85,6 +111,17 @@ void Environment::Dump(std::ostream& os) const {
 void Environment::SetGrowth(bool on) {
   vocab->growable = on;
   ternary->growable = on;
+}
+
+void Environment::SetCapacities(int vocabCapacity, int ternaryCapacity) {
+  if (vocabCapacity >= 0) {
+    startVocabCapacity_ = vocabCapacity;
+    vocab->SetCapacity(vocabCapacity);
+  }
+  if (ternaryCapacity >= 0) {
+    startTernaryCapacity_ = ternaryCapacity;
+    ternary->SetCapacity(ternaryCapacity);
+  }
 }
 
 int Environment::RelationCount() const {

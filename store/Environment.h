@@ -24,10 +24,14 @@ class Environment {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
 
-  // Empties the store and reads a database file. False (logged, and the
-  // place of a damaged section kept in openFault) when a section is
-  // missing, unsound or cut short; what was read soundly stays. DBError 1 propagates
-  // when an array fills up.
+  // Reads a database file into a store of its own and, unless that throws,
+  // puts it in place of the current one. False (logged, and the place of a
+  // damaged section kept in openFault) when a section is missing, unsound
+  // or cut short; what was read soundly is then in place. An exception
+  // (DBError 1 when an array of fixed capacity fills up, std::bad_alloc,
+  // WorkCancelled) leaves the store as it was. The new arrays start at the
+  // starting capacities (at most the current ones) and grow, or not, as
+  // the current ones do. The vocabulary starts a new generation.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;
@@ -50,6 +54,13 @@ class Environment {
   // full, up to their largest capacities. Off (as constructed): their
   // capacities are fixed and a full array refuses the append.
   void SetGrowth(bool on);
+  // Sets the starting capacities and gives them to both arrays (an array
+  // that holds more keeps its size; a negative value changes nothing).
+  void SetCapacities(int vocabCapacity, int ternaryCapacity);
+  // Counts the times the store's contents were replaced (Open), dropped
+  // (Empty) or compacted in place (store maintenance raises it): a
+  // checkpoint taken before such a change cannot be restored.
+  unsigned replacements = 0;
 
   // Declared in this order so that the ternary base goes before the
   // vocabulary it points into.
@@ -64,6 +75,10 @@ class Environment {
  private:
   // The database file's text, without logging.
   void WriteDatabase(std::ostream& os) const;
+
+  // What new arrays start with: the capacities set last.
+  int startVocabCapacity_;
+  int startTernaryCapacity_;
 };
 
 // The program's store: capacities 250 and 250, search tree on.

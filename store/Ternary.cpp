@@ -82,6 +82,11 @@ struct LiteralLine {
 
 }  // namespace
 
+void Ternary::Overwrite(int i, const tuple& t) {
+  if (journal != nullptr) journal->emplace_back(i, items[i]);
+  items[i] = t;
+}
+
 bool Ternary::ImportLiteral(std::istream& is, char sep) {
   // One line is read ahead, and what its words will look up first is
   // fetched while the line before is stored: with a large vocabulary
@@ -104,6 +109,7 @@ bool Ternary::ImportLiteral(std::istream& is, char sep) {
     if (more && !ahead.holdsNul) {
       for (int i = 0; i < ahead.count; ++i) vocab->Prefetch(ahead.fields[i]);
     }
+    workMeter::Tick();
     token words[3];
     for (int i = 0; i < line.count; ++i) {
       words[i] = vocab->Encode(line.fields[i]);
@@ -118,6 +124,7 @@ bool Ternary::ImportLiteral(std::istream& is, char sep) {
 
 void Ternary::ExportLiteral(std::ostream& os) const {
   for (int i = 0; i < count; ++i) {
+    workMeter::Tick();
     const tuple& t = items[i];
     os << vocab->Decode(t.rel) << '\t' << vocab->Decode(t.left) << '\t' << vocab->Decode(t.right)
        << '\n';

@@ -8,6 +8,8 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "Array.h"
 #include "Token.h"
@@ -47,7 +49,15 @@ class Ternary : public tarr<tuple> {
   // One line per tuple: the decoded words separated by tabs.
   void ExportLiteral(std::ostream& os) const;
 
+  // Replaces tuple `i` (< count) by `t`, noting the old tuple in `journal`
+  // when there is one. Every change of a stored tuple other than an
+  // append goes through here while a command may have to be undone.
+  void Overwrite(int i, const tuple& t);
+
   Vocab* vocab;  // not owned
+  // Where Overwrite notes (index, old tuple), in order; null: nowhere. Set
+  // by StoreCheckpoint.
+  std::vector<std::pair<int, tuple>>* journal = nullptr;
 
   // Index at which the last section read stopped at an unsound tuple, or -1.
   int unsoundAt = -1;

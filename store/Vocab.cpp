@@ -346,6 +346,20 @@ bool Vocab::SetCapacity(int n) {
   return true;
 }
 
+void Vocab::DropEntriesFrom(int n) {
+  if (n < 0 || n >= count) return;
+  count = n;
+  full = false;
+  NewGeneration();
+  if (tree) {
+    BuildTree();
+    return;
+  }
+  index_.Clear();
+  index_.Reserve(count);
+  for (int i = 0; i < count; ++i) index_.Add(items.get(), i);
+}
+
 void Vocab::Empty() {
   count = 0;
   full = false;

@@ -134,6 +134,10 @@ class Vocab : public tarr<tpair> {
   // Drops every entry: count 0, `full` cleared, a new empty tree if there
   // was one, a new generation. The storage is kept.
   void Empty();
+  // Drops the entries from index `n` on (n < count; nothing otherwise),
+  // rebuilds the index and the tree over the rest and starts a new
+  // generation. Undoes the appends of a command that did not finish.
+  void DropEntriesFrom(int n);
   // Starts a new generation: references made before may no longer name the
   // words they named (entries were dropped or renumbered).
   void NewGeneration() { ++generation; }

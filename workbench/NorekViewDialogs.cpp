@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -15,10 +16,13 @@
 #include "DBErrorCodes.h"
 #include "ErrorReport.h"
 #include "GroupCallout.h"
+#include "MacroCommands.h"
 #include "NorekView.h"
 #include "OperDlg.h"
 #include "OperandDlg.h"
 #include "Operators.h"
+#include "OutcomeBox.h"
+#include "Progress.h"
 #include "Prompter.h"
 #include "ScriptLink.h"
 #include "SlotSearch.h"
@@ -220,7 +224,14 @@ void NorekView::ApplyOperator(int op, bool invert) {
   // built-in "entry") may replace what its dialog holds meanwhile.
   const std::unique_ptr<Exec> left = leftRel->relation->Clone();
   const std::unique_ptr<Exec> right = rightRel->relation->Clone();
+  static const char* const operatorNames[] = {"Composition", "Double composition", "Union",
+                                              "Intersection", "Difference"};
+  const char* name = op >= 0 && op < 5 ? operatorNames[op] : "Apply";
   try {
+    // An operator stores nothing: stopped or out of memory, it shows no
+    // result and leaves the store as it was.
+    ProgressScope progress(String(name) + " of '" + Abbreviated(left->Name()) + "' and '" +
+                           Abbreviated(right->Name()) + "'");
     switch (op) {
       case 0:
         if (right->Kind() > kindFunction) throw DBError{dberror::kNoAccessorComposition};
@@ -248,6 +259,10 @@ void NorekView::ApplyOperator(int op, bool invert) {
     }
   } catch (const DBError& e) {
     ReportOperatorError(e);
+  } catch (const std::bad_alloc&) {
+    ShowOutcome(ReportMemory(name));
+  } catch (const WorkCancelled&) {
+    ReportCancelled(name);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <new>
 
 #include "DBError.h"
 #include "EntryDlg.h"
@@ -17,6 +18,8 @@
 #include "HelpMgr.h"
 #include "PairListModel.h"
 #include "Prompter.h"
+#include "MacroCommands.h"
+#include "OutcomeBox.h"
 #include "RelsaveDlg.h"
 #include "SlotSearch.h"
 #include "UserMessages.h"
@@ -354,6 +357,10 @@ void OperandDlg::Guarded(const char* what, Action action) {
     action();
   } catch (const DBError& e) {
     ReportActionError(e, what);
+    model.Refresh();
+    PostOperandChanged();
+  } catch (const std::bad_alloc&) {
+    ShowOutcome(ReportMemory(what));
     model.Refresh();
     PostOperandChanged();
   }

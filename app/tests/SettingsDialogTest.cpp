@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -12,6 +13,8 @@
 
 #include "AppFixture.h"
 #include "Commands.h"
+#include "Environment.h"
+#include "StartupSettings.h"
 #include "settingsDlg.h"
 
 namespace {
@@ -48,7 +51,7 @@ class SettingsDialogTest : public AppFixture {
   wxFrame* frame_;
 };
 
-TEST_F(SettingsDialogTest, DefaultsShowDisabledCapacitiesAndNoOk) {
+TEST_F(SettingsDialogTest, DefaultsShowCapacitiesToChangeAndNoOk) {
   Settings record;
   Run(record, [](settingsDlg& d) {
     EXPECT_EQ(d.GetTitle(), "Settings");
@@ -58,8 +61,11 @@ TEST_F(SettingsDialogTest, DefaultsShowDisabledCapacitiesAndNoOk) {
     }
     for (int id : {settingsDlg::ID_VOCAB_CHECK, settingsDlg::ID_TERNARY_CHECK}) {
       EXPECT_FALSE(Control<wxCheckBox>(d, id).GetValue());
-      EXPECT_FALSE(Control<wxCheckBox>(d, id).IsEnabled());
+      EXPECT_TRUE(Control<wxCheckBox>(d, id).IsEnabled());
     }
+    EXPECT_EQ(Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).GetLabel(),
+              "Keep these capacities fixed");
+    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).GetValue());
     EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "");
     EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
     EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
@@ -145,6 +151,35 @@ TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
   EXPECT_STREQ(record.startupMacro, "");
   EXPECT_NE(Log().find("Error writing settings file 'norek_settings.txt': Is a directory\n"),
             std::string::npos);
+}
+
+// The capacities are typed once their box is checked; a value out of range
+// is named in its note and keeps OK off; OK writes them with the fixed
+// mark and gives them to the store at once.
+TEST_F(SettingsDialogTest, CapacitiesTypedAndFixedAreWrittenAndApplied) {
+  Settings record;
+  const int ended = Run(record, [](settingsDlg& d) {
+    Control<wxCheckBox>(d, settingsDlg::ID_TERNARY_CHECK).SetValue(true);
+    Press(d, settingsDlg::ID_TERNARY_CHECK);
+    auto& ternary = Control<wxTextCtrl>(d, settingsDlg::ID_TERNARY_EDIT);
+    EXPECT_TRUE(ternary.IsEnabled());
+    ternary.SetValue("0");
+    EXPECT_EQ(Control<wxStaticText>(d, settingsDlg::ID_TERNARY_NOTE).GetLabel(), "1 to 50000000");
+    EXPECT_FALSE(Control<wxButton>(d, wxID_OK).IsEnabled());
+    ternary.SetValue("20000");
+    EXPECT_EQ(Control<wxStaticText>(d, settingsDlg::ID_TERNARY_NOTE).GetLabel(), "");
+    Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).SetValue(true);
+    Press(d, settingsDlg::ID_FIXED_CHECK);
+    ASSERT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
+    Press(d, wxID_OK);
+  });
+  EXPECT_EQ(ended, wxID_OK);
+  EXPECT_EQ(SettingsFile(), "250 20000 0\n0:\nfixed capacities\n");
+  EXPECT_EQ(record.ternaryCapacity, 20000);
+  EXPECT_TRUE(record.fixedCapacities);
+  EXPECT_EQ(env.ternary->capacity, 20000);
+  EXPECT_FALSE(env.ternary->growable);
+  ApplySettings(Settings{});
 }
 
 // Records the startup macro the dialog shows, then cancels it.

@@ -160,7 +160,7 @@ TEST_F(CliTest, LogGoesWhereAsked) {
 }
 
 TEST_F(CliTest, SettingsFileGivesDefaultCapacities) {
-  Write("norek_settings.txt", "2 250 0\n0:");
+  Write("norek_settings.txt", "2 250 0\n0:\nfixed capacities\n");
   EXPECT_EQ(Norek({"-e", "longname = x , y"}).status, 0) << "one vocabulary entry";
   NorekRun overflow = Norek({"-e", "longname = verylongword , y"});
   EXPECT_EQ(overflow.status, 3);

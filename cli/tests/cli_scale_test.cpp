@@ -1,6 +1,7 @@
 // End-to-end tests of the store's growth in `norek` and of its result
-// printing: without capacities on the command line or in a settings file
-// the store grows as it fills; with them it keeps their exact limits. The
+// printing: the store grows as it fills, from the settings file's
+// capacities when there is one; capacities on the command line, or a
+// settings file that fixes them, keep their exact limits. The
 // printed words come out byte for byte, however long or odd.
 #include <gtest/gtest.h>
 
@@ -57,7 +58,11 @@ TEST_F(CliTest, CapacitiesGivenAreKeptExactly) {
   EXPECT_EQ(ReadAll(dir / "norek_log.txt").find("grow"), std::string::npos);
 
   Write("norek_settings.txt", "250 250 0\n0:");
-  EXPECT_EQ(Norek({"--import", facts}).status, 3) << "the settings file's capacities are fixed";
+  EXPECT_EQ(Norek({"--import", facts}).status, 0) << "the settings file's capacities are a start";
+  Write("norek_settings.txt", "250 250 0\n0:\nfixed capacities\n");
+  NorekRun fixed = Norek({"--import", facts});
+  EXPECT_EQ(fixed.status, 3) << "the settings file keeps its capacities fixed";
+  EXPECT_EQ(fixed.err, "norek: Database capacity has been reached. 'Import' interrupted.\n");
 
   NorekRun vocabularyGiven = Norek({"--vocab-capacity", "16000000", "--import", facts});
   EXPECT_EQ(vocabularyGiven.status, 3) << "one capacity given keeps the other fixed too";
@@ -96,6 +101,37 @@ TEST_F(CliTest, PrintedWordsComeOutExactly) {
             "long _G2 text\tlong _G2 text\n"
             "x\tx\n"
             "y\ty\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Memory running out: a composition of 10^8 pairs under a limit of the
+// address space stops with the memory message and exit status 3; the
+// store is as before, so nothing is saved and the database file is
+// untouched.
+TEST_F(CliTest, MemoryRunningOutIsAnOutcomeNotACrash) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer cannot start under a limit of the address space";
+#endif
+  std::string text;
+  for (int i = 0; i < 10000; ++i) {
+    text += "a\tx" + std::to_string(i) + "\thub\n";
+    text += "b\thub\ty" + std::to_string(i) + "\n";
+  }
+  const std::string facts = Write("facts.txt", text);
+  ASSERT_EQ(Norek({"-q", "--import", facts, "--save", "pairs.ndb"}).status, 0);
+  const std::string saved = ReadAll(dir / "pairs.ndb");
+  NorekRun composed =
+      Norek({"-q", "pairs.ndb", "-e", "c = a * b", "--save"}, "", "ulimit -v 250000");
+  EXPECT_EQ(composed.status, 3) << composed.err;
+  EXPECT_EQ(composed.err,
+            "norek: Not enough memory: 'Script' interrupted.\n"
+            "norek: 'pairs.ndb' not saved after the failure above\n");
+  EXPECT_TRUE(ReadAll(dir / "pairs.ndb") == saved) << "the database file changed";
+  EXPECT_NE(ReadAll(dir / "norek_log.txt").find("Not enough memory: 'Script' interrupted.\n"),
+            std::string::npos);
 }
 
 }  // namespace

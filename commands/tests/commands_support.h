@@ -12,8 +12,8 @@ inline bool operator==(const Outcome& a, const Outcome& b) {
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  static const char* const kinds[] = {"Ok",        "Refused",   "Capacity", "OperatorRefusal",
-                                      "FileError", "WriteError"};
+  static const char* const kinds[] = {"Ok",        "Refused",    "Capacity", "OperatorRefusal",
+                                      "FileError", "WriteError", "Memory",   "Cancelled"};
   return os << kinds[static_cast<int>(o.kind)] << " '" << o.message << "'";
 }
 

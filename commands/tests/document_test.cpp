@@ -250,15 +250,21 @@ TEST_F(DocumentTest, MissingSampleLeavesAnEmptyNamedStore) {
   std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
+// A full store of fixed capacity stops the open with the capacity message,
+// and the previous database stays, under its own name.
 TEST_F(DocumentTest, OpenStopsAtAFullStore) {
   std::string text = "Vocabulary\n\nTernary\n";
   for (int i = 0; i < 251; ++i) text += std::to_string(0x61000000u + i) + " 1633771873 0\n";
   const std::string path = WriteFile("big.ndb", text + "\n");
+  doc.dbPath = "previous";
+  Store("likes", {{"ann", "tea"}});
   title.clear();
   EXPECT_EQ(doc.OpenDatabase(path.c_str()),
             (Outcome{Kind::Capacity, "Database capacity has been reached. 'Open' interrupted."}));
   EXPECT_EQ(title, "");  // the title is not changed
-  EXPECT_EQ(env.ternary->count, 250);
+  EXPECT_STREQ(doc.dbPath, "previous");
+  EXPECT_EQ(Stored("likes"), (WordPairs{{"ann", "tea"}}));
+  EXPECT_EQ(env.ternary->count, 1);
 }
 
 TEST_F(DocumentTest, ImportCountsNewRelationsAndMarksTheChange) {

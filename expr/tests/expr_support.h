@@ -64,6 +64,7 @@ class ExprTest : public ::testing::Test {
     env.Empty();
     env.vocab->SetCapacity(250);
     env.ternary->SetCapacity(250);
+    env.SetGrowth(false);
     RegisterAbstracts();
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : test) c = c == '/' ? '_' : c;

@@ -89,6 +89,56 @@ TEST_F(SettingsTest, ReportInTheLog) {
             "...startup macro: on, file: c:\\m\\go.txt\n");
 }
 
+// Fixed capacities are marked after the macro path, where the four values
+// end: a file without the mark is the file of before and grows the store.
+TEST_F(SettingsTest, FixedCapacitiesAreMarkedAfterTheMacroPath) {
+  Settings s;
+  s.vocabCapacity = 100;
+  s.ternaryCapacity = 20000;
+  s.startupMacro = "a.txt";
+  s.fixedCapacities = true;
+  WriteSettings(s, File().c_str());
+  EXPECT_EQ(FileText(), "100 20000 0\n5:a.txt\nfixed capacities\n");
+  Settings t;
+  ReadSettings(t, File().c_str());
+  EXPECT_EQ(Of(t), Of(s));
+  EXPECT_TRUE(t.fixedCapacities);
+  for (const char* before : {"250 250 0\n0:", "100 120 1\n5:a.txt", "100 120 1\n5:a.txtfixed"}) {
+    WriteFile("norek_settings.txt", before);
+    Settings u;
+    u.fixedCapacities = true;
+    ReadSettings(u, File().c_str());
+    EXPECT_FALSE(u.fixedCapacities) << before;
+  }
+  WriteFile("norek_settings.txt", "250 250 0\r\n0:\r\nfixed capacities\r\n");
+  Settings w;
+  ReadSettings(w, File().c_str());
+  EXPECT_TRUE(w.fixedCapacities);
+}
+
+// A capacity that is not taken is named in the log with the file.
+TEST_F(SettingsTest, CapacitiesNotTakenAreLoggedWithTheFile) {
+  WriteFile("norek_settings.txt", "0 -3 0\n0:");
+  Settings s;
+  TestLog().str("");
+  ReadSettings(s, File().c_str());
+  EXPECT_EQ(Log(), "Settings file '" + File() +
+                       "': vocabulary capacity 0 not taken, the default starting capacity 250 "
+                       "used instead\nSettings file '" +
+                       File() +
+                       "': ternary base capacity -3 not taken, the default starting capacity "
+                       "250 used instead\n");
+  WriteFile("norek_settings.txt", "x 300 0\n0:");
+  TestLog().str("");
+  ReadSettings(s, File().c_str());
+  EXPECT_NE(Log().find("': vocabulary capacity missing or unreadable not taken"), std::string::npos)
+      << Log();
+  WriteFile("norek_settings.txt", "300 400 0\n0:");
+  TestLog().str("");
+  ReadSettings(s, File().c_str());
+  EXPECT_EQ(Log(), "");
+}
+
 struct FileCase {
   std::string content;
   Values expected;
@@ -110,17 +160,18 @@ TEST_P(SettingsFiles, GiveTheValuesThatCanBeRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsFiles,
-    ::testing::Values(FileCase{"1000 300 0\n0:", {250, 250, false, ""}},
+    ::testing::Values(FileCase{"1000 300 0\n0:", {1000, 300, false, ""}},
                       FileCase{"100 120 1\n5:a.txt", {100, 120, true, "a.txt"}},
                       FileCase{"250 250 1\n11:c:\\m\\go.txt", {250, 250, true, "c:\\m\\go.txt"}},
                       FileCase{"100 120 0\r\n3:abc", {100, 120, false, "abc"}},
                       FileCase{"  100\t120\n\n0 3:abc", {100, 120, false, "abc"}},
-                      FileCase{"", {10, 20, true, ""}}, FileCase{"garbage", {10, 20, true, ""}},
-                      FileCase{std::string("\0\xff\x01 12", 6), {10, 20, true, ""}},
-                      FileCase{"-5 -7 0\n3:abc", {10, 20, false, "abc"}},
-                      FileCase{"+5 0 0\n0:", {5, 0, false, ""}},
-                      FileCase{"99999999999999999999999 123456789012 0\n0:", {250, 250, false, ""}},
-                      FileCase{"100 abc 0\n3:abc", {100, 20, true, ""}},
+                      FileCase{"", {250, 250, true, ""}}, FileCase{"garbage", {250, 250, true, ""}},
+                      FileCase{std::string("\0\xff\x01 12", 6), {250, 250, true, ""}},
+                      FileCase{"-5 -7 0\n3:abc", {250, 250, false, "abc"}},
+                      FileCase{"+5 0 0\n0:", {5, 250, false, ""}},
+                      FileCase{"99999999999999999999999 123456789012 0\n0:",
+                               {16000000, 50000000, false, ""}},
+                      FileCase{"100 abc 0\n3:abc", {100, 250, true, ""}},
                       FileCase{"100 120 2\n3:abc", {100, 120, true, ""}},
                       FileCase{"100 120 0", {100, 120, false, ""}},
                       FileCase{"100 120 0\n10:abc", {100, 120, false, ""}},

@@ -149,32 +149,38 @@ TEST_F(StoreTest, OpenWithoutTernarySectionKeepsTheVocabulary) {
   EXPECT_EQ(env.vocab->count, 1);
 }
 
-TEST_F(StoreTest, OpenBeyondTheTernaryCapacityThrowsAfterFillingIt) {
+// The file is read beside the store: a full array of fixed capacity
+// throws, and the store is the one before the open.
+TEST_F(StoreTest, OpenBeyondTheTernaryCapacityThrowsAndKeepsTheStore) {
+  AddFacts();
+  const std::string before = Saved();
   std::string file = "Vocabulary\n\nTernary\n";
   for (int i = 0; i < 251; ++i) file += std::string(kAnn) + " " + kBob + " " + kAnn + "\n";
+  TakeLog();
   try {
     OpenText(file);
     ADD_FAILURE() << "no DBError";
   } catch (const DBError& e) {
     EXPECT_EQ(e.code, dberror::kCapacity);
   }
-  EXPECT_EQ(env.ternary->count, 250);
-  EXPECT_TRUE(env.ternary->full);
-  EXPECT_EQ(TakeLog(),
-            "Norek environment emptied\n"
-            "Vocabulary imported with 0 tuples\n"
-            "Tree balanced, now with 0 levels\n");
+  EXPECT_EQ(Saved(), before);
+  EXPECT_FALSE(env.ternary->full);
+  TakeLog();
+  // Growing arrays take the whole file.
+  env.SetGrowth(true);
+  EXPECT_TRUE(OpenText(file + "\n"));
+  env.SetGrowth(false);
+  EXPECT_EQ(env.ternary->count, 251);
 }
 
-// A full vocabulary stops the read, but the entries read are indexed by a
-// rebuilt tree before the error leaves Open; no log line follows the
-// failing read.
+// A full vocabulary stops the read and leaves the store as it was, with a
+// sound tree; no log line follows the failing read.
 TEST_F(StoreTest, OpenBeyondTheVocabularyCapacityKeepsASoundTree) {
   env.vocab->SetCapacity(2);
   const std::string file = std::string("Vocabulary\n") + kLike + " " + kS + "\n" + kLike + " " +
                            kAnn + "\n" + kLike + " " + kBob + "\nTernary\n";
   EXPECT_THROW(OpenText(file), DBError);
-  EXPECT_EQ(env.vocab->count, 2);
+  EXPECT_EQ(env.vocab->count, 0) << "the store before the open stays";
   EXPECT_EQ(TakeLog(), "Norek environment emptied\n");
   env.vocab->SetCapacity(3);
   EXPECT_EQ(env.vocab->Encode("likes"), token::OfEntry(0));

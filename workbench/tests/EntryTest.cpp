@@ -85,6 +85,7 @@ TEST_F(EntryTest, AFullVocabularyStopsOnePairAndTheDialogGoesOn) {
   ASSERT_EQ(Rows(d), (Pairs{{"c", "b"}, {"a", "b"}}));
   typist.Stop();
   env.vocab->SetCapacity(env.vocab->count);
+  env.vocab->growable = false;
   TypeIntoEntry second({{"a long word", "b", false}, {"d", "b", false}});
   d.model.EnterNew();
   ASSERT_EQ(prompts_.shown.size(), 1u);

@@ -58,6 +58,7 @@ void WorkbenchFixture::TearDown() {
   env.Empty();
   env.vocab->SetCapacity(250);
   env.ternary->SetCapacity(250);
+  env.SetGrowth(false);
   RedirectLog(nullptr);
   std::filesystem::current_path(oldDir_);
   std::filesystem::remove_all(dir_);

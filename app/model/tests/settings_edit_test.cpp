@@ -1,5 +1,6 @@
 // The settings dialog's state: the run switch follows the file text, OK is
-// offered only after a change, and the capacities never change.
+// offered only after a change, and the capacities change only once their
+// box is checked and to values in range.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +99,47 @@ TEST(SettingsEditTest, CommitWritesTheFileThenTheRecord) {
   EXPECT_STREQ(record.startupMacro, "go.txt");
   EXPECT_TRUE(record.runStartupMacro);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsEditTest, CapacitiesChangeOnlyWhileCheckedAndInRange) {
+  using Side = SettingsEdit::Side;
+  Settings record;
+  record.vocabCapacity = 300;
+  SettingsEdit edit(record);
+  EXPECT_FALSE(edit.Changing(Side::Vocabulary));
+  EXPECT_STREQ(edit.CapacityText(Side::Vocabulary), "300");
+  edit.ChangeClicked(Side::Vocabulary, true);
+  struct Case {
+    const char* typed;
+    int taken;
+    const char* note;
+  };
+  const Case cases[] = {{"1000", 1000, ""},
+                        {"0", 1000, "1 to 16000000"},
+                        {"-5", 1000, "1 to 16000000"},
+                        {"16000001", 1000, "1 to 16000000"},
+                        {"12a", 1000, "1 to 16000000"},
+                        {"16000000", 16000000, ""},
+                        {"", 16000000, "1 to 16000000"}};
+  for (const Case& c : cases) {
+    edit.CapacityTyped(Side::Vocabulary, c.typed);
+    EXPECT_EQ(edit.VocabCapacity(), c.taken) << c.typed;
+    EXPECT_STREQ(edit.CapacityNote(Side::Vocabulary), c.note) << c.typed;
+    EXPECT_EQ(edit.OkEnabled(), *c.note == '\0') << c.typed;
+  }
+  edit.CapacityTyped(Side::Ternary, "50000000");
+  EXPECT_EQ(edit.TernaryCapacity(), 50000000);
+  // Unchecking puts back the record's value and takes back the note.
+  edit.ChangeClicked(Side::Vocabulary, false);
+  EXPECT_EQ(edit.VocabCapacity(), 300);
+  EXPECT_STREQ(edit.CapacityText(Side::Vocabulary), "300");
+  EXPECT_TRUE(edit.OkEnabled());
+  edit.FixedClicked(true);
+  EXPECT_TRUE(edit.FixedCapacities());
 }
 
 }  // namespace
