@@ -11,6 +11,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "SaveBeforeReplacing.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -232,9 +233,18 @@ Outcome DatabaseDocument::FileRunMacro() {
   String path;
   if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
   const std::uint64_t untouched = StoreFingerprint();
-  Outcome ran = RunMacro(path);
+  // An open in the macro asks first when there is unsaved work.
+  SaveBeforeReplacing guard(*this, [untouched] { return StoreFingerprint() != untouched; });
+  String opened;
+  Outcome ran;
+  {
+    const ScopedStoreReplaceGuard asking(guard);
+    ran = RunMacro(path, &opened);
+  }
+  // The store holds the file the macro opened last: Save writes there.
+  if (opened.Length() > 0) OpenedByScript(opened);
   if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
-  return ran;
+  return guard.Told(ran);
 }
 
 Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {

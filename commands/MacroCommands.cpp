@@ -4,6 +4,7 @@
 #include "Expr.h"
 #include "Log.h"
 #include "Macro.h"
+#include "StatementTail.h"
 
 Outcome RunMacro(const String& path, String* openedDatabase) {
   String errorText;
@@ -38,5 +39,14 @@ Outcome EvaluateScript(Expr& expr, const String& text) {
     return {Outcome::Kind::OperatorRefusal, shown};
   }
   if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
-  return {Outcome::Kind::Refused, "Error decoding '" + expr.errorText + "'"};
+  String message = "Error decoding '" + expr.errorText + "'";
+  // The ';' appended above was never typed: say where the statement broke
+  // off instead of leaving the person to look for a ';'.
+  const char* appended = static_cast<const char*>(s) + s.Length() - 1;
+  if (expr.refusedAt == appended && expr.errorText == ";") {
+    const String tail = StatementTail(text);
+    message = tail.Length() > 0 ? message + " (the statement ends after '" + tail + "')"
+                                : message + " (the statement is empty)";
+  }
+  return {Outcome::Kind::Refused, message};
 }

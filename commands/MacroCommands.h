@@ -21,7 +21,9 @@ Outcome RunMacro(const String& path, String* openedDatabase = nullptr);
 Outcome ReportCapacity(const String& what);
 
 // The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
-// Refused: "Error decoding '<token>'". A DBError is caught: a reached
+// Refused: "Error decoding '<token>'"; when the token refused is the ';'
+// appended, followed by " (the statement ends after '<last two tokens>')".
+// A DBError is caught: a reached
 // capacity as ReportCapacity("Script"), an operator that refused its
 // operands as an OperatorRefusal with the DBErrorText of its code (logged).
 Outcome EvaluateScript(Expr& expr, const String& text);

@@ -41,6 +41,10 @@ class Expr : public deco::Decoder {
   Statement stmt{registers, Statement::start};
   Statement* current = &stmt;
   String errorText;  // text of the token that made decoding fail
+  // Where the scan stood in the text being read when the token was
+  // refused: on the refused sign itself, just after a refused word. Null
+  // before the first refusal; meaningful only while that text lives.
+  const char* refusedAt = nullptr;
 
  protected:
   bool Accept(int kind, const String& token) override;
