@@ -1,9 +1,16 @@
 #include "ScriptSession.h"
 
 #include "MacroCommands.h"
+#include "SaveBeforeReplacing.h"
 
 ScriptSession::Notice ScriptSession::Apply() {
-  last_ = EvaluateScript(expr_, text);
+  if (database) {
+    SaveBeforeReplacing guard(*database);
+    const ScopedStoreReplaceGuard asking(guard);
+    last_ = guard.Told(EvaluateScript(expr_, text));
+  } else {
+    last_ = EvaluateScript(expr_, text);
+  }
   const Statement& s = Current();
   if (last_.Succeeded() && displayResult) return Notice::ShowResult;
   if (s.lastCommand == 'o') return Notice::DatabaseOpened;

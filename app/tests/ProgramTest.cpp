@@ -10,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -294,6 +295,69 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     boxShown = ShownWindowCentredAt(display, "NorekDB", 512, 384);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
+}
+
+// The titles of the windows a window manager manages on `display`, from
+// the bottom of the stack to the top.
+std::vector<std::string> StackedTitles(const std::string& display) {
+  std::istringstream ids(RunShell(
+      "xprop -display " + display + " -root _NET_CLIENT_LIST_STACKING 2>/dev/null", nullptr));
+  std::vector<std::string> titles;
+  std::string word;
+  while (ids >> word) {
+    if (word.rfind("0x", 0) != 0) continue;
+    if (word.back() == ',') word.pop_back();
+    const std::string name =
+        RunShell("xprop -display " + display + " -id " + word + " WM_NAME 2>/dev/null", nullptr);
+    const size_t open = name.find('"');
+    const size_t close = name.rfind('"');
+    titles.push_back(open < close ? name.substr(open + 1, close - open - 1) : std::string());
+  }
+  return titles;
+}
+
+// Under a window manager the workbench dialogs stay above the main window
+// while a message box of the main window waits for an answer, and the box
+// stays above them.
+TEST_F(ProgramTest, WorkbenchDialogsStayAboveTheMainWindowWhileAMessageBoxShows) {
+  if (!Installed("openbox") || !Installed("wmctrl") || !Installed("xprop"))
+    GTEST_SKIP() << "needs openbox, wmctrl and xprop";
+  std::ofstream(dir_ / "norek_settings.txt") << "250 250 1\n5:a.txt";
+  std::ofstream(dir_ / "a.txt") << "\n";
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
+  ASSERT_GT(wm_, 0);
+  const auto managed = [&] {
+    return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
+           std::string::npos;
+  };
+  for (int i = 0; i < 100 && !managed(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  StartProgram(display);
+
+  // The start-up macro's outcome box.
+  std::vector<std::string> stack;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stack = StackedTitles(display);
+    if (!stack.empty() && stack.back() == "NorekDB") break;
+  }
+  ASSERT_FALSE(stack.empty());
+  ASSERT_EQ(stack.back(), "NorekDB") << "no message box on top";
+  const auto at = [&](const std::string& title) {
+    return std::find(stack.begin(), stack.end(), title) - stack.begin();
+  };
+  const auto main = at("Untitled - Norek");
+  ASSERT_LT(main, static_cast<long>(stack.size()));
+  int dialogs = 0;
+  for (size_t i = 0; i < stack.size(); ++i) {
+    if (stack[i] != "Operation" && stack[i] != "Operand: Select relation") continue;
+    ++dialogs;
+    EXPECT_GT(static_cast<long>(i), main) << stack[i] << " below the main window";
+  }
+  EXPECT_EQ(dialogs, 3);
 }
 
 TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
