@@ -1,8 +1,10 @@
 """Keys and focus across the workbench: Ctrl+S pressed in an operand
-dialog saves the database as File > Save does, and after Apply in the
-script dialog the typing still goes to the script."""
+dialog saves the database as File > Save does, after Apply in the script
+dialog the typing still goes to the script, and a click on the main window
+makes it the active window with the dialogs still above it."""
 import unittest
 
+import pyatspi
 from dogtail import rawinput
 
 import norek_e2e as e2e
@@ -37,6 +39,21 @@ class KeysAndFocus(unittest.TestCase):
         # Apply selected the statement: the next one typed replaces it.
         e2e.type_keys(*"z , w")
         e2e.wait_for(lambda: field.text == "z , w", "the next statement in the script")
+
+    def test_a_click_on_the_main_window_activates_it(self):
+        app = e2e.program()
+        main = e2e.main_window(app)
+        operator = e2e.operator_dialog(app)
+        operator.child("Select operator", roleName="label").click()
+        e2e.wait_for(lambda: operator.getState().contains(pyatspi.STATE_ACTIVE),
+                     "the operator dialog to be active")
+        # A free part of the view, right of the dialogs.
+        x, y = main.position
+        width, height = main.size
+        rawinput.click(x + width - 60, y + height - 80)
+        e2e.wait_for(lambda: main.getState().contains(pyatspi.STATE_ACTIVE),
+                     "the main window to be active")
+        self.assertFalse(operator.getState().contains(pyatspi.STATE_ACTIVE))
 
 
 if __name__ == "__main__":
