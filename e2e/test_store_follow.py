@@ -14,14 +14,15 @@ def script_dialog(app):
 
 
 def apply_script(script, text):
-    """Types `text` over the script and presses Apply."""
+    """Types `text` over the script and applies it with Enter (a click on
+    Apply would hold the accessibility bus while a question is open)."""
     field = script.child(roleName="text")
     field.grabFocus()
     field.text = ""
     e2e.type_keys(*text)
     apply_button = script.child("Apply", roleName="push button")
     e2e.wait_for(lambda: apply_button.sensitive, "Apply to be enabled")
-    apply_button.doActionNamed("click")
+    e2e.type_keys("Return")
 
 
 class StoreFollow(unittest.TestCase):

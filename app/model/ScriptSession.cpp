@@ -5,7 +5,9 @@
 
 ScriptSession::Notice ScriptSession::Apply() {
   if (database) {
-    SaveBeforeReplacing guard(*database);
+    // A macro the text runs opens with a decoder of its own: what the
+    // text stored before it is unsaved work all the same.
+    SaveBeforeReplacing guard(*database, [this] { return expr_.current->changed; });
     const ScopedStoreReplaceGuard asking(guard);
     last_ = guard.Told(EvaluateScript(expr_, text));
   } else {

@@ -156,6 +156,14 @@ TEST_F(ScriptSessionTest, AnOpenOverUnsavedWorkAsksTheSaveQuestionFirst) {
        false,
        false,
        true},
+      // Also when a macro the text runs opens the database.
+      {"s = x , y ; > runmacro '" + (dir / "opens.txt").string() + "'",
+       false,
+       {Reply::Cancel},
+       "Open of '" + other + "' cancelled; the database was kept.",
+       false,
+       false,
+       true},
       // Nothing to lose: no question.
       {open, false, {}, "OK", true, false, false},
       // An open that cannot even start asks nothing and keeps the store.
@@ -176,6 +184,7 @@ TEST_F(ScriptSessionTest, AnOpenOverUnsavedWorkAsksTheSaveQuestionFirst) {
        true},
   };
   std::ofstream(dir / "mine.ndbx") << "not a database";
+  std::ofstream(dir / "opens.txt") << open << ";\n";
   for (const Case& c : cases) {
     env.Empty();
     Store("kept", {{"a", "b"}});
