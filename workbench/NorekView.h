@@ -11,7 +11,9 @@
 // pixels apart at y = 50 from the main window's top-left corner), works out
 // the operands of the operator dialog and shows every result in a new
 // operand dialog. The dialogs talk to it only through posted user messages
-// (UserMessages.h). Invariants: `dialogs` holds at most one record with
+// (UserMessages.h). When the store is replaced or its words renumbered,
+// the dialogs are brought up to date with it (FollowStoreChanges).
+// Invariants: `dialogs` holds at most one record with
 // id 0, and exactly one while `operatorDlg` is set; `leftRel` and `rightRel`
 // point into dialogs of the list or are null.
 #pragma once
