@@ -26,6 +26,7 @@ CMainFrame::CMainFrame(NorekDoc& doc, RecentFileList& history)
   SetMenuBar(BuildMenuBar(history));
   CreateBars();
   SetAcceleratorTable(ExtraAccelerators());
+  menuKeys_ = std::make_unique<MenuKeys>(*this, ExtraAcceleratorEntries());
   // A position of its own before the first showing: a window manager keeps
   // it instead of placing the frame beside the workbench dialogs, which
   // the view places relative to this corner before the frame is shown.

@@ -8,11 +8,15 @@
 //
 // Command routing: every menu, toolbar and update-UI event goes to the view
 // first; what the view does not handle goes to the frame and then to the
-// application.
+// application. The menu's keys work in the workbench dialogs too
+// (MenuKeys).
 #pragma once
 
 #include <wx/frame.h>
 
+#include <memory>
+
+#include "MenuKeys.h"
 #include "NorekDoc.h"
 #include "NorekView.h"
 #include "RecentFileList.h"
@@ -48,6 +52,8 @@ class CMainFrame : public wxFrame {
   void OnUpdateStatusBar(wxUpdateUIEvent& event);
 
   NorekView* view_ = nullptr;
+  // The menu's keys in the program's other windows.
+  std::unique_ptr<MenuKeys> menuKeys_;
   bool routing_ = false;  // an event is being offered to the view
   // The toolbar counts as shown but waits for the window to reach the
   // screen at a usable width.

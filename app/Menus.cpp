@@ -3,8 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/toolbar.h>
 
-#include <iterator>
-
 #include "Commands.h"
 
 namespace {
@@ -133,10 +131,13 @@ void FillToolBar(wxToolBar& toolbar) {
   toolbar.Realize();
 }
 
+std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries() {
+  return {{wxACCEL_CTRL, WXK_INSERT, Cmd::Copy},   {wxACCEL_SHIFT, WXK_DELETE, Cmd::Cut},
+          {wxACCEL_SHIFT, WXK_INSERT, Cmd::Paste}, {wxACCEL_ALT, WXK_BACK, Cmd::Undo},
+          {wxACCEL_NORMAL, WXK_F6, Cmd::NextPane}, {wxACCEL_SHIFT, WXK_F6, Cmd::PrevPane}};
+}
+
 wxAcceleratorTable ExtraAccelerators() {
-  const wxAcceleratorEntry entries[] = {
-      {wxACCEL_CTRL, WXK_INSERT, Cmd::Copy},   {wxACCEL_SHIFT, WXK_DELETE, Cmd::Cut},
-      {wxACCEL_SHIFT, WXK_INSERT, Cmd::Paste}, {wxACCEL_ALT, WXK_BACK, Cmd::Undo},
-      {wxACCEL_NORMAL, WXK_F6, Cmd::NextPane}, {wxACCEL_SHIFT, WXK_F6, Cmd::PrevPane}};
-  return wxAcceleratorTable(static_cast<int>(std::size(entries)), entries);
+  const std::vector<wxAcceleratorEntry> entries = ExtraAcceleratorEntries();
+  return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

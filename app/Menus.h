@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <vector>
+
 #include "RecentFileList.h"
 
 // Builds the menu bar. The recent-file entries of `history` are shown in
@@ -18,3 +20,5 @@ void FillToolBar(wxToolBar& toolbar);
 // The keys that have no menu entry of their own: the second keys of Cut,
 // Copy, Paste and Undo, and F6 / Shift+F6 for the pane keys.
 wxAcceleratorTable ExtraAccelerators();
+// The same keys one by one.
+std::vector<wxAcceleratorEntry> ExtraAcceleratorEntries();

@@ -1,6 +1,7 @@
 // RecentFileList: the recent-file list, whose entries stand in the File
 // menu between two separators right above Exit, as the list grows and
-// shrinks.
+// shrinks. Each entry is labelled by RecentLabels (the name and enough of
+// its folder), whatever folder the other entries are in.
 //
 // wxFileHistory appends a new entry, and the separator before the first,
 // at the end of its menus; after every change this list puts the menus
@@ -20,11 +21,16 @@ class RecentFileList : public wxFileHistory {
 
   void AddFileToHistory(const wxString& file) override;
   void RemoveFileFromHistory(size_t i) override;
+  using wxFileHistory::AddFilesToMenu;
+  void AddFilesToMenu(wxMenu* menu) override;
+  void Load(const wxConfigBase& config) override;
   // Puts `menu`, which holds `after` and `last`, in the order above.
   void Arrange(wxMenu& menu) const;
 
  private:
   void ArrangeMenus() const;
+  // Gives every entry of every menu its RecentLabels label.
+  void Relabel() const;
 
   int after_;
   int last_;

@@ -36,6 +36,7 @@ class scriptDlg : public wxDialog, public ScriptLink {
   wxDialog& Window() override { return *this; }
   const Statement& CurrentStatement() const override { return session_.Current(); }
   String Text() const override { return session_.text; }
+  void UseDatabase(DatabaseDocument& doc) override { session_.database = &doc; }
 
  private:
   void OnText(wxCommandEvent& event);

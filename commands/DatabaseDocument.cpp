@@ -15,6 +15,7 @@
 #include "Prompter.h"
 #include "RegularFile.h"
 #include "StoreCheckpoint.h"
+#include "SaveBeforeReplacing.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -368,9 +369,18 @@ Outcome DatabaseDocument::FileRunMacro() {
   if (regularFilesOnly && RefuseNotRegular("macro file", path))
     return {Outcome::Kind::FileError, String()};
   const std::uint64_t untouched = StoreFingerprint();
-  Outcome ran = RunMacro(path);
+  // An open in the macro asks first when there is unsaved work.
+  SaveBeforeReplacing guard(*this, [untouched] { return StoreFingerprint() != untouched; });
+  String opened;
+  Outcome ran;
+  {
+    const ScopedStoreReplaceGuard asking(guard);
+    ran = RunMacro(path, &opened);
+  }
+  // The store holds the file the macro opened last: Save writes there.
+  if (opened.Length() > 0) OpenedByScript(opened);
   if (ran.Succeeded() || StoreFingerprint() != untouched) dbChanged = true;
-  return ran;
+  return guard.Told(ran);
 }
 
 Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {

@@ -89,7 +89,9 @@ class DatabaseDocument {
   Outcome FileExport();
   // Runs a chosen macro with RunMacro. Sets dbChanged when it succeeded or
   // changed the store before it failed; a failed macro that changed
-  // nothing leaves dbChanged as it was.
+  // nothing leaves dbChanged as it was. Its first open over unsaved work
+  // asks the save question (SaveBeforeReplacing); the database it opened
+  // last names the document afterwards (OpenedByScript).
   Outcome FileRunMacro();
   // The command "Convert table...": the chosen table is converted with its
   // columns named by `nameColumns` (see ConvertTableFile). Sets dbChanged

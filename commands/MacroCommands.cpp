@@ -8,6 +8,7 @@
 #include "Macro.h"
 #include "Progress.h"
 #include "StoreCheckpoint.h"
+#include "StatementTail.h"
 
 Outcome RunMacro(const String& path, String* openedDatabase) {
   String errorText;
@@ -69,5 +70,14 @@ Outcome EvaluateScript(Expr& expr, const String& text) {
     return ReportCancelled("Script");
   }
   if (expr.errorText.Length() == 0) return {Outcome::Kind::Ok, "OK"};
-  return {Outcome::Kind::Refused, "Error decoding " + expr.Refusal()};
+  String message = "Error decoding " + expr.Refusal();
+  // The ';' appended above was never typed: say where the statement broke
+  // off instead of leaving the person to look for a ';'.
+  const char* appended = static_cast<const char*>(s) + s.Length() - 1;
+  if (expr.refusedAt == appended && expr.errorText == ";" && expr.errorReason.Length() == 0) {
+    const String tail = StatementTail(text);
+    message = tail.Length() > 0 ? message + " (the statement ends after '" + tail + "')"
+                                : message + " (the statement is empty)";
+  }
+  return {Outcome::Kind::Refused, message};
 }

@@ -29,7 +29,9 @@ Outcome ReportMemory(const String& what);
 Outcome ReportCancelled(const String& what);
 
 // The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
-// Refused: "Error decoding " and Expr::Refusal. A DBError is caught: a reached
+// Refused: "Error decoding " and Expr::Refusal; when the token refused is the
+// ';' appended, followed by " (the statement ends after '<last two tokens>')".
+// A DBError is caught: a reached
 // capacity as ReportCapacity("Script"), an operator that refused its
 // operands as an OperatorRefusal with the DBErrorText of its code (logged).
 Outcome EvaluateScript(Expr& expr, const String& text);

@@ -82,6 +82,7 @@ bool Expr::Accept(int tokenKind, const String& delivered) {
   // An empty token shows as the empty word does, so that a refusal never
   // reads as success.
   errorText = text.Length() > 0 ? text : String("''");
+  refusedAt = pos;
   return false;
 }
 

@@ -44,6 +44,10 @@ class Expr : public deco::Decoder {
   Statement* current = &stmt;
   String errorText;    // text of the token that made decoding fail
   String errorReason;  // why, when the token alone does not tell; else empty
+  // Where the scan stood in the text being read when the token was
+  // refused: on the refused sign itself, just after a refused word. Null
+  // before the first refusal; meaningful only while that text lives.
+  const char* refusedAt = nullptr;
 
   // The refusal as messages show it after "Error decoding ": the token in
   // single quotes, then ": " and the reason when there is one.

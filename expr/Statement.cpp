@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Macro.h"
 #include "Operators.h"
+#include "StoreReplaceGuard.h"
 #include "Tempo.h"
 
 namespace {
@@ -228,6 +229,8 @@ bool Statement::RunFileCommand(const String& file) {
   std::ifstream in(static_cast<const char*>(file), std::ios::in | std::ios::binary);
   if (!in.is_open()) return false;
   if (name == "open") {
+    StoreReplaceGuard* guard = CurrentStoreReplaceGuard();
+    if (guard && !guard->MayReplaceStore(file, changed)) return false;
     if (!env.Open(in)) return false;
     changed = false;
     lastCommand = 'o';

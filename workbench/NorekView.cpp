@@ -45,7 +45,13 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   for (const auto& [id, command] : fileCommands)
     Bind(
         wxEVT_MENU,
-        [this, command = command](wxCommandEvent&) { ShowOutcome((database.*command)()); }, id);
+        [this, command = command](wxCommandEvent&) {
+          const Outcome done = (database.*command)();
+          // The dialogs show the new store before its message does.
+          FollowStoreChanges();
+          ShowOutcome(done);
+        },
+        id);
   Bind(wxEVT_MENU, &NorekView::OnConvertTable, this, Cmd::ConvertTable);
   Bind(wxEVT_MENU, &NorekView::OnPurge, this, Cmd::Purge);
   Bind(wxEVT_MENU, &NorekView::OnBalance, this, Cmd::Balance);
@@ -55,6 +61,10 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
   Bind(wxEVT_MENU, &NorekView::OnHelpIndex, this, Cmd::HelpIndex);
   BindWorkbench();
   BindPairCopyCommands(*this);
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+    e.Skip();
+    FollowStoreChanges();
+  });
 }
 
 void NorekView::InitialUpdate() {
@@ -74,9 +84,6 @@ void NorekView::InitialUpdate() {
     e.Skip();
     FollowSlotTop();
   });
-  // The dialogs float over the main window, which is shown after this
-  // update and comes to the front again whenever it is activated.
-  wxGetTopLevelParent(this)->Bind(wxEVT_ACTIVATE, &NorekView::OnFrameActivate, this);
   ReadSettings(settings);
   PrintSettings(settings);
   ApplySettings(settings);
@@ -97,6 +104,10 @@ void NorekView::OnPaint(wxPaintEvent&) {
     // must not start inside the platform's drawing callback.
     CallAfter([this] {
       FollowMainWindow();
+      // The dialogs opened before the main window was shown: a window
+      // manager keeps them above it from now on, also when the main window
+      // is clicked or shows a message box.
+      MarkDialogsAsBelongingToMainWindow();
       RaiseDialogs();
       ShowOutcome(RunStartupMacro(settings, database));
     });
@@ -114,7 +125,11 @@ void NorekView::OnConvertTable(wxCommandEvent&) {
   }));
 }
 
-void NorekView::OnPurge(wxCommandEvent&) { ShowOutcome(PurgeCommand()); }
+void NorekView::OnPurge(wxCommandEvent&) {
+  const Outcome done = PurgeCommand();
+  FollowStoreChanges();
+  ShowOutcome(done);
+}
 
 void NorekView::OnBalance(wxCommandEvent&) { ShowOutcome(BalanceCommand()); }
 

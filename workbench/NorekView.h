@@ -11,7 +11,9 @@
 // pixels apart at y = 50 from the main window's top-left corner), works out
 // the operands of the operator dialog and shows every result in a new
 // operand dialog. The dialogs talk to it only through posted user messages
-// (UserMessages.h). Invariants: `dialogs` holds at most one record with
+// (UserMessages.h). When the store is replaced or its words renumbered,
+// the dialogs are brought up to date with it (FollowStoreChanges).
+// Invariants: `dialogs` holds at most one record with
 // id 0, and exactly one while `operatorDlg` is set; `leftRel` and `rightRel`
 // point into dialogs of the list or are null.
 #pragma once
@@ -25,6 +27,7 @@
 #include "OperData.h"
 #include "RelationHandle.h"
 #include "Settings.h"
+#include "StoreFollow.h"
 #include "String.h"
 
 class Canvas;
@@ -45,8 +48,9 @@ class NorekView : public wxWindow {
   // capacities they name.
   void InitialUpdate();
 
-  // A new operand dialog at slot `x`, in front of the list.
-  void NewOperandDialog(int x);
+  // A new operand dialog at slot `x`, in front of the list; shown without
+  // taking the keyboard from the window that has it unless `activate`.
+  void NewOperandDialog(int x, bool activate = true);
   // The operator dialog at slot `x`, linked into the built-in "check".
   void NewOperatorDialog(int x);
   // Opens the script dialog unless it is open.
@@ -59,11 +63,16 @@ class NorekView : public wxWindow {
   void RemoveDialog(int id);
   // Applies operator `op` (0 to 4) to the operands; reports a DBError.
   void ApplyOperator(int op, bool invert);
-  // Shows `r` (kept by the caller) in a new operand dialog; the dialog, or
-  // null when there was no room.
-  OperandDlg* ShowResult(const Exec& r);
+  // Shows `r` (kept by the caller) in a new operand dialog, activated
+  // unless told otherwise; the dialog, or null when there was no room.
+  OperandDlg* ShowResult(const Exec& r, bool activate = true);
   // The front dialog of the list when it is an operand dialog, else null.
   OperandDlg* FrontOperandDialog() const;
+  // When the store was replaced or renumbered since the last look: every
+  // operand dialog shows what the store now gives (FollowStore), the
+  // operator dialog reads its filters again and the operands are
+  // recomputed. Cheap otherwise; also run whenever the program is idle.
+  void FollowStoreChanges();
 
   // The database path without extension ("" untitled), the unsaved-changes
   // flag and the commands on the whole database.
@@ -103,13 +112,15 @@ class NorekView : public wxWindow {
   // have shown over them; not while a modal dialog waits for an answer,
   // which must stay on top.
   void RaiseDialogs();
+  // Tells the window manager again that the dialogs belong to the main
+  // window (WindowStacking.h), once that is on the screen.
+  void MarkDialogsAsBelongingToMainWindow();
   // Moves the start-up dialogs by as much as the window manager moved the
   // main window when it first showed it, so that they keep their slots.
   void FollowMainWindow();
   // Moves the dialogs down or up with the slots' top when the main window's
   // toolbar or menu bar changed its height.
   void FollowSlotTop();
-  void OnFrameActivate(wxActivateEvent& event);
   void OnScriptResult();
   void OnScriptClosed();
   void OnOperatorClosed();
@@ -119,5 +130,6 @@ class NorekView : public wxWindow {
   wxPoint placedFrom_;  // the main window's corner the start-up slots are from
   int slotTop_ = 0;     // the slots' top the dialogs were placed at
   ModalDialogWatch modals_;
+  StoreWatch storeWatch_;
   std::shared_ptr<wxDialog> scriptOwner_;
 };

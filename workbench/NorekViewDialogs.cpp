@@ -28,6 +28,7 @@
 #include "SlotSearch.h"
 #include "Statement.h"
 #include "UserMessages.h"
+#include "WindowStacking.h"
 #include "WxText.h"
 
 int NorekView::operandCounter = 0;
@@ -98,7 +99,12 @@ void NorekView::BindWorkbench() {
   Bind(
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnOperatorClosed(); }, UM_OPERATOR_CLOSED);
   Bind(
-      EVT_USER_MESSAGE, [this](UserMessageEvent&) { database.dbChanged = true; }, UM_DB_CHANGED);
+      EVT_USER_MESSAGE,
+      [this](UserMessageEvent&) {
+        database.dbChanged = true;
+        FollowStoreChanges();
+      },
+      UM_DB_CHANGED);
   Bind(
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnScriptClosed(); }, UM_SCRIPT_CLOSED);
   Bind(
@@ -143,18 +149,21 @@ void NorekView::FollowMainWindow() {
   originX += moved.x;
 }
 
-void NorekView::OnFrameActivate(wxActivateEvent& event) {
-  event.Skip();
-  if (event.GetActive()) CallAfter([this] { RaiseDialogs(); });
+void NorekView::MarkDialogsAsBelongingToMainWindow() {
+  auto* main = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+  for (const OperData* d : Records(dialogs)) MarkAsBelongingTo(*d->dlg, *main);
 }
 
-void NorekView::NewOperandDialog(int x) {
+void NorekView::NewOperandDialog(int x, bool activate) {
   auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
   dialogs.Prepend(new OperData(dlg, dlg->model.id));
   // Placed before it is shown: a window manager places a window that is
   // being shown by its own rules.
   PlaceDialog(*dlg, x, SlotTop());
-  dlg->Show();
+  if (activate)
+    dlg->Show();
+  else
+    dlg->ShowWithoutActivating();
   // A move reported by the window system posts this too; a platform that
   // reports no move of a new window still has its operands recomputed.
   PostUserMessage(*this, UM_OPERAND_CHANGED, dlg->model.id);
@@ -175,6 +184,7 @@ void NorekView::OpenScriptDialog() {
   ScriptLink* made = MakeScriptDialog(*wxGetTopLevelParent(this), *this);
   if (!made) return;
   script = made;
+  made->UseDatabase(database);
   scriptOwner_ = OwnDialog(&made->Window());
   PlaceDialog(made->Window(), 100, GetSize().y - 100);
   made->Window().Show();
@@ -266,10 +276,10 @@ void NorekView::ApplyOperator(int op, bool invert) {
   }
 }
 
-OperandDlg* NorekView::ShowResult(const Exec& r) {
+OperandDlg* NorekView::ShowResult(const Exec& r, bool activate) {
   const int s = FindFreeSlot();
   if (s == 0) return nullptr;
-  NewOperandDialog(s);
+  NewOperandDialog(s, activate);
   OperandDlg* shown = FrontOperandDialog();
   shown->SetRelation(r);
   return shown;
@@ -279,6 +289,15 @@ OperandDlg* NorekView::FrontOperandDialog() const {
   if (dialogs.IsEmpty()) return nullptr;
   const OperData& front = dialogs.At(0);
   return front.id == 0 ? nullptr : static_cast<OperandDlg*>(front.dlg.get());
+}
+
+void NorekView::FollowStoreChanges() {
+  if (!storeWatch_.Replaced()) return;
+  for (const OperData* d : Records(dialogs))
+    if (d->id != 0) FollowStore(static_cast<OperandDlg&>(*d->dlg).model);
+  if (operatorDlg) operatorDlg->RefreshFilters();
+  UpdateOperands();
+  Refresh();
 }
 
 void NorekView::DrawGroupCallouts(Canvas& canvas) {
@@ -303,6 +322,7 @@ void NorekView::OnScriptClosed() {
 }
 
 void NorekView::OnScriptResult() {
+  FollowStoreChanges();
   if (!script) return;
   const Statement& s = script->CurrentStatement();
   if (s.lastCommand == 'o') {
@@ -313,7 +333,8 @@ void NorekView::OnScriptResult() {
     return;
   }
   if (s.lastCommand == 'U') {
-    if (OperandDlg* shown = ShowResult(*s.result)) {
+    // The person goes on typing in the script dialog.
+    if (OperandDlg* shown = ShowResult(*s.result, false)) {
       shown->model.title = script->Text();
       shown->ShowMembers();
     }

@@ -6,6 +6,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "HelpMgr.h"
 #include "UserMessages.h"
 #include "WxText.h"
@@ -83,6 +85,15 @@ void OperDlg::ShowMembers() {
 }
 
 void OperDlg::EnableApply(bool enable) { apply_->Enable(enable); }
+
+void OperDlg::RefreshFilters() {
+  const std::vector<String> names = OperatorModel::FilterNames();
+  filter_->Set(ToWxStrings(names));
+  const bool kept = std::any_of(names.begin(), names.end(),
+                                [this](const String& n) { return n == model.filterName; });
+  if (!kept && model.filterName.Length() > 0) model.SelectFilter("");
+  ShowMembers();
+}
 
 void OperDlg::OnApply(wxCommandEvent&) {
   check.checking = true;

@@ -36,6 +36,9 @@ class OperDlg : public wxDialog {
   ManualCheck check;
 
   void EnableApply(bool enable);
+  // Reads the filter names again (the store was replaced); a chosen filter
+  // that is no longer there is cleared.
+  void RefreshFilters();
 
  private:
   void BuildControls();

@@ -16,6 +16,7 @@
 
 #include "String.h"
 
+class DatabaseDocument;
 struct Statement;
 
 class ScriptLink {
@@ -31,6 +32,10 @@ class ScriptLink {
   // The script as typed, which titles the operand dialog that shows the
   // result.
   virtual String Text() const = 0;
+  // The document whose unsaved work the script's opens ask about; the view
+  // names it once it has made the dialog, and it outlives the dialog. A
+  // link that runs no statements has nothing to ask.
+  virtual void UseDatabase(DatabaseDocument&) {}
 };
 
 // Makes a script dialog, not yet shown, as a child of `parent`, posting its

@@ -17,6 +17,7 @@
 // - Nothing: the store was not touched.
 #pragma once
 
+#include "DatabaseDocument.h"
 #include "Expr.h"
 #include "Outcome.h"
 #include "String.h"
@@ -27,6 +28,9 @@ class ScriptSession {
 
   String text;
   bool displayResult = true;
+  // The document whose unsaved work an open in the text must not replace
+  // without asking (SaveBeforeReplacing); null asks nothing.
+  DatabaseDocument* database = nullptr;
 
   // Apply is offered exactly while there is text to decode.
   bool CanApply() const { return text.Length() > 0; }
@@ -37,7 +41,9 @@ class ScriptSession {
   // usable.
   Notice Apply();
   // How the last Apply ended; its message ("OK", or the error the Apply
-  // met) is the status line, empty before the first Apply.
+  // met) is the status line, empty before the first Apply. It tells what
+  // the save question before an open did: the open cancelled (Refused),
+  // the database saved first or its changes dropped.
   const Outcome& LastOutcome() const { return last_; }
 
   // The decoder's current statement: result, lastCommand, fileName and the

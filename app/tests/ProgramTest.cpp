@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -294,6 +295,111 @@ TEST_F(ProgramTest, StartupMacroRunsAndReportsInAMessageBox) {
     boxShown = ShownWindowCentredAt(display, "NorekDB", 512, 384);
   }
   EXPECT_TRUE(boxShown) << "no message box over the main window";
+}
+
+// A window a window manager manages: its title and where it is.
+struct Managed {
+  std::string title;
+  int x = -1;
+  int y = -1;
+};
+
+// The windows a window manager manages on `display`, from the bottom of
+// the stack to the top.
+std::vector<Managed> Stacked(const std::string& display) {
+  std::istringstream ids(RunShell(
+      "xprop -display " + display + " -root _NET_CLIENT_LIST_STACKING 2>/dev/null", nullptr));
+  std::vector<Managed> stack;
+  std::string word;
+  while (ids >> word) {
+    if (word.rfind("0x", 0) != 0) continue;
+    if (word.back() == ',') word.pop_back();
+    Managed w;
+    const std::string name =
+        RunShell("xprop -display " + display + " -id " + word + " WM_NAME 2>/dev/null", nullptr);
+    const size_t open = name.find('"');
+    const size_t close = name.rfind('"');
+    if (open < close) w.title = name.substr(open + 1, close - open - 1);
+    const std::string info =
+        RunShell("xwininfo -display " + display + " -id " + word + " 2>/dev/null", nullptr);
+    const auto number = [&](const char* label) {
+      const size_t at = info.find(label);
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + std::strlen(label));
+    };
+    w.x = number("Absolute upper-left X:");
+    w.y = number("Absolute upper-left Y:");
+    stack.push_back(w);
+  }
+  return stack;
+}
+
+// Waits up to 15 seconds for the stack to be as `wanted` says.
+std::vector<Managed> AwaitStack(const std::string& display,
+                                const std::function<bool(const std::vector<Managed>&)>& wanted) {
+  std::vector<Managed> stack;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stack = Stacked(display);
+    if (wanted(stack)) break;
+  }
+  return stack;
+}
+
+// The workbench dialogs of a start, in stacking order, each checked to be
+// above the main window.
+std::vector<Managed> DialogsAboveMainWindow(const std::vector<Managed>& stack) {
+  std::vector<Managed> dialogs;
+  bool mainSeen = false;
+  for (const Managed& w : stack) {
+    mainSeen = mainSeen || w.title == "Untitled - Norek";
+    if (w.title != "Operation" && w.title != "Operand: Select relation") continue;
+    EXPECT_TRUE(mainSeen) << w.title << " below the main window";
+    dialogs.push_back(w);
+  }
+  EXPECT_TRUE(mainSeen);
+  return dialogs;
+}
+
+// Under a window manager the workbench dialogs stay above the main window
+// while a message box of the main window waits for an answer, with the box
+// above them, and are where they were after it has closed.
+TEST_F(ProgramTest, WorkbenchDialogsStayAboveTheMainWindowWhileAMessageBoxShows) {
+  if (!Installed("openbox") || !Installed("wmctrl") || !Installed("xprop"))
+    GTEST_SKIP() << "needs openbox, wmctrl and xprop";
+  std::ofstream(dir_ / "norek_settings.txt") << "250 250 1\n5:a.txt";
+  std::ofstream(dir_ / "a.txt") << "\n";
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
+  ASSERT_GT(wm_, 0);
+  const auto managed = [&] {
+    return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
+           std::string::npos;
+  };
+  for (int i = 0; i < 100 && !managed(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  StartProgram(display);
+
+  // The start-up macro's outcome box.
+  const auto boxOnTop = [](const std::vector<Managed>& stack) {
+    return !stack.empty() && stack.back().title == "NorekDB";
+  };
+  const std::vector<Managed> during = AwaitStack(display, boxOnTop);
+  ASSERT_TRUE(boxOnTop(during)) << "no message box on top";
+  const std::vector<Managed> before = DialogsAboveMainWindow(during);
+  EXPECT_EQ(before.size(), 3u);
+
+  // The box closed (as its close box does): nothing has moved.
+  RunShell("DISPLAY=" + display + " wmctrl -c NorekDB 2>/dev/null", nullptr);
+  const std::vector<Managed> after = DialogsAboveMainWindow(
+      AwaitStack(display, [&](const std::vector<Managed>& stack) { return !boxOnTop(stack); }));
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].title, before[i].title);
+    EXPECT_EQ(after[i].x, before[i].x) << after[i].title;
+    EXPECT_EQ(after[i].y, before[i].y) << after[i].title;
+  }
 }
 
 TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {

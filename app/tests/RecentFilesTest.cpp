@@ -75,6 +75,29 @@ TEST_F(RecentFilesTest, EntriesStandAboveExit) {
   EXPECT_EQ(MenuTail(file), "Print Setup...|-|Exit");
 }
 
+// Every entry shows its name and folder, however the folders of the
+// entries compare; two files of one name show enough folder to differ.
+TEST_F(RecentFilesTest, EntriesShowTheNameAndEnoughOfTheFolder) {
+  std::filesystem::create_directories(dir_ / "a" / "x");
+  std::filesystem::create_directories(dir_ / "b" / "x");
+  for (const char* name : {"a/x/trips.ndb", "b/x/trips.ndb", "solo.ndb"}) WriteDatabase(name);
+  ASSERT_TRUE(StartEmpty());
+  while (History().GetCount() > 0) History().RemoveFileFromHistory(0);
+  for (const char* name : {"solo.ndb", "a/x/trips.ndb", "b/x/trips.ndb"}) {
+    fake_.files = {Path(name)};
+    Command(Cmd::Open);
+  }
+  wxMenu& file = *Frame().GetMenuBar()->GetMenu(0);
+  const auto label = [&](int i) { return file.GetLabelText(Cmd::RecentFile1 + i).ToStdString(); };
+  const std::string folder = dir_.filename().string();
+  EXPECT_EQ(label(0), "1 trips.ndb (b/x)");
+  EXPECT_EQ(label(1), "2 trips.ndb (a/x)");
+  EXPECT_EQ(label(2), "3 solo.ndb (" + folder + ")");
+  // Once one of the two is gone, the other needs its folder only.
+  History().RemoveFileFromHistory(0);
+  EXPECT_EQ(label(0), "1 trips.ndb (x)");
+}
+
 TEST_F(RecentFilesTest, AFileThatCouldNotBeReadIsNotAdded) {
   ASSERT_TRUE(StartEmpty());
   fake_.files = {Path("missing.ndb")};

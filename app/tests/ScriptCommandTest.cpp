@@ -83,7 +83,10 @@ TEST_F(ScriptCommandTest, AnOpenedDatabaseBecomesTheCurrentOneWithOrWithoutDispl
     ASSERT_TRUE(StartWithScript());
     SetDisplayResult(display);
     View().database.dbChanged = true;
+    // The unsaved changes are given up when the save question asks.
+    fake_.replies = {Prompter::Reply::No};
     Apply("> open '" + (dir_ / "trips.ndb").string() + "'");
+    EXPECT_EQ(LastMessage(), "Your database has changed.  Do you wish to save it?");
     EXPECT_EQ(Frame().GetTitle(), "trips - Norek") << display;
     EXPECT_EQ(std::string(View().database.dbPath), (dir_ / "trips").string());
     EXPECT_FALSE(View().database.dbChanged) << "the store holds the file";

@@ -361,6 +361,63 @@ TEST_F(DocumentTest, RunMacroSetsTheChangeFlagByItsOutcomeAndItsChanges) {
   EXPECT_EQ(std::string(script.choices[0].fileName), "");
 }
 
+// A macro's open over unsaved work asks once per run; Cancel stops the
+// macro at that open with the store as it was.
+TEST_F(DocumentTest, AMacroAsksOnceBeforeItsFirstOpenReplacesUnsavedWork) {
+  Store("other", {{"o", "p"}});
+  const std::string other = (dir / "other.ndb").string();
+  ASSERT_TRUE(env.SaveFile(other.c_str()));
+  const std::string opens = "> open '" + other + "';\n> open '" + other + "';\nr1 = other;\n";
+  struct Case {
+    std::string macro;
+    bool changedBefore;
+    Prompter::Reply reply;
+    Outcome outcome;
+    std::size_t questions;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {opens,
+       true,
+       Prompter::Reply::Cancel,
+       {Kind::Refused, ("Open of '" + other + "' cancelled; the database was kept.").c_str()},
+       1,
+       false},
+      {opens,
+       true,
+       Prompter::Reply::No,
+       {Kind::Ok, "Macro 'm' ran OK (its unsaved changes were dropped)"},
+       1,
+       true},
+      // A relation the macro stored before its open is unsaved work too.
+      {"d = likes ;\n" + opens,
+       false,
+       Prompter::Reply::Cancel,
+       {Kind::Refused, ("Open of '" + other + "' cancelled; the database was kept.").c_str()},
+       1,
+       false},
+      {opens, false, Prompter::Reply::Cancel, {Kind::Ok, "Macro 'm' ran OK"}, 0, true},
+  };
+  for (const Case& c : cases) {
+    env.Empty();
+    Store("likes", {{"ann", "tea"}});
+    doc.dbPath = (dir / "mine").string().c_str();
+    doc.dbChanged = c.changedBefore;
+    script.shown.clear();
+    script.replies = {c.reply};
+    script.files = {WriteFile("m.txt", c.macro)};
+    EXPECT_EQ(doc.FileRunMacro(), c.outcome) << c.macro;
+    std::size_t questions = 0;
+    for (const auto& shown : script.shown) questions += shown.text == changedQuestion;
+    EXPECT_EQ(questions, c.questions) << c.macro;
+    EXPECT_EQ(Stored("other").size(), c.replaced ? 1u : 0u) << c.macro;
+    EXPECT_EQ(Stored("likes").size(), c.replaced ? 0u : 1u) << c.macro;
+    // The document names the database the macro opened.
+    EXPECT_EQ(std::string(doc.dbPath),
+              c.replaced ? (dir / "other").string() : (dir / "mine").string());
+  }
+}
+
 TEST_F(DocumentTest, ConvertTableNamesTheColumnsAndMarksWhatItStored) {
   const std::string table = WriteFile("people.txt", "\tage\tcity\ntom\t31\tparis\nann\t22\trome\n");
   const auto ageOnly = [](List<String>& names, bool& includeFirstRow) {

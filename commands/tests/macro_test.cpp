@@ -8,6 +8,7 @@
 #include "Expr.h"
 #include "MacroCommands.h"
 #include "Tempo.h"
+#include "StatementTail.h"
 #include "commands_support.h"
 
 namespace {
@@ -265,6 +266,35 @@ TEST_F(MacroTest, EvaluateScriptReadsTextsOfAnyLength) {
     EXPECT_EQ(EvaluateScript(e, c.text.c_str()), c.outcome) << c.text.substr(0, 30);
     EXPECT_EQ(PairsOf(*e.registers[1]).size(), c.pairs) << c.text.substr(0, 30);
   }
+TEST_F(MacroTest, EvaluateScriptSaysWhereAStatementBrokeOffAtTheAppendedSemicolon) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      // The ';' Apply appends is refused: the end of the statement is shown.
+      {"a * * ,", "Error decoding ';' (the statement ends after '* ,')"},
+      {"r1 = a ,  \t", "Error decoding ';' (the statement ends after 'a ,')"},
+      {"d = > open", "Error decoding 'open'"},
+      {"> open", "Error decoding ';' (the statement ends after '> open')"},
+      // A ';' the person typed keeps the plain text, at the end as inside.
+      {"a , ;", "Error decoding ';'"},
+      {"a , ; r1 = a", "Error decoding ';'"},
+      // Other refused tokens keep their text.
+      {"r2 = a ? b", "Error decoding 'b'"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EvaluateScript(e, c.text), (Outcome{Kind::Refused, c.message})) << c.text;
+}
+
+TEST(StatementTail, TakesTheLastTokensAsTyped) {
+  EXPECT_EQ(StatementTail("parent * * ,"), "* ,");
+  EXPECT_EQ(StatementTail("r1 = a   |  "), "a   |");
+  EXPECT_EQ(StatementTail("> open 'my file.ndb'"), "open 'my file.ndb'");
+  EXPECT_EQ(StatementTail("x1.5,"), "x1.5,");
+  EXPECT_EQ(StatementTail("word"), "word");
+  EXPECT_EQ(StatementTail("a b c", 1), "c");
+  EXPECT_EQ(StatementTail("   "), "");
+  EXPECT_EQ(StatementTail("'open"), "'open");
 }
 
 TEST_F(MacroTest, EvaluateScriptReportsDBErrors) {

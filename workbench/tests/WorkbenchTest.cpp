@@ -232,3 +232,35 @@ TEST_F(WorkbenchTest, DatabaseChangedMessageMarksTheDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+// File > New replaces the store: the dialogs show only what the new store
+// gives, the operands point into the dialogs' new relations and Apply of
+// the operator dialog is offered again only for relations there are.
+TEST_F(WorkbenchTest, NewLeavesNoDialogWithTheOldStoresPairs) {
+  Store("parent", {{"anna", "bert"}, {"bert", "carl"}});
+  OperandDlg& left = *OperandAt(0);
+  OperandDlg& right = *OperandAt(400);
+  ChooseConcrete(left, "parent");
+  ChooseAbstract(right, "lessthan");
+  PumpUntil([&] { return ApplyEnabled(); });
+  ASSERT_EQ(Rows(left).size(), 2u);
+
+  Command(Cmd::New);
+  EXPECT_EQ(Rows(left), Pairs{});
+  EXPECT_EQ(TitleLabel(left), "Select relation");
+  EXPECT_EQ(left.model.Relation(), nullptr);
+  // The built-in is bound again; only the stored relation is gone.
+  ASSERT_NE(right.model.Relation(), nullptr);
+  EXPECT_EQ(view_->leftRel, nullptr);
+  EXPECT_EQ(view_->rightRel, right.model.relation.get());
+  EXPECT_FALSE(ApplyEnabled());
+
+  // A store that has the name again shows its own pairs.
+  Store("parent", {{"dora", "emil"}});
+  ChooseConcrete(left, "parent");
+  EXPECT_EQ(Rows(left), (Pairs{{"dora", "emil"}}));
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 // The script dialog's state: Apply offered only with text, one decoder for
 // the session's life, what the view is told after each Apply.
+#include <filesystem>
+#include <fstream>
+
 #include "ScriptSession.h"
 #include "Statement.h"
 #include "expr_support.h"
@@ -113,6 +116,99 @@ TEST_F(ScriptSessionTest, AFullStoreOrARefusingOperatorEndsTheApplyWithAnError) 
   }
   // The decoder goes on.
   EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
+}
+
+// An open over unsaved work asks first; what the answer did is the status.
+TEST_F(ScriptSessionTest, AnOpenOverUnsavedWorkAsksTheSaveQuestionFirst) {
+  Store("other", {{"o", "p"}});
+  const std::string other = (dir / "other.ndb").string();
+  {
+    std::ofstream out(other, std::ios::binary);
+    env.Save(out);
+  }
+  const std::string mine = (dir / "mine").string();
+  const std::string open = "> open '" + other + "'";
+  using Reply = Prompter::Reply;
+  struct Case {
+    std::string text;
+    bool docChanged;
+    std::vector<Reply> replies;
+    std::string status;
+    bool replaced;  // the store holds "other" afterwards
+    bool saved;     // mine.ndb written
+    bool asked;
+  };
+  const Case cases[] = {
+      {open,
+       true,
+       {Reply::Cancel},
+       "Open of '" + other + "' cancelled; the database was kept.",
+       false,
+       false,
+       true},
+      {open, true, {Reply::No}, "OK (its unsaved changes were dropped)", true, false, true},
+      {open, true, {Reply::Yes}, "OK (the database was saved first)", true, true, true},
+      // Relations stored by the text itself are unsaved work too.
+      {"s = x , y ; " + open,
+       false,
+       {Reply::Cancel},
+       "Open of '" + other + "' cancelled; the database was kept.",
+       false,
+       false,
+       true},
+      // Also when a macro the text runs opens the database.
+      {"s = x , y ; > runmacro '" + (dir / "opens.txt").string() + "'",
+       false,
+       {Reply::Cancel},
+       "Open of '" + other + "' cancelled; the database was kept.",
+       false,
+       false,
+       true},
+      // Nothing to lose: no question.
+      {open, false, {}, "OK", true, false, false},
+      // An open that cannot even start asks nothing and keeps the store.
+      {"> open '" + (dir / "missing.ndb").string() + "'",
+       true,
+       {},
+       "Error decoding '" + (dir / "missing.ndb").string() + "'",
+       false,
+       false,
+       false},
+      // The answer stands when the open then fails: the database was saved.
+      {"> open '" + (dir / "mine.ndb").string() + "x'",
+       true,
+       {Reply::Yes},
+       "Error decoding '" + (dir / "mine.ndb").string() + "x' (the database was saved first)",
+       false,
+       true,
+       true},
+  };
+  std::ofstream(dir / "mine.ndbx") << "not a database";
+  std::ofstream(dir / "opens.txt") << open << ";\n";
+  for (const Case& c : cases) {
+    env.Empty();
+    Store("kept", {{"a", "b"}});
+    std::filesystem::remove(mine + ".ndb");
+    DatabaseDocument doc;
+    doc.dbPath = mine.c_str();
+    doc.dbChanged = c.docChanged;
+    prompts.shown.clear();
+    prompts.replies.assign(c.replies.begin(), c.replies.end());
+    ScriptSession s;
+    s.database = &doc;
+    s.text = c.text.c_str();
+    s.Apply();
+    EXPECT_EQ(std::string(s.LastOutcome().message), c.status) << c.text;
+    EXPECT_EQ(Stored("other").size(), c.replaced ? 1u : 0u) << c.text;
+    EXPECT_EQ(std::filesystem::exists(mine + ".ndb"), c.saved) << c.text;
+    EXPECT_EQ(!prompts.shown.empty() &&
+                  prompts.shown[0].text == "Your database has changed.  Do you wish to save it?",
+              c.asked)
+        << c.text;
+    if (!c.saved && !c.replaced) {
+      EXPECT_EQ(Stored("kept").size(), 1u) << c.text;
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "StoreFollow.h"
+
+#include <algorithm>
+
+#include "Abstr.h"
+#include "Abstract.h"
+#include "Concrete.h"
+#include "Environment.h"
+#include "OperandModel.h"
+
+StoreWatch::StoreWatch() : vocab_(env.vocab.get()), generation_(env.vocab->generation) {}
+
+bool StoreWatch::Replaced() {
+  if (vocab_ == env.vocab.get() && generation_ == env.vocab->generation) return false;
+  vocab_ = env.vocab.get();
+  generation_ = env.vocab->generation;
+  return true;
+}
+
+namespace {
+
+bool Holds(const std::vector<String>& names, const String& name) {
+  return std::any_of(names.begin(), names.end(), [&](const String& n) { return n == name; });
+}
+
+}  // namespace
+
+void FollowStore(OperandModel& m) {
+  m.FillConcreteList();
+  const Exec* held = m.Relation();
+  const bool nameHeld = m.concreteName.Length() > 0 && Holds(m.concreteNames, m.concreteName);
+  if (held && held->Kind() == kindConcrete && nameHeld) {
+    Concrete again(m.concreteName);
+    again.inverted = held->inverted;
+    m.SetRelation(again);
+    return;
+  }
+  const auto* builtIn = dynamic_cast<const Abstr*>(held);
+  if (builtIn && held->Kind() != kindComposite) {
+    // A built-in's name is its registry entry's, not a word of the store.
+    if (Abstract* found = FindAbstract(builtIn->abstract->name)) {
+      Abstr again(found);
+      again.inverted = held->inverted;
+      m.SetRelation(again);
+      return;
+    }
+  }
+  if (!nameHeld) m.concreteName = "";
+  if (held) {
+    m.concreteName = "";
+    m.abstractName = "";
+  }
+  m.relation.reset();
+  m.Refresh();
+}

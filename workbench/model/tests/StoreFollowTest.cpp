@@ -1,0 +1,117 @@
+#include "Abstr.h"
+#include "Compaction.h"
+#include "Maintenance.h"
+#include "StoreFollow.h"
+#include "Tempo.h"
+#include "model_support.h"
+
+namespace {
+
+using namespace wbtest;
+
+class StoreFollowTest : public WorkbenchModelTest {
+ protected:
+  FakeHost host;
+  OperandModel m{1, host};
+
+  // The store replaced by another one holding `rel` with `pairs`, as File >
+  // Open does.
+  void ReplaceStore(const char* rel, const Pairs& pairs) {
+    env.Empty();
+    Store(rel, pairs);
+  }
+};
+
+TEST_F(StoreFollowTest, WatchAnswersOncePerReplacement) {
+  StoreWatch watch;
+  Store("trips", {{"anna", "rome"}});
+  EXPECT_FALSE(watch.Replaced()) << "adding words keeps them";
+  env.Empty();
+  EXPECT_TRUE(watch.Replaced());
+  EXPECT_FALSE(watch.Replaced());
+  std::istringstream unsound("garbage");
+  env.Open(unsound);
+  EXPECT_TRUE(watch.Replaced()) << "an open empties the store first";
+}
+
+TEST_F(StoreFollowTest, AStoredRelationIsShownFromTheNewStore) {
+  Store("trips", {{"anna", "rome"}, {"bert", "oslo"}});
+  m.ChooseConcrete("trips");
+  m.OnInvert();
+  ReplaceStore("trips", {{"carl", "paris"}});
+  FollowStore(m);
+  EXPECT_STREQ(m.title, "Relation: ~trips");
+  EXPECT_STREQ(m.concreteName, "trips");
+  EXPECT_EQ(RowsOf(m), (Pairs{{"paris", "carl"}}));
+  EXPECT_EQ(PairsOf(*m.Relation()), (Pairs{{"paris", "carl"}}));
+  EXPECT_EQ(Texts(m.concreteNames), (std::vector<std::string>{"", "trips"}));
+}
+
+TEST_F(StoreFollowTest, ARelationWhoseNameIsGoneIsEmptied) {
+  Store("lives", {{"anna", "rome"}});
+  m.ChooseConcrete("lives");
+  ReplaceStore("trips", {{"carl", "paris"}});
+  FollowStore(m);
+  EXPECT_EQ(m.Relation(), nullptr);
+  EXPECT_STREQ(m.title, "Select relation");
+  EXPECT_STREQ(m.concreteName, "");
+  EXPECT_TRUE(m.rows.empty());
+  EXPECT_STREQ(m.sizeText, "");
+  EXPECT_EQ(Texts(m.concreteNames), (std::vector<std::string>{"", "trips"}));
+}
+
+TEST_F(StoreFollowTest, TemporaryAndCompositeRelationsAreDropped) {
+  Store("trips", {{"anna", "rome"}});
+  const std::vector<std::function<void()>> shows = {
+      [&] { m.ChooseConcrete("trips"), m.SortByColumn(0); },  // temporary
+      [&] {
+        Abstr test(FindAbstract("lessthan"));
+        m.SetRelation(Compo(Concrete("trips"), test));
+      },
+  };
+  for (const auto& show : shows) {
+    env.Empty();
+    Store("trips", {{"anna", "rome"}});
+    show();
+    ASSERT_NE(m.Relation(), nullptr);
+    ReplaceStore("trips", {{"carl", "paris"}});
+    FollowStore(m);
+    EXPECT_EQ(m.Relation(), nullptr);
+    EXPECT_STREQ(m.title, "Select relation");
+    EXPECT_STREQ(m.concreteName, "");
+    EXPECT_STREQ(m.abstractName, "");
+    EXPECT_TRUE(m.rows.empty());
+  }
+}
+
+TEST_F(StoreFollowTest, BuiltinsAreBoundAgain) {
+  m.ChooseAbstract("lessthan");
+  m.OnInvert();
+  const Exec* before = m.Relation();
+  ReplaceStore("trips", {{"carl", "paris"}});
+  FollowStore(m);
+  ASSERT_NE(m.Relation(), nullptr);
+  EXPECT_NE(m.Relation(), before);
+  EXPECT_STREQ(m.Relation()->Name(), "lessthan");
+  EXPECT_TRUE(m.Relation()->inverted);
+  EXPECT_STREQ(m.abstractName, "lessthan");
+}
+
+TEST_F(StoreFollowTest, PurgeThatRenumbersKeepsStoredRelationsAndDropsTemporaryOnes) {
+  Store("vanished", {{"forgotten", "wording"}});
+  Store("trips", {{"anna", "rome"}});
+  OperandModel temporary{2, host};
+  temporary.ChooseConcrete("trips");
+  temporary.SortByColumn(1);
+  m.ChooseConcrete("trips");
+  env.ternary->items[0] = tuple{};
+  StoreWatch watch;
+  PurgeCommand();
+  ASSERT_TRUE(watch.Replaced()) << "the purge dropped words";
+  FollowStore(m);
+  FollowStore(temporary);
+  EXPECT_EQ(RowsOf(m), (Pairs{{"anna", "rome"}}));
+  EXPECT_EQ(temporary.Relation(), nullptr);
+}
+
+}  // namespace
