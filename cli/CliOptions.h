@@ -14,7 +14,7 @@ struct CliAction {
 };
 
 struct CliOptions {
-  enum class Format { Tsv, Describe };
+  enum class Format { Tsv, Describe, Csv, NTriples, Json };
 
   std::string database;  // opened before the actions; empty: start with an empty store
   std::vector<CliAction> actions;
@@ -23,6 +23,7 @@ struct CliOptions {
   int vocabCapacity = -1;    // -1: from the settings file
   int ternaryCapacity = -1;  // -1: from the settings file
   Format format = Format::Tsv;
+  std::string rdfBase;  // --base: the IRI ordinary words stand under; empty: the default
   std::string logFile = "norek_log.txt";  // "-": standard error
   bool quiet = false;
   bool help = false;

@@ -17,6 +17,7 @@
 #include "Iter.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
+#include "ResultFormats.h"
 #include "TableConversion.h"
 
 namespace {
@@ -79,7 +80,9 @@ void WritePairs(const Exec& result, std::ostream& out) {
 }  // namespace
 
 CliSession::CliSession(const CliOptions& options, std::ostream& out, ConsolePrompter& prompts)
-    : options_(options), out_(out), prompts_(prompts) {}
+    : options_(options), out_(out), prompts_(prompts) {
+  if (!options_.rdfBase.empty()) document_.rdfBase = options_.rdfBase;
+}
 
 void CliSession::Complain(const String& text) {
   static_cast<Prompter&>(prompts_).Message(text, Prompter::Icon::Error);
@@ -186,10 +189,22 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
 
 void CliSession::PrintResult() {
   const Exec& result = *expr_.current->result;
-  if (options_.format == CliOptions::Format::Describe) {
-    Describe(result, out_);
-  } else if (result.IsGenerator()) {
-    WritePairs(result, out_);
+  switch (options_.format) {
+    case CliOptions::Format::Describe:
+      Describe(result, out_);
+      break;
+    case CliOptions::Format::Csv:
+      WritePairsAsCsv(result, out_);
+      break;
+    case CliOptions::Format::Json:
+      WritePairsAsJson(result, out_);
+      break;
+    case CliOptions::Format::NTriples:
+      WritePairsAsNTriples(result, out_, TermWords(document_.rdfBase));
+      break;
+    case CliOptions::Format::Tsv:
+      if (result.IsGenerator()) WritePairs(result, out_);
+      break;
   }
   out_.flush();
 }

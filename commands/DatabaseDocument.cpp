@@ -8,6 +8,7 @@
 
 #include "DBError.h"
 #include "Environment.h"
+#include "ExchangeCommands.h"
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
@@ -188,11 +189,18 @@ bool DatabaseDocument::SaveAs(const String& path) {
 
 Outcome DatabaseDocument::FileImport() {
   String path;
-  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), textFilter, path)) return {};
+  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), importFilter, path)) return {};
   return ImportText(path);
 }
 
 Outcome DatabaseDocument::ImportText(const String& path) {
+  const ExchangeFormat format = FormatOfPath(static_cast<const char*>(path));
+  if (format != ExchangeFormat::Literal) {
+    bool changed = false;
+    Outcome imported = ImportExchangeFile(path, format, rdfBase, changed);
+    if (changed) dbChanged = true;
+    return imported;
+  }
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
@@ -211,14 +219,18 @@ Outcome DatabaseDocument::ImportText(const String& path) {
 
 Outcome DatabaseDocument::FileExport() {
   String path;
-  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
-  if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
+  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), exportFilter, path)) return {};
+  for (const char* ext : {".txt", ".nt", ".ttl", ".csv"})
+    if (OnlyAnExtension(path, ext)) return NoFileNamed(path, ext);
   const bool exported = ExportText(path);
   return Written(exported, "Database could not be exported to file '" + path + "'", writeError);
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
-  const FileWriteResult r = env.ExportFile(path);
+  const ExchangeFormat format = FormatOfPath(static_cast<const char*>(path));
+  const FileWriteResult r = format == ExchangeFormat::Literal
+                                ? env.ExportFile(path)
+                                : ExportExchangeFile(path, format, rdfBase);
   if (!r) {
     writeError = r.reason;
     logStream() << "Error exporting database to file '" << path << "': " << r.reason << '\n';
@@ -239,7 +251,7 @@ Outcome DatabaseDocument::FileRunMacro() {
 
 Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
   String path;
-  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
+  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), tableFilter, path))
     return {};
   const std::pair<int, int> sizeBefore = StoreSize();
   int count = 0;

@@ -16,9 +16,12 @@
 
 #include <functional>
 
+#include <string>
+
 #include "Outcome.h"
 #include "String.h"
 #include "TableConversion.h"
+#include "TermWords.h"
 
 // The filter of the file choices for text files.
 extern const char* const textFilter;
@@ -79,13 +82,16 @@ class DatabaseDocument {
   // box naming the file and why; a reached capacity as
   // ReportCapacity("Open").
   Outcome OpenDatabase(const String& path);
-  // Adds the literal file at `path` to the store; the message tells how
-  // many relations it added (kind Ok, or FileError when the file could not
-  // be opened). Sets dbChanged, after a reached capacity (answered as
+  // Adds the triples of the file at `path` to the store, in the format its
+  // extension names (.nt, .ttl, .csv: see ImportExchangeFile; any other:
+  // literal text); the message tells how many relations it added (kind Ok,
+  // or FileError when the file could not be opened or was unsound). Sets
+  // dbChanged, after a reached capacity (answered as
   // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false (logged, the
-  // reason in writeError, the file as it was) when it cannot be written.
+  // Writes the ternary base to `path` in the format its extension names;
+  // false (logged, the reason in writeError, the file as it was) when it
+  // cannot be written.
   bool ExportText(const String& path);
   // Takes over the database file a script's open command read: dbPath
   // and the title name it, and it joins the recent files.
@@ -97,6 +103,8 @@ class DatabaseDocument {
 
   // Why the last failed save or export failed, e.g. "Permission denied".
   String writeError;
+  // The IRI under which N-Triples and Turtle files name ordinary words.
+  std::string rdfBase = TermWords::kDefaultBase;
 
  private:
   // Clears dbChanged only when the file was written.

@@ -42,6 +42,7 @@ bool KeepHeaderNames(List<String>& names, bool& includeFirstRow);
 // Sets `count` to the number of relations named. Ok: "<count> concrete
 // relations imported from table."; Ok without a message when the naming was
 // cancelled; a reached capacity as ReportCapacity("Convert"); FileError,
-// without a message, when the file cannot be opened.
+// without a message, when the file cannot be opened. A file named ".csv" is
+// a CSV table (see ConvertCsvTableFile).
 Outcome ConvertTableFile(const String& path, int& count,
                          const NameColumns& nameColumns = KeepHeaderNames);
