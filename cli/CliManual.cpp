@@ -131,8 +131,8 @@ FILES
 EXAMPLES
     norek family.ndb -e 'parent * parent'
     norek --import facts.txt --save facts.ndb
-    norek --import dump.nt --save dump.ndb
     norek family.ndb --export family.nt
-    norek family.ndb -e 'parent * parent' --format json | jq -r '.[][0]'
+    norek --import family.nt --save copy.ndb
+    norek family.ndb -e 'parent * parent' --format json
     norek family.ndb -e 'r1 = parent' -e 'r1 * r1' --format describe
 )";

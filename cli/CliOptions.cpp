@@ -116,10 +116,11 @@ bool SetFormat(const std::string&, const std::string& value, CliOptions& options
 bool SetBase(const std::string&, const std::string& value, CliOptions& options,
              std::string& error) {
   const std::size_t colon = value.find(':');
-  const bool scheme = colon != std::string::npos && colon > 0 && std::isalpha(static_cast<unsigned char>(value[0])) &&
-                      value.find_first_not_of(
-                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") >=
-                          colon;
+  const bool scheme =
+      colon != std::string::npos && colon > 0 &&
+      std::isalpha(static_cast<unsigned char>(value[0])) &&
+      value.find_first_not_of(
+          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") >= colon;
   const bool clean = value.find_first_of("<>\"{}|^`\\ \t\r\n") == std::string::npos;
   if (!scheme || !clean) {
     error = "--base takes an absolute IRI such as http://example.org/, not '" + value + "'";

@@ -41,6 +41,12 @@ void AppendJsonString(const std::string& text, std::string& out) {
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
     } else if (c < 0x20) {
       out += "\\u00";
       out += hex[c >> 4];

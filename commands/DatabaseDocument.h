@@ -15,7 +15,6 @@
 #pragma once
 
 #include <functional>
-
 #include <string>
 
 #include "Outcome.h"

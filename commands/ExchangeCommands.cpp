@@ -89,10 +89,11 @@ Outcome ConvertCsvTableFile(const String& path, int& count, const NameColumns& n
   logStream() << "Text file '" << path.SplitExt(false) << "' opened for conversion\n";
   std::vector<std::string> header;
   CsvReader headerReader(file, 0);
-  if (!headerReader.Read(in, [&](std::vector<std::string>& f, long) {
-        header = f;
-        return false;
-      }) &&
+  if (!headerReader.Read(in,
+                         [&](std::vector<std::string>& f, long) {
+                           header = f;
+                           return false;
+                         }) &&
       !headerReader.error.what.empty())
     return Refused(headerReader.error.Message() + " Nothing was converted.");
   List<String> names;

@@ -90,24 +90,23 @@ bool CsvReader::Read(std::istream& in, const RecordSink& sink) {
   }
   std::unique_ptr<csv_parser, decltype(&csv_free)> owner(&parser, &csv_free);
   csv_set_space_func(&parser, NoBlanks);
+  std::size_t lastLength = 0;  // of the last line read, without its line end
   while (!failed_ && std::getline(in, line_)) {
     ++lineNumber_;
+    lastLength = line_.size() - (!line_.empty() && line_.back() == '\r' ? 1 : 0);
     if (!in.eof()) line_ += '\n';
     // A record begins on this line unless one is still open from before.
     if (parser.pstate == 0) recordLine_ = lineNumber_;
-    const std::size_t parsed = csv_parse(&parser, line_.data(), line_.size(), OnField,
-                                         OnRecordEnd, this);
+    const std::size_t parsed =
+        csv_parse(&parser, line_.data(), line_.size(), OnField, OnRecordEnd, this);
     if (parsed < line_.size() && !failed_) {
       Fail(lineNumber_, static_cast<long>(parsed) + 1,
-           parser.quoted
-               ? "expected a comma or the end of the row after a closing quote"
-               : "a quote inside a field that does not begin with one");
+           parser.quoted ? "expected a comma or the end of the row after a closing quote"
+                         : "a quote inside a field that does not begin with one");
     }
   }
   if (!failed_ && csv_fini(&parser, OnField, OnRecordEnd, this) != 0) {
-    std::string last = line_;
-    while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
-    Fail(lineNumber_, static_cast<long>(last.size()) + 1,
+    Fail(lineNumber_, static_cast<long>(lastLength) + 1,
          "the end of the file inside a quoted field (its row begins at line " +
              std::to_string(recordLine_) + ")");
   }

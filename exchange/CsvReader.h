@@ -50,9 +50,9 @@ class CsvReader {
   std::size_t expected_;
   const RecordSink* sink_ = nullptr;
   std::vector<std::string> fields_;
-  std::string line_;       // the line being fed
-  long lineNumber_ = 0;    // its number
-  long recordLine_ = 1;    // where the record being read began
+  std::string line_;     // the line being fed
+  long lineNumber_ = 0;  // its number
+  long recordLine_ = 1;  // where the record being read began
   bool nulInField_ = false;
   bool failed_ = false;
   std::exception_ptr failure_;  // thrown by the sink, to be thrown again

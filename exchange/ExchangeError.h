@@ -6,8 +6,8 @@
 
 struct ExchangeError {
   std::string file;
-  long line = 0;    // 1-based; 0 when unknown
-  long column = 0;  // 1-based; 0 when unknown
+  long line = 0;     // 1-based; 0 when unknown
+  long column = 0;   // 1-based; 0 when unknown
   std::string what;  // what was found or expected, e.g. "expected '.'"
 
   // "Syntax error in '<file>' at line <l>, column <c>: <what>."

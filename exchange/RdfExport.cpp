@@ -12,9 +12,19 @@ std::size_t ToStream(const void* buf, std::size_t len, void* stream) {
   return os ? len : 0;
 }
 
+// A node over the whole of `text`, NUL bytes included (serd's own
+// constructors stop at the first NUL).
 SerdNode Node(SerdType type, const std::string& text) {
-  return serd_node_from_substring(type, reinterpret_cast<const uint8_t*>(text.data()),
-                                  text.size());
+  SerdNode node = SERD_NODE_NULL;
+  node.buf = reinterpret_cast<const uint8_t*>(text.c_str());
+  node.n_bytes = text.size();
+  node.type = type;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++node.n_chars;
+    if (c == '\n' || c == '\r') node.flags |= SERD_HAS_NEWLINE;
+    if (c == '"') node.flags |= SERD_HAS_QUOTE;
+  }
+  return node;
 }
 
 // The serd nodes of one term; they point into the term's strings.
@@ -106,6 +116,5 @@ void ExportRdf(const Ternary& ternary, std::ostream& os, RdfSyntax syntax, const
 
 FileWriteResult ExportRdfFile(const Ternary& ternary, const char* path, RdfSyntax syntax,
                               const TermWords& words) {
-  return WriteFileSafely(path,
-                         [&](std::ostream& os) { ExportRdf(ternary, os, syntax, words); });
+  return WriteFileSafely(path, [&](std::ostream& os) { ExportRdf(ternary, os, syntax, words); });
 }

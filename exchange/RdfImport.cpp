@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -27,36 +28,65 @@ std::string_view View(const SerdNode* node) {
 }
 
 // The bytes of the input, handed to serd a page at a time from a file or
-// from memory. A NUL byte ends what serd sees (serd would take it for the
-// end of the input); its place is kept so that it can be reported.
+// from memory. serd takes a NUL byte for the end of the input, yet N-Triples
+// allows one inside a literal: each NUL is handed over as the escape
+// \u0000, which means the same there, and its place is kept so that a NUL
+// anywhere else can be reported as what it is.
 struct ByteSource {
   std::FILE* file = nullptr;
   std::string_view text;
   std::size_t at = 0;
-  TextPosition position;  // just after the bytes handed out
-  bool nulSeen = false;
-  bool ended = false;
+  TextPosition position;  // just after the bytes made ready
+  std::string ready;      // bytes ready for serd, from `taken` on
+  std::size_t taken = 0;
+  bool inputEnded = false;
+  long nulLine = 0;  // where the first NUL stands in what serd sees
+  long nulColumn = 0;
   int error = 0;  // errno of a failed read
 
-  std::size_t Read(char* buf, std::size_t n) {
-    if (ended) return 0;
+  // Reads up to `n` more bytes of the input into `ready`.
+  void Fill(std::size_t n) {
+    std::string raw(n, '\0');
     std::size_t got;
     if (file != nullptr) {
-      got = std::fread(buf, 1, n, file);
+      got = std::fread(raw.data(), 1, n, file);
       if (got < n && std::ferror(file)) error = errno != 0 ? errno : EIO;
     } else {
       got = std::min(n, text.size() - at);
-      std::memcpy(buf, text.data() + at, got);
+      std::memcpy(raw.data(), text.data() + at, got);
       at += got;
     }
-    if (const void* nul = std::memchr(buf, '\0', got)) {
-      got = static_cast<std::size_t>(static_cast<const char*>(nul) - buf);
-      nulSeen = true;
+    if (got < n) inputEnded = true;
+    const char* p = raw.data();
+    const char* end = p + got;
+    while (p < end) {
+      const char* nul =
+          static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(end - p)));
+      const char* stop = nul != nullptr ? nul : end;
+      ready.append(p, stop);
+      position.Advance(p, static_cast<std::size_t>(stop - p));
+      if (nul == nullptr) break;
+      if (nulLine == 0) {
+        nulLine = position.Line();
+        nulColumn = position.Column();
+      }
+      static constexpr char escape[] = "\\u0000";
+      ready.append(escape, 6);
+      position.Advance(escape, 6);
+      p = nul + 1;
     }
-    position.Advance(buf, got);
-    // serd takes a short page for the end of the input.
-    if (got < n) ended = true;
-    return got;
+  }
+
+  std::size_t Read(char* buf, std::size_t n) {
+    if (taken > 0 && taken >= ready.size() / 2) {
+      ready.erase(0, taken);
+      taken = 0;
+    }
+    while (ready.size() - taken < n && !inputEnded && error == 0) Fill(n);
+    const std::size_t count = std::min(n, ready.size() - taken);
+    std::memcpy(buf, ready.data() + taken, count);
+    taken += count;
+    return count;
   }
 
   static std::size_t Serve(void* buf, std::size_t size, std::size_t nmemb, void* stream) {
@@ -113,9 +143,8 @@ class RdfReader {
     RdfImportResult result;
     source_ = &source;
     StoreCheckpoint checkpoint(env);
-    SerdReader* reader =
-        serd_reader_new(syntax_ == RdfSyntax::Turtle ? SERD_TURTLE : SERD_NTRIPLES, this, nullptr,
-                        OnBase, OnPrefix, OnStatement, nullptr);
+    SerdReader* reader = serd_reader_new(syntax_ == RdfSyntax::Turtle ? SERD_TURTLE : SERD_NTRIPLES,
+                                         this, nullptr, OnBase, OnPrefix, OnStatement, nullptr);
     serd_reader_set_strict(reader, true);
     serd_reader_set_error_sink(reader, OnError, this);
     SerdStatus st = serd_reader_start_source_stream(
@@ -133,11 +162,10 @@ class RdfReader {
       result.triples = 0;
       return result;
     }
-    if (source.nulSeen) {
-      failed_ = true;
-      error_.line = source.position.Line();
-      error_.column = source.position.Column();
-      error_.what = "a NUL byte, which no RDF document holds";
+    if (failed_ && source.nulLine != 0 && error_.line == source.nulLine) {
+      // The escape stands for a NUL byte outside a literal.
+      error_.column = source.nulColumn;
+      error_.what = "a NUL byte outside a literal";
     } else if (!failed_ && st != SERD_FAILURE) {
       failed_ = true;
       error_.what = "the document could not be read to its end";
@@ -210,8 +238,8 @@ class RdfReader {
       auto& seen = SeenPrefixes();
       const std::string prefix(View(name));
       const std::string iri(View(&absolute));
-      auto known = std::find_if(seen.begin(), seen.end(),
-                                [&](const auto& p) { return p.first == prefix; });
+      auto known =
+          std::find_if(seen.begin(), seen.end(), [&](const auto& p) { return p.first == prefix; });
       if (known == seen.end())
         seen.emplace_back(prefix, iri);
       else
@@ -262,10 +290,18 @@ class RdfReader {
       case SERD_CURIE:
         return AppendIri(node, at, out);
       case SERD_BLANK: {
-        TermWords::AppendBlankWord(View(node), out);
         const std::string_view label = View(node);
-        const bool anonymous = env_ != nullptr && label.size() > 1 && label[0] == 'b' &&
-                               label.find_first_not_of("0123456789", 1) == std::string::npos;
+        TermWords::AppendBlankWord(label, out);
+        if (env_ == nullptr || label.size() < 2 ||
+            !std::isdigit(static_cast<unsigned char>(label[1])))
+          return true;
+        // serd's Turtle reader names anonymous nodes b1, b2... and turns a
+        // label of the file that begins so into B1...: the file's label is
+        // given back, and the anonymous nodes are kept apart from those of
+        // other documents by the number of this reading.
+        if (label[0] == 'B') out[2] = 'b';
+        const bool anonymous =
+            label[0] == 'b' && label.find_first_not_of("0123456789", 1) == std::string::npos;
         if (anonymous) out += anonymousSuffix_;
         return true;
       }

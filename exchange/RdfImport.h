@@ -4,8 +4,8 @@
 // = predicate, left = subject, right = object), every term the word
 // TermWords gives it. The file is read as a stream, a page at a time.
 //
-// All or nothing: when the file is unsound (a syntax error, a NUL byte,
-// bytes that are not UTF-8, an undefined prefix) nothing it held stays in
+// All or nothing: when the file is unsound (a syntax error, a NUL byte
+// outside a literal, bytes that are not UTF-8, an undefined prefix) nothing it held stays in
 // the store, and the error tells the file, line, column and what was
 // expected. A full store stops the import with DBError like the literal
 // import: the triples added before stay.

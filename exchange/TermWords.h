@@ -50,8 +50,7 @@ class TermWords {
   const std::string& Base() const { return base_; }
 
   // Appends the word of the IRI `iri`, standing at `at`, to `out`.
-  void AppendIriWord(std::string_view iri, std::string& out,
-                     Position at = Position::Object) const;
+  void AppendIriWord(std::string_view iri, std::string& out, Position at = Position::Object) const;
   // Appends the word of the blank node `label` to `out`.
   static void AppendBlankWord(std::string_view label, std::string& out);
   // Appends the word of a literal to `out`; `datatype` and `language` are

@@ -267,7 +267,7 @@ TEST_F(CliSafetyTest, EveryExampleRuns) {
   fs::create_directory(dir / "bin");
   fs::create_symlink(NOREK_BINARY, dir / "bin" / "norek");
   std::vector<std::string> examples = Examples(Norek({"--help"}).out, true);
-  EXPECT_EQ(examples.size(), 3u);
+  EXPECT_EQ(examples.size(), 6u);
   const std::vector<std::string> readme = Examples(ReadAll(NOREK_README), false);
   EXPECT_EQ(readme.size(), 3u);
   examples.insert(examples.end(), readme.begin(), readme.end());
