@@ -172,6 +172,11 @@ class RdfReader {
     }
     if (failed_) {
       if (!locate_.empty()) Locate(source, path, locate_, error_);
+      // Without a better place, the error stands where the reading got to.
+      if (error_.line == 0) {
+        error_.line = source.position.Line();
+        error_.column = source.position.Column();
+      }
       checkpoint.Restore();
       result.status = RdfImportResult::Status::Unsound;
       result.error = error_;

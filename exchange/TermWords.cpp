@@ -216,6 +216,8 @@ bool ParseLiteralWord(std::string_view word, RdfTerm& term) {
 // written as one. The caller still checks that the term's word is the same
 // word (no other spelling of a term counts).
 bool ParseTermWord(std::string_view word, RdfTerm& term) {
+  term.datatype.clear();
+  term.language.clear();
   if (word.size() >= 2 && word[0] == '<' && word.back() == '>') {
     term.kind = RdfTerm::Kind::Iri;
     term.value = word.substr(1, word.size() - 2);
@@ -336,10 +338,7 @@ void TermWords::AppendLiteralWord(std::string_view text, std::string_view dataty
   }
 }
 
-bool TermWords::IsTermWord(std::string_view word, Position at) const {
-  if (word.empty() || (word[0] != '<' && word[0] != '_' && word[0] != '"')) return false;
-  RdfTerm term;
-  if (!ParseTermWord(word, term)) return false;
+bool TermWords::IsWordOf(std::string_view word, const RdfTerm& term, Position at) const {
   switch (term.kind) {
     case RdfTerm::Kind::Blank:
       return at != Position::Predicate;
@@ -350,6 +349,8 @@ bool TermWords::IsTermWord(std::string_view word, Position at) const {
       return again == word;
     }
     case RdfTerm::Kind::Iri: {
+      // An IRI outside the base is always written in brackets.
+      if (term.value.compare(0, base_.size(), base_) != 0) return true;
       std::string again;
       AppendIriWord(term.value, again, at);
       return again == word;
@@ -358,8 +359,15 @@ bool TermWords::IsTermWord(std::string_view word, Position at) const {
   return false;
 }
 
+bool TermWords::IsTermWord(std::string_view word, Position at) const {
+  if (word.empty() || (word[0] != '<' && word[0] != '_' && word[0] != '"')) return false;
+  RdfTerm term;
+  return ParseTermWord(word, term) && IsWordOf(word, term, at);
+}
+
 void TermWords::TermOf(std::string_view word, RdfTerm& term, Position at) const {
-  if (IsTermWord(word, at) && ParseTermWord(word, term)) return;
+  const bool mayBeTerm = !word.empty() && (word[0] == '<' || word[0] == '_' || word[0] == '"');
+  if (mayBeTerm && ParseTermWord(word, term) && IsWordOf(word, term, at)) return;
   term.kind = RdfTerm::Kind::Iri;
   term.datatype.clear();
   term.language.clear();

@@ -66,6 +66,8 @@ class TermWords {
   bool IsTermWord(std::string_view word, Position at = Position::Object) const;
 
  private:
+  // Whether `word`, parsed as `term`, is that term's one spelling at `at`.
+  bool IsWordOf(std::string_view word, const RdfTerm& term, Position at) const;
   // Appends the percent-encoded form of an ordinary word.
   static void AppendEncoded(std::string_view word, std::string& out);
   // The ordinary word whose encoding is `rest`, when there is one.

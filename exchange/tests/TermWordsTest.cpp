@@ -112,3 +112,15 @@ TEST(TermWords, EveryWordComesBackTheSameWhereverItStands) {
         EXPECT_EQ(Again(words, word, at), word) << words.Base() << " " << static_cast<int>(at);
   }
 }
+
+TEST(TermWords, ATermReadAgainKeepsNothingOfTheLastOne) {
+  const TermWords words;
+  RdfTerm term;
+  words.TermOf("\"chat\"@fr", term);
+  words.TermOf("<http://e/x>", term);
+  EXPECT_EQ(term.kind, RdfTerm::Kind::Iri);
+  EXPECT_TRUE(term.language.empty());
+  words.TermOf("\"5\"^^<http://e/int>", term);
+  words.TermOf("_:b", term);
+  EXPECT_TRUE(term.datatype.empty());
+}
