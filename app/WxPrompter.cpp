@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include <string>
+
 #include "MessageBoxIcons.h"
 #include "WxText.h"
 
@@ -65,6 +67,16 @@ wxString WithDefaultExt(const wxString& name, const char* defaultExt) {
   return name + ToWxString(defaultExt);
 }
 
+wxString ExtOfFilterType(const char* filter, int index) {
+  const wxArrayString parts = wxSplit(WxFilter(filter), '|', '\0');
+  const std::size_t at = 2 * static_cast<std::size_t>(index) + 1;
+  if (index < 0 || at >= parts.size()) return wxString();
+  const wxString pattern = parts[at];
+  if (!pattern.StartsWith("*.") || pattern.find_first_of(";*?", 1) != wxString::npos)
+    return wxString();
+  return pattern.Mid(1);
+}
+
 Prompter::Reply WxPrompter::Message(const String& text, Icon icon, Buttons buttons) {
   wxMessageDialog box(parent_, ToWxString(text), kCaption, IconStyle(icon) | ButtonStyle(buttons));
   const MessageBoxIcons icons;
@@ -79,6 +91,10 @@ bool WxPrompter::ChooseFile(const FileChoice& choice, String& path) {
   wxFileDialog dialog(parent_, title, proposed.GetPath(), proposed.GetFullName(),
                       WxFilter(choice.filter), style);
   if (dialog.ShowModal() != wxID_OK) return false;
-  path = ToNorekString(WithDefaultExt(dialog.GetPath(), choice.defaultExt));
+  // A name typed without extension takes that of the chosen file type.
+  const wxString typeExt = ExtOfFilterType(choice.filter, dialog.GetFilterIndex());
+  const std::string ext =
+      typeExt.empty() ? std::string(choice.defaultExt) : std::string(typeExt.utf8_str());
+  path = ToNorekString(WithDefaultExt(dialog.GetPath(), ext.c_str()));
   return true;
 }

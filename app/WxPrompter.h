@@ -31,3 +31,6 @@ wxString WxFilter(const char* filter);
 // `name` with `defaultExt` (".ndb") added when its file part has no
 // extension of its own.
 wxString WithDefaultExt(const wxString& name, const char* defaultExt);
+// The extension (".nt") of type `index` of `filter` when that type lists the
+// one pattern "*.nt"; empty otherwise, or when there is no such type.
+wxString ExtOfFilterType(const char* filter, int index);

@@ -52,13 +52,18 @@ OPTIONS
     -f, --macro FILE
         Run the macro file FILE like "Run macro..." of the File menu.
     --import FILE
-        Add the tab-separated triples of FILE to the database.
+        Add the triples of FILE to the database. The extension names the
+        format (see FORMATS): ".nt" N-Triples, ".ttl" Turtle, ".csv" CSV,
+        anything else tab-separated text. An N-Triples, Turtle or CSV file
+        with a fault adds nothing: the error names the file, line, column
+        and what was expected, and norek exits with 2.
     --export FILE
-        Write the database's triples to FILE as tab-separated text.
+        Write the database's triples to FILE in the format its extension
+        names, as --import reads them.
     --convert FILE
-        Turn the tab-separated table FILE into relations, one per named
-        column of its header row; the header row is converted too when its
-        first cell is not blank.
+        Turn the table FILE (tab-separated, or CSV when it ends in ".csv")
+        into relations, one per named column of its header row; the header
+        row is converted too when its first cell is not blank.
     --purge, --dedupe, --balance
         Purge unused groups, empty slots and unused words; mark duplicate
         triples for deletion; balance the vocabulary's search tree.
@@ -85,10 +90,17 @@ OPTIONS
         it fills, as far as memory allows (the vocabulary up to 16843008
         entries), unless that file keeps them fixed (the program's
         "Keep these capacities fixed").
-    --format tsv|describe
+    --format tsv|describe|csv|nt|json
         How results are printed: tsv (default) prints one line per pair,
         left word, a tab, right word; describe prints the relation's
-        description with the members of the groups it names.
+        description with the members of the groups it names; csv prints
+        the row "left,right" and one CSV row per pair; nt prints one
+        N-Triples triple per pair, named by the stored relation shown or
+        else "result"; json prints an array of [left, right] pairs, for
+        jq and other scripts.
+    --base IRI
+        The IRI under which N-Triples and Turtle name ordinary words
+        (default http://norek.invalid/); see FORMATS.
     --graph FILE
         When every action has run, draw the result relation (the last one
         printed) as a directed graph with Graphviz and write it to FILE,
@@ -112,14 +124,45 @@ OPTIONS
     --version
         Show the version.
 
+FORMATS
+    Tab-separated text (".txt" and any other extension): one triple a
+    line, relation, left word and right word separated by tabs.
+
+    CSV (".csv", RFC 4180): three fields a row, relation, left, right,
+    after the header row "relation,left,right" (written on export, passed
+    over on import). A field holding a comma, a quote or a line end is
+    written in double quotes, each quote doubled; blanks are part of the
+    word. A row of another number of fields, a quote inside an unquoted
+    field or a quote left open is an error.
+
+    N-Triples (".nt") and Turtle (".ttl", import and export): an RDF
+    triple (subject, predicate, object) is the triple (relation =
+    predicate, left = subject, right = object). Every RDF term is one
+    word that keeps it exactly, so a graph comes back unchanged:
+        <http://xmlns.com/foaf/0.1/name>   an IRI
+        _:b1                               a blank node; labels keep
+                                           their nodes apart within a file
+        "Paris"@fr  "5"^^<http://www.w3.org/2001/XMLSchema#integer>
+                                           literals, with language tag or
+                                           datatype as written
+    Every other word, such as tom, parent or big cat, is an ordinary
+    word: it is the IRI of the base followed by the word, with blanks,
+    quotes, control characters and '%' percent-encoded (tom is
+    <http://norek.invalid/tom>, big cat <http://norek.invalid/big%20cat>),
+    and such an IRI comes back as the plain word, so a database goes to
+    N-Triples and back unchanged. RDF takes no literal as subject and
+    only IRIs as predicates: there, a word written like one is ordinary. Turtle export writes the base as the
+    prefix ":" and the prefixes of the Turtle files read before. Triples
+    whose three words are empty are not exported.
+
 EXIT STATUS
     0   everything ran
     1   a text was refused (the error shows "Error decoding '...'", or
         "Error decoding line N of ..." for a line holding a NUL)
-    2   a usage error, or a file that could not be read or written
-        (standard output included), or a database to be saved that
-        another NorekDB process has open or that changed on disk during
-        the run
+    2   a usage error, a file that could not be read or written
+        (standard output included), an N-Triples, Turtle or CSV file
+        with a fault, or a database to be saved that another NorekDB
+        process has open or that changed on disk during the run
     3   a capacity was reached, memory ran out ("Not enough memory:
         '...' interrupted."; the store is kept as it was before that
         command) or an operator refused its operands
@@ -143,5 +186,8 @@ EXAMPLES
     norek family.ndb -e 'parent * parent'
     norek --import facts.txt --save facts.ndb
     norek family.ndb -e 'parent * parent' --graph grandparents.svg
+    norek family.ndb --export family.nt
+    norek --import family.nt --save copy.ndb
+    norek family.ndb -e 'parent * parent' --format json
     norek family.ndb -e 'r1 = parent' -e 'r1 * r1' --format describe
 )";

@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -100,10 +101,34 @@ bool SetFormat(const std::string&, const std::string& value, CliOptions& options
     options.format = CliOptions::Format::Tsv;
   } else if (value == "describe") {
     options.format = CliOptions::Format::Describe;
+  } else if (value == "csv") {
+    options.format = CliOptions::Format::Csv;
+  } else if (value == "nt") {
+    options.format = CliOptions::Format::NTriples;
+  } else if (value == "json") {
+    options.format = CliOptions::Format::Json;
   } else {
-    error = "--format takes tsv or describe, not '" + value + "'";
+    error = "--format takes tsv, describe, csv, nt or json, not '" + value + "'";
     return false;
   }
+  return true;
+}
+
+// An absolute IRI: a scheme, ':', and no character an IRI cannot hold.
+bool SetBase(const std::string&, const std::string& value, CliOptions& options,
+             std::string& error) {
+  const std::size_t colon = value.find(':');
+  const bool scheme =
+      colon != std::string::npos && colon > 0 &&
+      std::isalpha(static_cast<unsigned char>(value[0])) &&
+      value.find_first_not_of(
+          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") >= colon;
+  const bool clean = value.find_first_of("<>\"{}|^`\\ \t\r\n") == std::string::npos;
+  if (!scheme || !clean) {
+    error = "--base takes an absolute IRI such as http://example.org/, not '" + value + "'";
+    return false;
+  }
+  options.rdfBase = value;
   return true;
 }
 
@@ -168,6 +193,7 @@ const Option options[] = {
     {nullptr, "--vocab-capacity", Takes::Value, SetCapacity},
     {nullptr, "--ternary-capacity", Takes::Value, SetCapacity},
     {nullptr, "--format", Takes::Value, SetFormat},
+    {nullptr, "--base", Takes::Value, SetBase},
     {nullptr, "--log", Takes::Value, SetLog},
     {nullptr, "--graph", Takes::Value, SetGraph},
     {nullptr, "--graph-limit", Takes::Value, SetGraphLimit},

@@ -16,7 +16,7 @@ struct CliAction {
 };
 
 struct CliOptions {
-  enum class Format { Tsv, Describe };
+  enum class Format { Tsv, Describe, Csv, NTriples, Json };
 
   std::string database;  // opened before the actions; empty: start with an empty store
   std::vector<CliAction> actions;
@@ -25,6 +25,7 @@ struct CliOptions {
   int vocabCapacity = -1;    // -1: from the settings file
   int ternaryCapacity = -1;  // -1: from the settings file
   Format format = Format::Tsv;
+  std::string rdfBase;  // --base: the IRI ordinary words stand under; empty: the default
   std::string logFile = "norek_log.txt";  // "-": standard error
   std::string graphFile;                  // empty: no picture of the result
   long graphArrowLimit = 0;               // 0: the picture's default limit

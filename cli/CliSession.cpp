@@ -22,6 +22,7 @@
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "PairText.h"
+#include "ResultFormats.h"
 #include "TableConversion.h"
 
 namespace {
@@ -73,6 +74,7 @@ CliSession::CliSession(const CliOptions& options, std::ostream& out, ConsoleProm
   document_.regularFilesOnly = false;
   // The session claims what it may write by its options.
   document_.claimFiles = false;
+  if (!options_.rdfBase.empty()) document_.rdfBase = options_.rdfBase;
 }
 
 void CliSession::Complain(const String& text) {
@@ -256,10 +258,22 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
 
 void CliSession::PrintResult() {
   const Exec& result = *expr_.current->result;
-  if (options_.format == CliOptions::Format::Describe) {
-    Describe(result, out_);
-  } else if (result.IsGenerator()) {
-    WritePairs(result, out_);
+  switch (options_.format) {
+    case CliOptions::Format::Describe:
+      Describe(result, out_);
+      break;
+    case CliOptions::Format::Csv:
+      WritePairsAsCsv(result, out_);
+      break;
+    case CliOptions::Format::Json:
+      WritePairsAsJson(result, out_);
+      break;
+    case CliOptions::Format::NTriples:
+      WritePairsAsNTriples(result, out_, TermWords(document_.rdfBase));
+      break;
+    case CliOptions::Format::Tsv:
+      if (result.IsGenerator()) WritePairs(result, out_);
+      break;
   }
   out_.flush();
 }

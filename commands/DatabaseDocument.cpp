@@ -9,6 +9,7 @@
 
 #include "DBError.h"
 #include "Environment.h"
+#include "ExchangeCommands.h"
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Progress.h"
@@ -294,13 +295,20 @@ bool DatabaseDocument::SaveAs(const String& path) {
 
 Outcome DatabaseDocument::FileImport() {
   String path;
-  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), textFilter, path)) return {};
+  if (!ChooseFile("Import", false, ".txt", ProposedName(".txt"), importFilter, path)) return {};
   return ImportText(path);
 }
 
 Outcome DatabaseDocument::ImportText(const String& path) {
   if (regularFilesOnly && RefuseNotRegular("text file", path))
     return {Outcome::Kind::FileError, String()};
+  const ExchangeFormat format = FormatOfPath(static_cast<const char*>(path));
+  if (format != ExchangeFormat::Literal) {
+    bool changed = false;
+    Outcome imported = ImportExchangeFile(path, format, rdfBase, changed);
+    if (changed) dbChanged = true;
+    return imported;
+  }
   const int before = env.RelationCount();
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   const bool readable = in.is_open();
@@ -333,8 +341,9 @@ Outcome DatabaseDocument::ImportText(const String& path) {
 
 Outcome DatabaseDocument::FileExport() {
   String path;
-  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), textFilter, path)) return {};
-  if (OnlyAnExtension(path, ".txt")) return NoFileNamed(path, ".txt");
+  if (!ChooseFile("Export", true, ".txt", ProposedName(".txt"), exportFilter, path)) return {};
+  for (const char* ext : {".txt", ".nt", ".ttl", ".csv"})
+    if (OnlyAnExtension(path, ext)) return NoFileNamed(path, ext);
   const bool exported = ExportText(path);
   if (!exported && writeError == cancelledReason) return Cancelled();
   if (!exported && writeError == notEnoughMemoryReason) return ReportMemory("Export");
@@ -342,13 +351,15 @@ Outcome DatabaseDocument::FileExport() {
 }
 
 bool DatabaseDocument::ExportText(const String& path) {
+  const ExchangeFormat format = FormatOfPath(static_cast<const char*>(path));
   FileWriteResult r;
   try {
     const int tuples = env.ternary->count;
     ProgressScope progress("Exporting to '" + path.SplitPath(false) + "'", [tuples] {
       return tuples == 0 ? -1.0 : workMeter::Done() / double(tuples);
     });
-    r = env.ExportFile(path);
+    r = format == ExchangeFormat::Literal ? env.ExportFile(path)
+                                          : ExportExchangeFile(path, format, rdfBase);
   } catch (const std::bad_alloc&) {
     r.reason = notEnoughMemoryReason;
   } catch (const WorkCancelled&) {
@@ -385,7 +396,7 @@ Outcome DatabaseDocument::FileRunMacro() {
 
 Outcome DatabaseDocument::FileConvertTable(const NameColumns& nameColumns) {
   String path;
-  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), textFilter, path))
+  if (!ChooseFile("Convert table", false, ".txt", ProposedName(".txt"), tableFilter, path))
     return {};
   if (regularFilesOnly && RefuseNotRegular("table", path))
     return {Outcome::Kind::FileError, String()};

@@ -22,11 +22,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "DatabaseClaim.h"
 #include "Outcome.h"
 #include "String.h"
 #include "TableConversion.h"
+#include "TermWords.h"
 
 // The writeError of a save or export that ran out of memory.
 extern const char* const notEnoughMemoryReason;
@@ -112,15 +114,19 @@ class DatabaseDocument {
   // dbPath and the title stay as they were, and so do the unsaved changes,
   // also when the save question before was answered No.
   Outcome OpenDatabase(const String& path);
-  // Adds the literal file at `path` to the store; the message tells how
-  // many relations it added (kind Ok, or FileError when the file could not
-  // be opened). A line holding a NUL character stops it with the FileError
-  // "The text file '<path>' could not be imported: line <n> holds a NUL
-  // character."; the lines before it stay added. Sets dbChanged, after a reached capacity (answered as
+  // Adds the triples of the file at `path` to the store, in the format its
+  // extension names (.nt, .ttl, .csv: see ImportExchangeFile; any other:
+  // literal text); the message tells how many relations it added (kind Ok,
+  // or FileError when the file could not be opened or was unsound). A line
+  // of a literal text file holding a NUL character stops it with the
+  // FileError "The text file '<path>' could not be imported: line <n> holds
+  // a NUL character."; the lines before it stay added. Sets dbChanged,
+  // after a reached capacity (answered as
   // ReportCapacity("Import")) only when triples had been added.
   Outcome ImportText(const String& path);
-  // Writes the ternary base as literal text to `path`; false (logged, the
-  // reason in writeError, the file as it was) when it cannot be written.
+  // Writes the ternary base to `path` in the format its extension names;
+  // false (logged, the reason in writeError, the file as it was) when it
+  // cannot be written.
   bool ExportText(const String& path);
   // Takes over the database file a script's open command read: dbPath
   // and the title name it, and it joins the recent files. Says so when it
@@ -138,6 +144,8 @@ class DatabaseDocument {
 
   // Why the last failed save or export failed, e.g. "Permission denied".
   String writeError;
+  // The IRI under which N-Triples and Turtle files name ordinary words.
+  std::string rdfBase = TermWords::kDefaultBase;
 
  private:
   // The last save question was answered No: the changes it dropped are

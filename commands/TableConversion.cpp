@@ -7,6 +7,7 @@
 #include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
+#include "ExchangeCommands.h"
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Progress.h"
@@ -92,6 +93,8 @@ bool KeepHeaderNames(List<String>& names, bool& includeFirstRow) {
 }
 
 Outcome ConvertTableFile(const String& path, int& count, const NameColumns& nameColumns) {
+  if (FormatOfPath(static_cast<const char*>(path)) == ExchangeFormat::Csv)
+    return ConvertCsvTableFile(path, count, nameColumns);
   count = 0;
   std::ifstream in(static_cast<const char*>(path), std::ios::binary);
   if (!in.is_open()) return {Outcome::Kind::FileError, String()};

@@ -53,6 +53,7 @@ bool KeepHeaderNames(List<String>& names, bool& includeFirstRow);
 // cancelled; a reached capacity as ReportCapacity("Convert"); FileError,
 // without a message, when the file cannot be opened; FileError "The table
 // '<path>' could not be converted: line <n> holds a NUL character." when
-// one does (the rows before it stay converted).
+// one does (the rows before it stay converted). A file named ".csv" is a
+// CSV table (see ConvertCsvTableFile).
 Outcome ConvertTableFile(const String& path, int& count,
                          const NameColumns& nameColumns = KeepHeaderNames);

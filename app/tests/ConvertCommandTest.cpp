@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "ExchangeCommands.h"
 #include "convertDlg.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(ConvertCommandTest, NamedColumnsBecomeRelationsAndMarkTheDatabaseChanged)
   EXPECT_EQ(env.ternary->count, 1);
   EXPECT_TRUE(Frame().View()->database.dbChanged);
   ASSERT_EQ(fake_.choices.size(), 1u);
-  EXPECT_STREQ(fake_.choices[0].filter, "Text files (*.txt)|*.txt||");
+  EXPECT_STREQ(fake_.choices[0].filter, tableFilter);
 }
 
 TEST_F(ConvertCommandTest, CancelConvertsNothingAndSaysNothing) {

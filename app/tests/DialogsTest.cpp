@@ -140,6 +140,12 @@ TEST(WxPrompterHelpers, DefaultExtensionOnlyForNamesWithoutOne) {
   EXPECT_EQ(WithDefaultExt("/d/trips.txt", ".ndb"), "/d/trips.txt");
   EXPECT_EQ(WithDefaultExt("/d.x/trips", ".txt"), "/d.x/trips.txt");
   EXPECT_EQ(WithDefaultExt("/d/trips", ""), "/d/trips");
+  const char* types =
+      "Text files (*.txt)|*.txt|N-Triples (*.nt)|*.nt|Tables (*.txt;*.csv)|*.txt;*.csv||";
+  EXPECT_EQ(ExtOfFilterType(types, 0), ".txt");
+  EXPECT_EQ(ExtOfFilterType(types, 1), ".nt");
+  EXPECT_EQ(ExtOfFilterType(types, 2), "");
+  EXPECT_EQ(ExtOfFilterType(types, 3), "");
   EXPECT_EQ(WxFilter("Text files (*.txt)|*.txt||"), "Text files (*.txt)|*.txt");
 }
 

@@ -81,7 +81,7 @@ TEST(CliOptions, UsageErrorsSayWhatIsWrong) {
       {{"-e"}, "option -e needs a value"},
       {{"--purge=now"}, "option --purge takes no value"},
       {{"--quiet=yes"}, "option --quiet takes no value"},
-      {{"--format", "xml"}, "--format takes tsv or describe, not 'xml'"},
+      {{"--format", "xml"}, "--format takes tsv, describe, csv, nt or json, not 'xml'"},
       {{"--vocab-capacity", "0"},
        "--vocab-capacity takes a whole number from 1 to 16000000, not '0'"},
       {{"--ternary-capacity", "12x"},

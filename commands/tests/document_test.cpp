@@ -10,6 +10,7 @@
 
 #include "ColumnNaming.h"
 #include "DatabaseDocument.h"
+#include "ExchangeCommands.h"
 #include "commands_support.h"
 
 namespace {
@@ -442,7 +443,7 @@ TEST_F(DocumentTest, ConvertTableNamesTheColumnsAndMarksWhatItStored) {
       << Log();
   ASSERT_EQ(script.choices.size(), 1u);
   EXPECT_STREQ(script.choices[0].fileName, "people.txt");
-  EXPECT_STREQ(script.choices[0].filter, "Text files (*.txt)|*.txt||");
+  EXPECT_STREQ(script.choices[0].filter, tableFilter);
   EXPECT_FALSE(script.choices[0].forSaving);
 
   struct Case {

@@ -1,0 +1,43 @@
+// Import of RDF files (N-Triples and Turtle) into the store, through serd.
+//
+// Each RDF triple (subject, predicate, object) becomes the tuple (relation
+// = predicate, left = subject, right = object), every term the word
+// TermWords gives it. The file is read as a stream, a page at a time.
+//
+// All or nothing: when the file is unsound (a syntax error, a NUL byte
+// outside a literal, bytes that are not UTF-8, an undefined prefix) nothing it held stays in
+// the store, and the error tells the file, line, column and what was
+// expected. A full store stops the import with DBError like the literal
+// import: the triples added before stay.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ExchangeError.h"
+#include "TermWords.h"
+
+enum class RdfSyntax { NTriples, Turtle };
+
+struct RdfImportResult {
+  enum class Status { Ok, Unreadable, Unsound };
+  Status status = Status::Ok;
+  long triples = 0;     // triples added to the store
+  std::string reason;   // why the file could not be read (Unreadable)
+  ExchangeError error;  // where it is unsound (Unsound)
+};
+
+// The prefixes the Turtle files read in this process declared, in the order
+// first seen (a later declaration of a name replaces its IRI); Turtle export
+// writes them.
+std::vector<std::pair<std::string, std::string>>& SeenPrefixes();
+
+// Adds the triples of the file at `path`. DBError propagates from a full
+// store.
+RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words);
+
+// Adds the triples of `text`, named `name` in errors and used as the base of
+// relative IRIs (a Turtle file's own address).
+RdfImportResult ImportRdfText(const std::string& text, const std::string& name, RdfSyntax syntax,
+                              const TermWords& words);
