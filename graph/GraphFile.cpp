@@ -6,7 +6,8 @@
 
 FileWriteResult WriteGraphFile(const char* path, const RelationGraph& graph) {
   PictureFormat format;
-  if (!PictureFormatOf(path, format)) return {false, "the name ends in none of .svg, .png, .dot", {}};
+  if (!PictureFormatOf(path, format))
+    return {false, "the name ends in none of .svg, .png, .dot", {}};
   std::string picture;
   try {
     GraphDrawing drawing(graph);
