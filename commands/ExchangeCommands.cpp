@@ -36,7 +36,7 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
                            bool& changed) {
   const std::string file = static_cast<const char*>(path);
   const int before = env.RelationCount();
-  const StoreCheckpoint checkpoint(env);
+  const StoreCheckpoint checkpoint;
   bool unreadable = false, unsound = false;
   std::string reason;
   ExchangeError error;
@@ -108,7 +108,7 @@ Outcome ConvertCsvTableFile(const String& path, int& count, const NameColumns& n
   names.Print(logStream());
   in.clear();
   in.seekg(0);
-  StoreCheckpoint checkpoint(env);
+  StoreCheckpoint checkpoint;
   CsvReader reader(file, 0);
   bool read = false;
   int named = 0;

@@ -11,7 +11,7 @@
 
 CsvImportResult ImportCsvTriples(std::istream& in, const std::string& name) {
   CsvImportResult result;
-  StoreCheckpoint checkpoint(env);
+  StoreCheckpoint checkpoint;
   TripleAppender appender(env);
   CsvReader reader(name, 3);
   bool first = true;

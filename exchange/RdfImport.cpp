@@ -142,7 +142,7 @@ class RdfReader {
   RdfImportResult Read(ByteSource& source, const std::string& path) {
     RdfImportResult result;
     source_ = &source;
-    StoreCheckpoint checkpoint(env);
+    StoreCheckpoint checkpoint;
     SerdReader* reader = serd_reader_new(syntax_ == RdfSyntax::Turtle ? SERD_TURTLE : SERD_NTRIPLES,
                                          this, nullptr, OnBase, OnPrefix, OnStatement, nullptr);
     serd_reader_set_strict(reader, true);
