@@ -23,11 +23,12 @@ class GraphWindow(unittest.TestCase):
         window = e2e.wait_for(lambda: [w for w in self.graph_windows(app) if w.name == TITLE],
                               "the window " + TITLE)[0]
         # The picture is there and tells how much it shows.
-        self.assertTrue(window.child("Graph").showing)
+        for button in ("Zoom in", "Zoom out", "Fit", "Save...", "Help"):
+            window.child(button, roleName="push button")
         e2e.wait_for(lambda: "10 words, 10 arrows" in e2e.labels(window), "the picture's note")
 
         # Closing the dialog closes its graph window.
-        left.child("Help", roleName="push button").grabFocus()
+        left.child("Size", roleName="label").click()
         e2e.type_keys("Escape")
         e2e.wait_for(lambda: not self.graph_windows(app), "the graph window to close")
 

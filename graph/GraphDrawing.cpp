@@ -13,8 +13,11 @@
 
 namespace {
 
-// From this many arrows on, a graph without groups is laid out by sfdp.
-constexpr std::size_t sfdpFrom = 1000;
+// From this many arrows on, a graph without groups is laid out by sfdp,
+// unless it is a forest, which dot ranks quickly up to forestDotBelow
+// arrows: on a tangled graph of 500 arrows dot takes seconds, sfdp a tenth.
+constexpr std::size_t sfdpFrom = 250;
+constexpr std::size_t forestDotBelow = 2000;
 // From this many arrows on, dot's crossing reduction and ranking are cut
 // short: a tangled graph of 500 arrows takes seconds otherwise.
 constexpr std::size_t hastyDotFrom = 200;
@@ -26,6 +29,24 @@ constexpr double padInches = 0.1;
 const char* const wordFill = "#dcdcff";
 const char* const wordInk = "#0a2a78";
 const char* const groupFill = "#006400";
+
+// No word has more than one arrow in, or none more than one arrow out.
+bool IsForest(const RelationGraph& graph) {
+  std::vector<int> in(graph.words.size()), out(graph.words.size());
+  bool oneIn = true, oneOut = true;
+  for (const RelationGraph::Arrow& a : graph.arrows) {
+    if (!a.to.group && ++in[a.to.index] > 1) oneIn = false;
+    if (!a.from.group && ++out[a.from.index] > 1) oneOut = false;
+  }
+  return oneIn || oneOut;
+}
+
+// "dot", which ranks the words from left to right and draws group boxes,
+// or "sfdp" for large tangled graphs.
+const char* EngineFor(const RelationGraph& graph) {
+  if (!graph.groups.empty() || graph.arrows.size() < sfdpFrom) return "dot";
+  return graph.arrows.size() < forestDotBelow && IsForest(graph) ? "dot" : "sfdp";
+}
 
 // Graphviz's messages join the log, one line each.
 int LogGraphvizMessage(char* message) {
@@ -99,7 +120,7 @@ bool PictureFormatOf(const std::string& path, PictureFormat& format) {
 GraphDrawing::GraphDrawing(const RelationGraph& graph) {
   Context();  // Graphviz's error handler is in place before the graph is made
   graph_ = agopen(Text("relation"), Agdirected, nullptr);
-  if (graph.groups.empty() && graph.arrows.size() >= sfdpFrom) engine_ = "sfdp";
+  engine_ = EngineFor(graph);
   SetDefault(graph_, AGRAPH, "layout", engine_);
   SetDefault(graph_, AGRAPH, "rankdir", "LR");
   SetDefault(graph_, AGRAPH, "pad", std::to_string(padInches).c_str());

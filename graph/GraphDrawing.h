@@ -6,8 +6,9 @@
 // picture's note (empty relation, arrows left out) is the graph's label.
 //
 // The layout is Graphviz's "dot" (ranks that read from left to right); a
-// graph of many arrows without groups goes to "sfdp", which lays out large
-// and tangled graphs in a fraction of dot's time. The engine is written into
+// tangled graph of many arrows without groups goes to "sfdp", which lays it
+// out in a fraction of dot's time (a forest stays with dot, which ranks it
+// quickly). The engine is written into
 // the graph ("layout" attribute), so the DOT text lays out the same way with
 // the Graphviz tools.
 //

@@ -267,9 +267,9 @@ TEST_F(CliSafetyTest, EveryExampleRuns) {
   fs::create_directory(dir / "bin");
   fs::create_symlink(NOREK_BINARY, dir / "bin" / "norek");
   std::vector<std::string> examples = Examples(Norek({"--help"}).out, true);
-  EXPECT_EQ(examples.size(), 6u);
+  EXPECT_EQ(examples.size(), 7u);
   const std::vector<std::string> readme = Examples(ReadAll(NOREK_README), false);
-  EXPECT_EQ(readme.size(), 6u);
+  EXPECT_EQ(readme.size(), 7u);
   examples.insert(examples.end(), readme.begin(), readme.end());
   for (const std::string& example : examples) {
     SCOPED_TRACE(example);

@@ -135,17 +135,23 @@ TEST_F(DrawingTest, NodeBoxesLieOnThePictureApartFromEachOther) {
   EXPECT_LT(boxes[0].right, boxes[3].left);
 }
 
-TEST_F(DrawingTest, APngPictureIsMadeAndALargeGraphGoesToSfdp) {
+TEST_F(DrawingTest, APngPictureIsMadeAndALargeTangledGraphGoesToSfdp) {
   const auto r = TempoOf({"a b"});
   const std::string png = GraphDrawing(RelationGraph(*r, 10)).Render(PictureFormat::Png);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 
-  auto big = std::make_unique<Tempo>();
-  for (int i = 0; i < 1000; ++i)
-    big->AddPair(
-        {Tok(("n" + std::to_string(i)).c_str()), Tok(("n" + std::to_string(i / 2)).c_str())});
-  EXPECT_STREQ(GraphDrawing(RelationGraph(*big, 1000)).Engine(), "sfdp");
+  // A tangled graph of many arrows goes to sfdp; a forest as large to dot.
+  auto tangled = std::make_unique<Tempo>();
+  auto forest = std::make_unique<Tempo>();
+  const auto word = [](int i) { return Tok(("n" + std::to_string(i)).c_str()); };
+  for (int i = 0; i < 300; ++i) {
+    tangled->AddPair({word(i % 150), word(i * 7 % 149)});
+    forest->AddPair({word(i / 2), word(i + 1)});
+  }
+  EXPECT_STREQ(GraphDrawing(RelationGraph(*tangled, 1000)).Engine(), "sfdp");
+  EXPECT_STREQ(GraphDrawing(RelationGraph(*forest, 1000)).Engine(), "dot");
+  EXPECT_STREQ(GraphDrawing(RelationGraph(*tangled, 100)).Engine(), "dot");
 }
 
 TEST_F(DrawingTest, AFileIsWrittenWholeOrNotAtAll) {

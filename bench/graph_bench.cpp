@@ -1,0 +1,52 @@
+// Speed of relation pictures: the graph of a relation of n arrows laid out
+// and rendered as the graph window shows it (PNG) and as norek --graph
+// writes it (SVG). The relation is a tree with cross links, each word i
+// pointing at i/3 and at 7i mod n, so that dot has ranks and crossings to
+// work out.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "AbstractRegistry.h"
+#include "BenchStore.h"
+#include "Environment.h"
+#include "GraphDrawing.h"
+#include "GraphPicture.h"
+#include "Tempo.h"
+
+namespace {
+
+std::unique_ptr<Tempo> Relation(int arrows) {
+  PrepareStore(4 * arrows + 100, 250);
+  RegisterAbstracts();
+  auto t = std::make_unique<Tempo>();
+  for (int i = 0; i < arrows; ++i) {
+    const int word = i / 2 + 1;
+    const int target = i % 2 == 0 ? word / 3 : 7 * word % (arrows / 2 + 1);
+    t->AddPair(tpair{env.vocab->Encode(String(word)), env.vocab->Encode(String(target))});
+  }
+  return t;
+}
+
+void BM_GraphWindowPicture(benchmark::State& state) {
+  const auto relation = Relation(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    GraphPicture picture(state.range(0));
+    picture.Follow(relation.get());
+    benchmark::DoNotOptimize(picture.Png().size());
+  }
+}
+BENCHMARK(BM_GraphWindowPicture)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_GraphSvg(benchmark::State& state) {
+  const auto relation = Relation(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    GraphDrawing drawing(RelationGraph(*relation, state.range(0)));
+    benchmark::DoNotOptimize(drawing.Render(PictureFormat::Svg).size());
+  }
+}
+BENCHMARK(BM_GraphSvg)->Arg(200)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
