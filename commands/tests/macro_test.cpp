@@ -266,6 +266,8 @@ TEST_F(MacroTest, EvaluateScriptReadsTextsOfAnyLength) {
     EXPECT_EQ(EvaluateScript(e, c.text.c_str()), c.outcome) << c.text.substr(0, 30);
     EXPECT_EQ(PairsOf(*e.registers[1]).size(), c.pairs) << c.text.substr(0, 30);
   }
+}
+
 TEST_F(MacroTest, EvaluateScriptSaysWhereAStatementBrokeOffAtTheAppendedSemicolon) {
   const struct {
     const char* text;
