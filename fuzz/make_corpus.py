@@ -8,7 +8,7 @@ and macros as the expression tests use them. Usage:
 (both are made by a build: the targets norek_sample and norek_help_file).
 """
 import pathlib
-import shutil
+import re
 import sys
 
 here = pathlib.Path(__file__).resolve().parent
@@ -29,8 +29,11 @@ def main():
     hlp = pathlib.Path(sys.argv[2]).read_bytes()
     sample = (root / "data" / "norek_sample.txt").read_bytes()
     helptext = (root / "data" / "norek_help.txt").read_bytes()
-    if corpus.exists():
-        shutil.rmtree(corpus)
+    # The inputs merged in from long fuzzing runs, named by their SHA-1,
+    # stay; the seeds made here are made anew.
+    for old in corpus.glob("*/*"):
+        if not re.fullmatch(r"[0-9a-f]{40}", old.name):
+            old.unlink()
 
     # Database files: the sample, cut at section borders and inside records.
     put("database", "sample.ndb", ndb)
