@@ -18,12 +18,14 @@ bool Environment::Open(std::istream& is) {
   logStream() << "Norek environment emptied\n";
   // The file is read beside the current store, which stays untouched until
   // the reading is over.
-  // Arrays that grew, or that hold more than the capacities set last, do
-  // not carry their size over to the new database.
-  auto newVocab = std::make_unique<Vocab>(std::min(startVocabCapacity_, vocab->capacity),
-                                          vocab->tree != nullptr);
-  auto newTernary =
-      std::make_unique<Ternary>(std::min(startTernaryCapacity_, ternary->capacity), newVocab.get());
+  // Arrays that grew do not carry their size over to the new database;
+  // fixed ones keep theirs.
+  auto newVocab = std::make_unique<Vocab>(
+      vocab->growable ? std::min(startVocabCapacity_, vocab->capacity) : vocab->capacity,
+      vocab->tree != nullptr);
+  auto newTernary = std::make_unique<Ternary>(
+      ternary->growable ? std::min(startTernaryCapacity_, ternary->capacity) : ternary->capacity,
+      newVocab.get());
   newVocab->growable = vocab->growable;
   newTernary->growable = ternary->growable;
   newVocab->generation = vocab->generation + 1;

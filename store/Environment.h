@@ -30,8 +30,9 @@ class Environment {
   // or cut short; what was read soundly is then in place. An exception
   // (DBError 1 when an array of fixed capacity fills up, std::bad_alloc,
   // WorkCancelled) leaves the store as it was. The new arrays start at the
-  // starting capacities (at most the current ones) and grow, or not, as
-  // the current ones do. The vocabulary starts a new generation.
+  // starting capacities (at most the current ones) and grow as the current
+  // ones do; fixed arrays keep their capacities. The vocabulary starts a
+  // new generation.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;

@@ -52,11 +52,12 @@ TEST_F(LongWorkTest, ADatabaseMadeWithNorekOpensWhateverTheSettingsOfBefore) {
     const char* message;
     int tuples;
   };
+  // Fixed first: the store of the process has not grown yet.
   const Case cases[] = {
-      {nullptr, "1 concrete relations imported and ready to use.", 20000},
-      {"250 250 0\n0:", "1 concrete relations imported and ready to use.", 20000},
       {"250 250 0\n0:\nfixed capacities\n",
        "Database capacity has been reached. 'Open' interrupted.", 0},
+      {nullptr, "1 concrete relations imported and ready to use.", 20000},
+      {"250 250 0\n0:", "1 concrete relations imported and ready to use.", 20000},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir_ / "norek_settings.txt");
