@@ -27,7 +27,7 @@ constexpr int Undo = 10019;
 constexpr int Cut = 10020;
 constexpr int Copy = 10021;
 constexpr int Paste = 10022;
-constexpr int SelectAll = 10037;
+constexpr int SelectAll = 10038;  // numbered after the graph command
 // Database
 constexpr int Purge = 10023;
 constexpr int Balance = 10024;
