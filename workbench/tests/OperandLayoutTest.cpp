@@ -47,6 +47,7 @@ TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
   EXPECT_EQ(list.GetSize(), listBefore + wxSize(200, 150));
   EXPECT_EQ(d.FindWindow(OperandDlg::idConcrete)->GetSize().x, boxBefore + 100);
   const int half = (list.GetClientSize().x - 3) / 2;
+  PumpUntil([&] { return list.GetColumn(0)->GetWidth() == half; });
   EXPECT_EQ(list.GetColumn(0)->GetWidth(), half);
   EXPECT_GE(list.GetColumn(1)->GetWidth(), half) << "the last column takes what is left";
 
