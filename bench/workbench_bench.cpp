@@ -5,6 +5,7 @@
 // for the longer ones; it is sized for them.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "AbstractRegistry.h"
@@ -44,7 +45,8 @@ void BM_OperandRefresh(benchmark::State& state) {
   model.SetRelation(*relation);
   for (auto _ : state) {
     model.Refresh();
-    benchmark::DoNotOptimize(model.rows.data());
+    std::size_t shown = model.rows.size();
+    benchmark::DoNotOptimize(shown);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -39,6 +39,9 @@ namespace {
 // and below its menu bar and toolbar.
 constexpr int kDialogTop = 50;
 constexpr int kBelowToolbar = 2;
+// More than any title bar, menu bar and toolbar take: a value above it is
+// taken while the main window is being laid out.
+constexpr int kHighestSlotTop = 200;
 
 // The left edge of a top-level window, in screen coordinates.
 int WindowLeft(const wxWindow& w) { return w.GetPosition().x; }
@@ -124,8 +127,10 @@ int NorekView::SlotTop() const {
 }
 
 void NorekView::FollowSlotTop() {
+  // Sizes are sound only once the window is up with a work area.
+  if (!wxGetTopLevelParent(this)->IsShown() || GetClientSize().y <= 0) return;
   const int top = SlotTop();
-  if (top == slotTop_) return;
+  if (top == slotTop_ || top > kHighestSlotTop) return;
   for (const OperData* d : Records(dialogs))
     d->dlg->Move(d->dlg->GetPosition() + wxPoint(0, top - slotTop_));
   slotTop_ = top;

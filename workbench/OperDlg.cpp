@@ -14,7 +14,8 @@
 #include "checkDlg.h"
 
 OperDlg::OperDlg(wxWindow* parent, wxEvtHandler& view)
-    : wxDialog(parent, wxID_ANY, "Operation", wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : wxDialog(parent, wxID_ANY, "Operation", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxRESIZE_BORDER),
       check(checkDlg::AskerFor(this)),
       view_(view) {
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));

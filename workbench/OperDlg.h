@@ -6,7 +6,8 @@
 // links it; the check clears that link when it is destroyed. It has a
 // caption but no close box: Escape closes it by posting UM_OPERATOR_CLOSED,
 // after which the view destroys it. The view enables Apply itself
-// (EnableApply) whenever it recomputes the operands.
+// (EnableApply) whenever it recomputes the operands. It can be resized; its
+// boxes and buttons take the width.
 #pragma once
 
 #include <wx/dialog.h>

@@ -118,9 +118,10 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
     const int row = e.GetItem().IsOk() ? static_cast<int>(list_->GetRow(e.GetItem())) : -1;
     Guarded("Edit pair", [&] { model.EditPair(row); });
   });
-  pairs_->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+  // The columns share the list's width once the list has its new size.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
-    FitColumns();
+    CallAfter([this] { FitColumns(); });
   });
   pairs_->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& e) {
     const int column = e.GetColumn();
@@ -239,9 +240,12 @@ void OperandDlg::ShowConcreteNames() {
   const wxString text = concrete_->GetValue();
   const long at = concrete_->GetInsertionPoint();
   if (concrete_->GetStrings() != listed) {
+    // Set empties the text field too, which is no typing.
+    listing_ = true;
     concrete_->Set(listed);
     concrete_->ChangeValue(text);
     concrete_->SetInsertionPoint(at);
+    listing_ = false;
   }
   if (typed_.Length() > 0) return;
   const int chosen = FindText(*concrete_, model.concreteName);
@@ -254,13 +258,16 @@ void OperandDlg::ShowConcreteNames() {
 
 void OperandDlg::OnConcreteTyped() {
   // Picking a listed name also changes the text; the pick itself follows.
-  if (concrete_->GetSelection() != wxNOT_FOUND) return;
+  if (listing_ || concrete_->GetSelection() != wxNOT_FOUND) return;
+  // Typing starts from the names stored now.
+  if (typed_.Length() == 0) model.FillConcreteList();
   typed_ = ToNorekString(concrete_->GetValue());
   // The list is changed once the toolkit is done with the keystroke.
   CallAfter([this] { ShowConcreteNames(); });
 }
 
 void OperandDlg::OnConcreteEnter() {
+  model.FillConcreteList();
   const String name = model.FindConcreteName(ToNorekString(concrete_->GetValue()));
   if (name.Length() == 0) {
     wxBell();

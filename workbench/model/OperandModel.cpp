@@ -18,6 +18,7 @@
 #include "Operators.h"
 #include "Prompter.h"
 #include "RelNameCursor.h"
+#include "StoreFingerprint.h"
 #include "Tempo.h"
 
 namespace {
@@ -60,6 +61,12 @@ OperandModel::OperandModel(int dialogId, OperandHost& host) : id(dialogId), host
 OperandModel::~OperandModel() { UnlinkEntryDialog(*this); }
 
 void OperandModel::FillConcreteList() {
+  // The list is asked for at every mouse entry and focus; with many names
+  // it is made again only when the store changed.
+  const std::uint64_t store = StoreFingerprint();
+  if (namesFilled_ && store == namesStore_) return;
+  namesFilled_ = true;
+  namesStore_ = store;
   concreteNames.assign(1, "");
   std::vector<String> names;
   RelNameCursor cursor;

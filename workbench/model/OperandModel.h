@@ -19,6 +19,7 @@
 // cannot be encoded, a full store); the relation held then is still sound.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -133,4 +134,6 @@ class OperandModel : public EntryDialog {
   bool SaveOnce();
 
   OperandHost& host_;
+  bool namesFilled_ = false;      // concreteNames were filled from a store
+  std::uint64_t namesStore_ = 0;  // the fingerprint of that store
 };

@@ -363,3 +363,28 @@ TEST_F(OperandModelTest, SetRelationKeepsAClone) {
 }
 
 }  // namespace
+
+TEST_F(OperandModelTest, TypedPrefixesFindConcreteNames) {
+  Store("Parent", {{"a", "b"}});
+  Store("pair", {{"a", "b"}});
+  Store("part", {{"a", "b"}});
+  Store("zone", {{"a", "b"}});
+  m.FillConcreteList();
+  const struct {
+    const char* typed;
+    std::size_t limit;
+    std::vector<std::string> listed;
+    const char* found;
+  } cases[] = {
+      {"", 10, {"", "pair", "Parent", "part", "zone"}, ""},
+      {"", 2, {"", "pair", "Parent"}, ""},
+      {"PA", 10, {"", "pair", "Parent", "part"}, "pair"},
+      {"par", 10, {"", "Parent", "part"}, "Parent"},
+      {"part", 10, {"", "part"}, "part"},
+      {"zz", 10, {""}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Texts(m.ConcreteNamesFrom(c.typed, c.limit)), c.listed) << c.typed;
+    EXPECT_STREQ(m.FindConcreteName(c.typed), c.found) << c.typed;
+  }
+}

@@ -1,0 +1,92 @@
+// The operand and operator dialogs' layout as a person resizes them, and
+// Edit > Copy and Select All on an operand dialog's pairs.
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/dataview.h>
+
+#include "Commands.h"
+#include "WorkbenchFixture.h"
+
+namespace {
+
+class OperandLayoutTest : public WorkbenchFixture {
+ protected:
+  static void Resize(wxWindow& w, wxSize by) {
+    w.SetSize(w.GetSize() + by);
+    w.Layout();
+    Pump();
+  }
+  void Command(int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    view_->GetEventHandler()->ProcessEvent(e);
+  }
+  bool Enabled(int id) {
+    wxUpdateUIEvent e(id);
+    view_->GetEventHandler()->ProcessEvent(e);
+    return e.GetSetEnabled() && e.GetEnabled();
+  }
+  static std::string Clipboard() {
+    wxClipboardLocker locked;
+    wxTextDataObject text;
+    if (!locked || !wxTheClipboard->GetData(text)) return "(none)";
+    return text.GetText().utf8_string();
+  }
+};
+
+TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
+  OperandDlg& d = *OperandAt(0);
+  Pump();
+  const wxDataViewCtrl& list = d.PairList();
+  const wxSize listBefore = list.GetSize();
+  const int boxBefore = d.FindWindow(OperandDlg::idConcrete)->GetSize().x;
+  EXPECT_GE(listBefore.y, 150) << "it opens with room for rows";
+
+  Resize(d, wxSize(200, 150));
+  EXPECT_EQ(list.GetSize(), listBefore + wxSize(200, 150));
+  EXPECT_EQ(d.FindWindow(OperandDlg::idConcrete)->GetSize().x, boxBefore + 100);
+  const int half = (list.GetClientSize().x - 3) / 2;
+  PumpUntil([&] { return list.GetColumn(0)->GetWidth() == half; });
+  EXPECT_EQ(list.GetColumn(0)->GetWidth(), half);
+  EXPECT_GE(list.GetColumn(1)->GetWidth(), half) << "the last column takes what is left";
+
+  Resize(d, wxSize(-200, -150));
+  EXPECT_EQ(list.GetSize(), listBefore) << "and shrinks back";
+}
+
+TEST_F(OperandLayoutTest, TheOperatorDialogsBoxesTakeItsWidth) {
+  OperDlg& d = *view_->operatorDlg;
+  wxWindow& box = *d.FindWindow(OperDlg::idOperator);
+  const int before = box.GetSize().x;
+  Resize(d, wxSize(120, 0));
+  EXPECT_EQ(box.GetSize().x, before + 120);
+}
+
+TEST_F(OperandLayoutTest, CopyTakesTheSelectedPairsOrAll) {
+  Store("trips", {{"bert", "oslo"}, {"anna", "rome"}, {"carl", "bern"}});
+  EXPECT_FALSE(Enabled(Cmd::Copy)) << "no dialog used yet";
+  OperandDlg& d = *OperandAt(0);
+  ChooseConcrete(d, "trips");
+  ASSERT_TRUE(Enabled(Cmd::Copy));
+  ASSERT_TRUE(Enabled(Cmd::SelectAll));
+
+  Command(Cmd::Copy);
+  EXPECT_EQ(Clipboard(), "bert\toslo\nanna\trome\ncarl\tbern\n");
+
+  auto& list = const_cast<wxDataViewCtrl&>(d.PairList());
+  auto* rows = static_cast<wxDataViewVirtualListModel*>(list.GetModel());
+  list.Select(rows->GetItem(2));
+  list.Select(rows->GetItem(0));
+  Command(Cmd::Copy);
+  EXPECT_EQ(Clipboard(), "bert\toslo\ncarl\tbern\n") << "in list order";
+
+  Command(Cmd::SelectAll);
+  EXPECT_EQ(list.GetSelectedItemsCount(), 3);
+  EXPECT_EQ(d.model.selectedRow, 0);
+
+  ChooseConcrete(d, "");
+  EXPECT_FALSE(Enabled(Cmd::Copy)) << "nothing to copy";
+}
+
+}  // namespace
