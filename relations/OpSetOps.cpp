@@ -63,14 +63,14 @@ void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
 // How often each pair occurs in a stored or temporary relation. Their
 // iterators hold a pair exactly when it is equal to one they yield, so the
 // count answers what a walk over the relation asking Contains would. The
-// counts sit in an open-addressing table of raw pairs at most half full.
+// counts sit in an open-addressing table of raw pairs at most three quarters full.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
     std::vector<std::uint64_t> keys;
     for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys.push_back(Key(*it));
     std::size_t size = 16;
-    while (size < 2 * keys.size()) size *= 2;
+    while (4 * keys.size() > 3 * size) size *= 2;
     slots_.assign(size, Slot{0, 0});
     mask_ = size - 1;
     for (std::size_t s = size; s > 1; s >>= 1) --shift_;

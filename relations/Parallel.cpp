@@ -32,11 +32,34 @@ void SetMode(Mode mode) { Current() = mode; }
 
 bool Enabled() { return Current() != Mode::kSingle; }
 
+namespace {
+
+// Runs part(0) and part(1) on this thread; an exception of part(0) waits
+// until part(1) ended.
+void RunBothHere(const std::function<void(int)>& part) {
+  std::exception_ptr first;
+  try {
+    part(0);
+  } catch (...) {
+    first = std::current_exception();
+  }
+  if (!first) {
+    part(1);
+    return;
+  }
+  try {
+    part(1);
+  } catch (...) {
+  }
+  std::rethrow_exception(first);
+}
+
+}  // namespace
+
 void RunTwo(const std::function<void(int)>& part, bool worthIt) {
   const Mode mode = Current();
   if (mode == Mode::kSingle || (mode == Mode::kShared && !worthIt)) {
-    part(0);
-    part(1);
+    RunBothHere(part);
     return;
   }
   std::exception_ptr second;
@@ -51,8 +74,7 @@ void RunTwo(const std::function<void(int)>& part, bool worthIt) {
     });
   } catch (const std::system_error&) {
     // No thread to be had: both parts on this one.
-    part(0);
-    part(1);
+    RunBothHere(part);
     return;
   }
   std::exception_ptr first;
