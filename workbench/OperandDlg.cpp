@@ -468,8 +468,8 @@ void OperandDlg::OpenGraph() {
 void OperandDlg::SelectPairsOf(const String& word) {
   wxDataViewItemArray items;
   for (std::size_t i = 0; i < model.rows.size(); ++i) {
-    const auto& [left, right] = model.rows[i];
-    if (left == word || right == word) items.push_back(pairs_->RowToItem(static_cast<int>(i)));
+    const auto [left, right] = model.rows[i];
+    if (left == word || right == word) items.push_back(list_->GetItem(static_cast<unsigned>(i)));
   }
   pairs_->UnselectAll();
   if (items.empty()) {
@@ -478,7 +478,7 @@ void OperandDlg::SelectPairsOf(const String& word) {
     if (!pairs_->HasFlag(wxDV_MULTIPLE)) items.resize(1);
     pairs_->SetSelections(items);
     pairs_->EnsureVisible(items[0]);
-    model.selectedRow = pairs_->ItemToRow(items[0]);
+    model.selectedRow = static_cast<int>(list_->GetRow(items[0]));
   }
   view_.Refresh();
 }

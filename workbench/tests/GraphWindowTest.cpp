@@ -138,7 +138,15 @@ TEST_F(GraphWindowTest, ClickingAWordSelectsItsPairsInTheDialog) {
   ASSERT_GE(row, 0);
   const auto& [left, right] = dialog_->model.rows[row];
   EXPECT_TRUE(std::string(left) == "liz" || std::string(right) == "liz");
-  EXPECT_TRUE(dialog_->PairList().IsRowSelected(row));
+  // Every pair of the word is selected, and only those.
+  std::size_t ofLiz = 0;
+  for (std::size_t i = 0; i < dialog_->model.rows.size(); ++i) {
+    const auto [l, r] = dialog_->model.rows[i];
+    if (std::string(l) == "liz" || std::string(r) == "liz") ++ofLiz;
+  }
+  wxDataViewItemArray selected;
+  dialog_->PairList().GetSelections(selected);
+  EXPECT_EQ(selected.size(), ofLiz);
 }
 
 TEST_F(GraphWindowTest, TheDrawingIsOnTheScreenAndSavesAsSvg) {
