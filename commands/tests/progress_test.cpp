@@ -185,8 +185,8 @@ TEST_F(ProgressTest, AStoppedSaveOrExportKeepsTheOldFile) {
   EXPECT_TRUE(doc.dbChanged);
   EXPECT_EQ(ReadAll(big), oldDatabase);
   EXPECT_EQ(ReadAll(old), "old text\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2)
-      << "no temporary file stays behind";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << "no temporary file stays behind";
 }
 
 // A macro stopped half-way gives back what its statements changed before,

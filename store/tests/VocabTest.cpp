@@ -174,9 +174,16 @@ TEST_F(StoreTest, WordsThatPackLikeReferencesAreHeldInEntries) {
     int entries;  // entries the word needs
   };
   const Case cases[] = {
-      {"\x01", 1},          {"\x01\x01", 1},         {"\x01\x01\x01", 1},
-      {"abcdefgh\x01", 3},  {"abcd\x01\x01\x01", 2}, {"\x01\x01\x01\x01", 0},
-      {"\x01" "abc", 0},    {"\x01\x01\x01\x01\x01", 2},
+      {"\x01", 1},
+      {"\x01\x01", 1},
+      {"\x01\x01\x01", 1},
+      {"abcdefgh\x01", 3},
+      {"abcd\x01\x01\x01", 2},
+      {"\x01\x01\x01\x01", 0},
+      {"\x01"
+       "abc",
+       0},
+      {"\x01\x01\x01\x01\x01", 2},
   };
   for (bool withTree : {true, false}) {
     for (const Case& c : cases) {
@@ -219,16 +226,18 @@ TEST_F(StoreTest, ShortEntriesSurviveTheDatabaseFile) {
   env.Save(file);
   EXPECT_NE(file.str().find("\n16842752 0\n"), std::string::npos);
   env.Empty();
+  // Open puts a store of its own in place: the vocabulary is reached anew.
   ASSERT_TRUE(env.Open(file));
-  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].rel)), "abcde");
-  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].left)), "\x01\x01");
-  EXPECT_EQ(std::string(v.Decode(env.ternary->items[0].right)), "xyzw\x01");
+  const Vocab& opened = *env.vocab;
+  EXPECT_EQ(std::string(opened.Decode(env.ternary->items[0].rel)), "abcde");
+  EXPECT_EQ(std::string(opened.Decode(env.ternary->items[0].left)), "\x01\x01");
+  EXPECT_EQ(std::string(opened.Decode(env.ternary->items[0].right)), "xyzw\x01");
   EXPECT_EQ(env.ternary->items[0].rel, five);
   // A reference-valued head is sound only in the short entry's form.
   std::istringstream broken("Vocabulary\n16777216 5\n\nTernary\n\n");
   env.Empty();
   EXPECT_FALSE(env.Open(broken));
-  EXPECT_EQ(v.count, 0);
+  EXPECT_EQ(env.vocab->count, 0);
 }
 
 // Every stored word comes back exactly, however long it is and however

@@ -101,6 +101,10 @@ TEST_F(GroupCalloutTest, APlainRightWordDrawsNothing) {
 
 TEST_F(GroupCalloutTest, AtTheViewsRightEdgeTheBoxIsPushedOverTheDialog) {
   OpenDialog(380);
+  // The dialog may be wider than asked (its buttons' row): put its right
+  // edge 20 pixels inside the view.
+  dialog_->Move(580 - dialog_->GetSize().x, 50);
+  Settle();
   const wxPoint a = Anchor(0);
   ASSERT_GE(a.x, 560);
   const wxImage img = Draw(0);
