@@ -15,7 +15,8 @@ NOREK = os.environ["NOREK_CLI"]
 SAMPLE = "norek_sample.ndb"
 SAMPLE_PATH = os.path.join(e2e.FOLDER, SAMPLE)
 LOCK = os.path.join(e2e.FOLDER, "." + SAMPLE + ".lock")
-PROGRAM = os.environ["NOREK_E2E_PID"]
+# Set when the program runs (not while run_e2e.sh prepares the folder).
+PROGRAM = os.environ.get("NOREK_E2E_PID", "")
 
 
 def norek(*args, **kwargs):
