@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FileGuard guard;
     ReadSettings(s, "settings.txt");
   }
-  fuzz::Require(s.vocabCapacity >= 0 && s.vocabCapacity <= maxSettingsCapacity,
+  fuzz::Require(s.vocabCapacity >= 1 && s.vocabCapacity <= maxVocabCapacity,
                 "vocabulary capacity within the limits");
-  fuzz::Require(s.ternaryCapacity >= 0 && s.ternaryCapacity <= maxSettingsCapacity,
+  fuzz::Require(s.ternaryCapacity >= 1 && s.ternaryCapacity <= maxTernaryCapacity,
                 "ternary capacity within the limits");
   PrintSettings(s);
 
