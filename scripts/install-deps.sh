@@ -7,7 +7,7 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev
   libbenchmark-dev libwxgtk3.2-dev libgtk-3-dev libreadline-dev xvfb xauth imagemagick
   x11-utils libx11-dev openbox wmctrl adwaita-icon-theme hicolor-icon-theme clang libclang-rt-14-dev
   ccache python3-dogtail python3-pyatspi at-spi2-core libatk-adaptor dbus-x11 time
-  libgraphviz-dev graphviz libserd-dev serdi libcsv-dev raptor2-utils)
+  libgraphviz-dev graphviz libserd-dev serdi libcsv-dev raptor2-utils xclip)
 
 missing=()
 for p in "${packages[@]}"; do
