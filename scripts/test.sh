@@ -55,7 +55,9 @@ run_step debug xvfb-run -a -s "-screen 0 1280x1024x24" \
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNOREK_SANITIZE=ON \
   -DNOREK_GUI=OFF -DNOREK_BENCH=OFF -DNOREK_WERROR=ON "${launcher[@]}"
 cmake --build build/sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Graphviz and its font libraries keep memory for the whole process.
+LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_step sanitize ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 # The optimised build a user or a packager makes first: the optimiser's own

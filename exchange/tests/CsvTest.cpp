@@ -57,11 +57,11 @@ TEST(Csv, FaultsAreFoundWhereTheyStand) {
            Case{"a,b,c\nd,e\n", "2:4"},             // too few fields: at the row's end
            Case{"a,b,c\nd,e,f,g\n", "2:7"},         // too many: where the fourth begins
            Case{"a,b,c\nd,\"e\nf\",g,h\n", "2:1"},  // too many on a row of two lines
-           Case{std::string("a,b\0c,d\n", 8).c_str(), "1:4"},
        }) {
     const std::string text = c.text;
     EXPECT_EQ(Records(text, 3), c.where) << text;
   }
+  // A NUL byte, which a C string cannot hold.
   EXPECT_EQ(Records(std::string("a,b\0c,d\n", 8), 3), "1:4");
 }
 
