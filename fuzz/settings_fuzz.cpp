@@ -3,6 +3,7 @@
 // Reads the input as a settings file into default settings; the record
 // must hold capacities within the limits, survive a write and a read back,
 // and apply to the store without breaking it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -10,6 +11,12 @@
 #include "FuzzSupport.h"
 #include "Settings.h"
 #include "StartupSettings.h"
+
+// A starting capacity allocates and clears its whole array, so capacities
+// near the limits make one input take seconds under the sanitizers while
+// testing nothing but the allocator. The reader is checked over the full
+// range above; the store is started at most this large.
+constexpr int kLargestAppliedCapacity = 1 << 16;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();
@@ -44,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "settings survive a write and a read back");
 
   fuzz::ResetStore();
+  s.vocabCapacity = std::min(s.vocabCapacity, kLargestAppliedCapacity);
+  s.ternaryCapacity = std::min(s.ternaryCapacity, kLargestAppliedCapacity);
   ApplySettings(s);
   fuzz::CheckStore();
   {
