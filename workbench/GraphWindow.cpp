@@ -12,13 +12,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
+#include "CpuClock.h"
 #include "GraphFile.h"
 #include "HelpMgr.h"
 #include "Log.h"
+#include "MacroCommands.h"
 #include "OperandDlg.h"
+#include "Progress.h"
 #include "Prompter.h"
 #include "WxText.h"
 
@@ -219,27 +221,39 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
       canvas_->Fit();
     }
   });
-  Follow();
 }
 
-void GraphWindow::Follow() {
+GraphWindow* GraphWindow::Open(OperandDlg& dialog) {
+  auto* window = new GraphWindow(dialog);
+  return window->Follow() ? window : nullptr;
+}
+
+bool GraphWindow::Follow() {
   SetTitle("Graph: " + dialog_.GetTitle());
   bool changed = false;
-  const std::clock_t start = std::clock();
+  const CpuClock start;
+  const Exec* relation = dialog_.model.Relation();
   try {
-    changed = picture_.Follow(dialog_.model.Relation());
+    ProgressScope progress("Drawing the graph of '" +
+                           Abbreviated(relation ? relation->Name() : String()) + "'");
+    changed = picture_.Follow(relation);
   } catch (const GraphvizError& e) {
     prompter().Message(String("The graph cannot be drawn: ") + e.what(), Prompter::Icon::Error);
-    return;
+    return true;
+  } catch (const WorkCancelled&) {
+    ReportCancelled("Graph");
+    Destroy();
+    return false;
   }
-  if (!changed) return;
+  if (!changed) return true;
   LoadBitmap();
   ShowNote();
   if (fitted_) canvas_->Fit();
   canvas_->Refresh();
   logStream() << "Graph of " << picture_.Graph().arrows.size() << " arrows laid out with "
-              << picture_.Engine() << " and drawn in "
-              << static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC << " s of CPU\n";
+              << picture_.Engine() << " and drawn in " << start.Seconds()
+              << " s of CPU (the layout's process included)\n";
+  return true;
 }
 
 void GraphWindow::LoadBitmap() {
@@ -264,7 +278,8 @@ void GraphWindow::ShowNote() {
 
 bool GraphWindow::SaveTo(const wxString& path) {
   const String file = ToNorekString(path);
-  const FileWriteResult written = WriteGraphFile(file, picture_.Graph());
+  const FileWriteResult written =
+      WritePictureFile(file, [this](PictureFormat format) { return picture_.Picture(format); });
   if (written) {
     logStream() << "Graph written to '" << file << "'\n";
     return true;
