@@ -170,7 +170,9 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   auto* panel = new wxPanel(this);
   canvas_ = new GraphCanvas(*this, panel);
-  note_ = new wxStaticText(panel, idNote, "");
+  // A note longer than the room beside the buttons ends in "...", and shows
+  // whole as the note's tip.
+  note_ = new wxStaticText(panel, idNote, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
   note_->SetName("Note");
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -273,6 +275,7 @@ void GraphWindow::ShowNote() {
   if (!g.groups.empty()) text += ", " + counted(g.groups.size(), "group");
   text += ", " + counted(g.arrows.size(), "arrow");
   note_->SetLabel(note.Length() != 0 ? ToWxString(note) : text);
+  note_->SetToolTip(note_->GetLabel());
   Layout();
 }
 
