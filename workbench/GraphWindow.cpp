@@ -174,6 +174,7 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
   // whole as the note's tip.
   note_ = new wxStaticText(panel, idNote, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
   note_->SetName("Note");
+  note_->SetMinSize(FromDIP(wxSize(60, -1)));
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   const struct {
