@@ -22,6 +22,7 @@
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "PairText.h"
+#include "Progress.h"
 #include "ResultFormats.h"
 #include "TableConversion.h"
 
@@ -315,7 +316,14 @@ ExitStatus CliSession::WriteGraph() {
   const RelationGraph graph =
       hasResult_ ? RelationGraph(*expr_.current->result, limit) : RelationGraph();
   const String file = options_.graphFile.c_str();
-  if (const FileWriteResult written = WriteGraphFile(file, graph); !written) {
+  FileWriteResult written;
+  try {
+    ProgressScope progress("Drawing '" + Abbreviated(file) + "'");
+    written = WriteGraphFile(file, graph);
+  } catch (const WorkCancelled&) {
+    written = {false, "the drawing was stopped", {}};
+  }
+  if (!written) {
     Complain("cannot write graph '" + file + "': " + written.reason);
     return exitUsage;
   }

@@ -3,7 +3,16 @@
 // (the safe writer); a picture Graphviz cannot make leaves it untouched.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "GraphDrawing.h"
 #include "RelationGraph.h"
 #include "SafeFile.h"
 
+// Lays `graph` out (under the running command's progress: WorkCancelled
+// leaves the file untouched) and writes its picture.
 FileWriteResult WriteGraphFile(const char* path, const RelationGraph& graph);
+// Writes the picture that `render` makes in the format the path names.
+FileWriteResult WritePictureFile(const char* path,
+                                 const std::function<std::string(PictureFormat)>& render);

@@ -44,8 +44,9 @@ bool GraphPicture::Sharpen() {
 }
 
 std::string GraphPicture::Picture(PictureFormat format) const {
-  GraphDrawing drawing(graph_);
-  return drawing.Render(format);
+  if (drawing_) return drawing_->Render(format);
+  GraphDrawing empty(graph_);
+  return empty.Render(format);
 }
 
 void GraphPicture::ZoomAt(double factor, double x, double y) {

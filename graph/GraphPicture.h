@@ -42,7 +42,8 @@ class GraphPicture {
   // Renders the PNG again at the present zoom's resolution when the one
   // held is coarser, within a bound on its pixels; true when it did.
   bool Sharpen();
-  // The picture in `format` (SVG and PNG at Graphviz's own resolution).
+  // The picture in `format` (SVG and PNG at Graphviz's own resolution),
+  // from the layout shown.
   std::string Picture(PictureFormat format) const;
 
   // The picture's size on the screen at the present zoom.

@@ -12,13 +12,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 
+#include "CpuClock.h"
 #include "GraphFile.h"
 #include "HelpMgr.h"
 #include "Log.h"
+#include "MacroCommands.h"
 #include "OperandDlg.h"
+#include "Progress.h"
 #include "Prompter.h"
 #include "WxText.h"
 
@@ -168,8 +170,11 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
   auto* panel = new wxPanel(this);
   canvas_ = new GraphCanvas(*this, panel);
-  note_ = new wxStaticText(panel, idNote, "");
+  // A note longer than the room beside the buttons ends in "...", and shows
+  // whole as the note's tip.
+  note_ = new wxStaticText(panel, idNote, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
   note_->SetName("Note");
+  note_->SetMinSize(FromDIP(wxSize(60, -1)));
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   const struct {
@@ -219,27 +224,39 @@ GraphWindow::GraphWindow(OperandDlg& dialog)
       canvas_->Fit();
     }
   });
-  Follow();
 }
 
-void GraphWindow::Follow() {
+GraphWindow* GraphWindow::Open(OperandDlg& dialog) {
+  auto* window = new GraphWindow(dialog);
+  return window->Follow() ? window : nullptr;
+}
+
+bool GraphWindow::Follow() {
   SetTitle("Graph: " + dialog_.GetTitle());
   bool changed = false;
-  const std::clock_t start = std::clock();
+  const CpuClock start;
+  const Exec* relation = dialog_.model.Relation();
   try {
-    changed = picture_.Follow(dialog_.model.Relation());
+    ProgressScope progress("Drawing the graph of '" +
+                           Abbreviated(relation ? relation->Name() : String()) + "'");
+    changed = picture_.Follow(relation);
   } catch (const GraphvizError& e) {
     prompter().Message(String("The graph cannot be drawn: ") + e.what(), Prompter::Icon::Error);
-    return;
+    return true;
+  } catch (const WorkCancelled&) {
+    ReportCancelled("Graph");
+    Destroy();
+    return false;
   }
-  if (!changed) return;
+  if (!changed) return true;
   LoadBitmap();
   ShowNote();
   if (fitted_) canvas_->Fit();
   canvas_->Refresh();
   logStream() << "Graph of " << picture_.Graph().arrows.size() << " arrows laid out with "
-              << picture_.Engine() << " and drawn in "
-              << static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC << " s of CPU\n";
+              << picture_.Engine() << " and drawn in " << start.Seconds()
+              << " s of CPU (the layout's process included)\n";
+  return true;
 }
 
 void GraphWindow::LoadBitmap() {
@@ -259,12 +276,14 @@ void GraphWindow::ShowNote() {
   if (!g.groups.empty()) text += ", " + counted(g.groups.size(), "group");
   text += ", " + counted(g.arrows.size(), "arrow");
   note_->SetLabel(note.Length() != 0 ? ToWxString(note) : text);
+  note_->SetToolTip(note_->GetLabel());
   Layout();
 }
 
 bool GraphWindow::SaveTo(const wxString& path) {
   const String file = ToNorekString(path);
-  const FileWriteResult written = WriteGraphFile(file, picture_.Graph());
+  const FileWriteResult written =
+      WritePictureFile(file, [this](PictureFormat format) { return picture_.Picture(format); });
   if (written) {
     logStream() << "Graph written to '" << file << "'\n";
     return true;

@@ -7,6 +7,11 @@
 // dialog. The dialog tells it when its relation, rows or title changed
 // (Follow) and closes it when it closes itself.
 //
+// A layout runs under the commands' progress report: the program's progress
+// dialog shows when it takes long, and its Cancel stops it. A cancelled
+// first drawing opens no window; a cancelled redrawing closes the window,
+// whose picture would no longer be the dialog's relation.
+//
 // Lifetime: a child of its operand dialog, so it is destroyed with it at
 // the latest; the dialog holds only a weak reference.
 #pragma once
@@ -25,10 +30,13 @@ class GraphWindow : public wxFrame {
  public:
   enum : int { idZoomIn = 1101, idZoomOut, idFit, idSave, idCanvas, idNote };
 
-  explicit GraphWindow(OperandDlg& dialog);
+  // The graph window of `dialog`, its relation drawn, not yet shown; null
+  // when the person cancelled the drawing.
+  static GraphWindow* Open(OperandDlg& dialog);
 
   // Draws the dialog's relation again when it changed, and takes its title.
-  void Follow();
+  // False when the person cancelled the drawing: the window is destroyed.
+  bool Follow();
   // Writes the picture to `path`, its format chosen by the extension;
   // reports a failure to the person and answers false.
   bool SaveTo(const wxString& path);
@@ -39,6 +47,8 @@ class GraphWindow : public wxFrame {
 
  private:
   friend class GraphCanvas;
+
+  explicit GraphWindow(OperandDlg& dialog);
 
   void OnSave();
   void ShowNote();

@@ -1,5 +1,6 @@
 #include "OperandDlg.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -460,7 +461,9 @@ void OperandDlg::OnSelectRow(wxDataViewEvent&) {
 int OperandDlg::lastActiveId = 0;
 
 void OperandDlg::OpenGraph() {
-  if (!graph_) graph_ = new GraphWindow(*this);
+  if (graph_ && wxTheApp->IsScheduledForDestruction(graph_)) graph_ = nullptr;
+  if (!graph_) graph_ = GraphWindow::Open(*this);
+  if (!graph_) return;
   graph_->Show();
   graph_->Raise();
 }

@@ -3,6 +3,8 @@ parser (SVG) and with the Graphviz tools (DOT).
 
 usage: graph_files_test.py NOREK SAMPLE_DATABASE"""
 import os
+import pty
+import random
 import subprocess
 import sys
 import tempfile
@@ -130,6 +132,32 @@ class GraphFiles(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertFalse(os.path.exists(self.path("p.svg")))
         self.assertIn(b"'p.svg' not written after the failure above", run.stderr)
+
+    def test_a_long_drawing_shows_the_progress_line_on_a_terminal(self):
+        # A tangle of 5,000 arrows takes Graphviz seconds to lay out.
+        rnd = random.Random(5)
+        with open(self.path("big.txt"), "w") as f:
+            for _ in range(5000):
+                f.write("r\tw%d\tw%d\n" % (rnd.randrange(2000), rnd.randrange(2000)))
+        master, slave = pty.openpty()
+        run = subprocess.Popen([NOREK, "--import", "big.txt", "-e", "r", "--graph-limit", "5000",
+                                "--graph", "big.svg"], cwd=self.dir, stdout=subprocess.DEVNULL,
+                               stderr=slave)
+        os.close(slave)
+        shown = b""
+        while True:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:  # the terminal's last writer ended
+                break
+            if not chunk:
+                break
+            shown += chunk
+        os.close(master)
+        self.assertEqual(run.wait(), 0, shown)
+        self.assertRegex(shown, rb"\rDrawing 'big\.svg' \.\.\. [1-9][0-9]* s\x1b\[K")
+        self.assertTrue(shown.endswith(b"\r\x1b[K"), shown)
+        self.assertEqual(len(groups(self.path("big.svg"), "edge")), 5000)
 
 
 if __name__ == "__main__":

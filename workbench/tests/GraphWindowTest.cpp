@@ -9,16 +9,17 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "Commands.h"
 #include "Concrete.h"
+#include "CpuClock.h"
 #include "Environment.h"
 #include "GraphWindow.h"
 #include "Log.h"
+#include "Progress.h"
 #include "WorkbenchFixture.h"
 
 namespace {
@@ -74,6 +75,43 @@ class GraphWindowTest : public WorkbenchFixture {
   }
 
   OperandDlg* dialog_ = nullptr;
+};
+
+// Stores "many", a tangle of 200 arrows among 150 words.
+void StoreMany() {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (int i = 0; i < 200; ++i)
+    texts.emplace_back("p" + std::to_string(i / 3), "p" + std::to_string(i * 7 % 150));
+  std::vector<std::pair<const char*, const char*>> pairs;
+  for (const auto& [l, r] : texts) pairs.emplace_back(l.c_str(), r.c_str());
+  Store("many", pairs);
+}
+
+// The progress dialog of the program as far as the graph window sees it:
+// names the work, and presses Cancel at the first report when told to.
+class CancellingReporter : public ProgressReporter {
+ public:
+  CancellingReporter() : previous_(CurrentProgressReporter()) {
+    SetProgressReporter(this);
+    SetProgressInterval(std::chrono::milliseconds(0));
+  }
+  ~CancellingReporter() override {
+    SetProgressReporter(previous_);
+    SetProgressInterval(std::chrono::milliseconds(50));
+  }
+  void Begin(const String& what) override { begun.push_back(static_cast<const char*>(what)); }
+  bool Update(double, double) override {
+    ++updates;
+    return !cancel;
+  }
+  void End() override { ++ended; }
+
+  bool cancel = true;
+  std::vector<std::string> begun;
+  int updates = 0, ended = 0;
+
+ private:
+  ProgressReporter* previous_;
 };
 
 TEST_F(GraphWindowTest, GraphButtonOpensTheWindowTitledAfterItsDialog) {
@@ -172,27 +210,57 @@ TEST_F(GraphWindowTest, TheDrawingIsOnTheScreenAndSavesAsSvg) {
   ASSERT_FALSE(prompts_.shown.empty());
 }
 
+// The layout runs under the progress report; Cancel there opens no window,
+// and closes a window whose new relation it stops drawing.
+TEST_F(GraphWindowTest, CancelledLayoutLeavesNoWindow) {
+  StoreMany();
+  ChooseConcrete(*dialog_, "many");
+  {
+    CancellingReporter progress;
+    EXPECT_EQ(OpenByButton(), nullptr);
+    Pump();
+    EXPECT_EQ(progress.begun, std::vector<std::string>{"Drawing the graph of 'many'"});
+    EXPECT_EQ(progress.updates, 1);
+    EXPECT_EQ(progress.ended, 1);
+  }
+  for (wxWindow* w : wxTopLevelWindows) EXPECT_EQ(dynamic_cast<GraphWindow*>(w), nullptr);
+  EXPECT_NE(log_.str().find("'Graph' cancelled\n"), std::string::npos);
+  EXPECT_TRUE(prompts_.shown.empty()) << "a cancelled drawing shows no message";
+
+  // Drawn when not cancelled; then a new relation's drawing cancelled.
+  ChooseConcrete(*dialog_, "parent");
+  wxWeakRef<GraphWindow> g = OpenByButton();
+  ASSERT_TRUE(g);
+  {
+    CancellingReporter progress;
+    ChooseConcrete(*dialog_, "many");
+    PumpUntil([&] { return !g; });
+  }
+  EXPECT_FALSE(g) << "the window's picture is no longer its dialog's relation";
+  // The next drawing is sound.
+  g = OpenByButton();
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Picture().Graph().arrows.size(), 200u);
+  EXPECT_EQ(g->Picture().Png().substr(1, 3), "PNG");
+}
+
 // Not a timed test: the CPU time of laying out and showing a graph of 200
 // arrows goes to the log, for the performance notes.
 TEST_F(GraphWindowTest, TwoHundredArrowsAreLaidOutAndShown) {
-  std::vector<std::pair<std::string, std::string>> texts;
-  for (int i = 0; i < 200; ++i)
-    texts.emplace_back("p" + std::to_string(i / 3), "p" + std::to_string(i * 7 % 150));
-  std::vector<std::pair<const char*, const char*>> pairs;
-  for (const auto& [l, r] : texts) pairs.emplace_back(l.c_str(), r.c_str());
-  Store("many", pairs);
+  StoreMany();
   ChooseConcrete(*dialog_, "many");
-  std::clock_t start = std::clock();
+  // The CPU time of the layout's process counts too.
+  const CpuClock opening;
   GraphWindow* g = OpenByButton();
   ASSERT_NE(g, nullptr);
   g->Update();
-  const double first = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const double first = opening.Seconds();
   EXPECT_EQ(g->Picture().Graph().arrows.size(), 200u);
   // Once the window is open: the relation sorted, laid out and drawn again.
-  start = std::clock();
+  const CpuClock redrawing;
   dialog_->model.SortByColumn(1);
   g->Update();
-  const double again = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const double again = redrawing.Seconds();
   std::cout << "graph of 200 arrows: window opened, laid out and shown in " << first
             << " s CPU; drawn again after a sort in " << again << " s CPU\n";
 }
