@@ -15,8 +15,8 @@
 #include "Progress.h"
 #include "Prompter.h"
 #include "RegularFile.h"
-#include "StoreCheckpoint.h"
 #include "SaveBeforeReplacing.h"
+#include "StoreCheckpoint.h"
 #include "StoreFingerprint.h"
 
 namespace {
@@ -88,25 +88,29 @@ String DatabaseDocument::ProposedName(const char* ext) const {
   return dbPath.Length() == 0 ? String() : dbPath + ext;
 }
 
-bool DatabaseDocument::QuerySave() {
-  changesDropped_ = false;
-  if (!dbChanged) return true;
+DatabaseDocument::SaveAnswer DatabaseDocument::AskToSave() {
+  if (!dbChanged) return SaveAnswer::NotAsked;
   switch (prompter().Message("Your database has changed.  Do you wish to save it?",
                              Prompter::Icon::Question, Prompter::Buttons::YesNoCancel)) {
     case Prompter::Reply::Yes: {
       // Only a database that was written may be given up.
       const Outcome saved = FileSave();
-      if (saved.Succeeded() && !dbChanged) return true;
+      if (saved.Succeeded() && !dbChanged) return SaveAnswer::Saved;
       if (saved.message.Length() > 0) prompter().Message(saved.message, Prompter::Icon::Error);
-      return false;
+      return SaveAnswer::Cancelled;
     }
     case Prompter::Reply::No:
       dbChanged = false;
-      changesDropped_ = true;
-      return true;
+      return SaveAnswer::Dropped;
     default:
-      return false;
+      return SaveAnswer::Cancelled;
   }
+}
+
+bool DatabaseDocument::QuerySave() {
+  const SaveAnswer answer = AskToSave();
+  changesDropped_ = answer == SaveAnswer::Dropped;
+  return answer != SaveAnswer::Cancelled;
 }
 
 Outcome DatabaseDocument::FileNew() {

@@ -65,11 +65,19 @@ class DatabaseDocument {
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
 
-  // Asks whether to save a changed database. True when the asking command
-  // may go on: nothing to save, No (the changes are dropped), or Yes and
-  // the database was written (possibly through Save As). False after Cancel
-  // and after Yes when no save happened (Save As cancelled, or the file
-  // could not be written, which is shown in an error box).
+  // What the save question did: not asked (nothing to save), Yes and the
+  // database was written, No (the changes dropped), or Cancel (also Yes
+  // without a save).
+  enum class SaveAnswer { NotAsked, Saved, Dropped, Cancelled };
+  // The save question, asked when the database has changes: "Your database
+  // has changed.  Do you wish to save it?". Yes saves (through Save As
+  // while untitled); a save that did not happen (Save As cancelled, or the
+  // file could not be written, which is shown in an error box) counts as
+  // Cancel. No clears dbChanged.
+  SaveAnswer AskToSave();
+  // Asks whether to save a changed database (AskToSave). True when the
+  // asking command may go on: nothing to save, No, or Yes and the database
+  // was written.
   bool QuerySave();
 
   Outcome FileNew();

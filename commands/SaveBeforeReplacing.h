@@ -3,8 +3,8 @@
 // unsaved work.
 //
 // Installed (ScopedStoreReplaceGuard) for one script Apply or one macro
-// run. The first open of the run asks QuerySave when the database has
-// changes (the document's mark, the statements' own mark, or, for a
+// run. The first open of the run asks the document's question (AskToSave)
+// when the database has changes (the document's mark, the statements' own mark, or, for a
 // macro, `changedSince`): Yes saves (Save As for an untitled database),
 // No drops the changes, Cancel and a save that did not happen abandon the
 // statement. Only the first open of a run can ask: the answer, or the
@@ -20,7 +20,7 @@
 
 class SaveBeforeReplacing : public StoreReplaceGuard {
  public:
-  enum class Answer { NotAsked, Saved, Dropped, Cancelled };
+  using Answer = DatabaseDocument::SaveAnswer;
 
   // `changedSince`, when given, tells whether the run changed the store so
   // far (e.g. a fingerprint taken at its start).
@@ -40,8 +40,6 @@ class SaveBeforeReplacing : public StoreReplaceGuard {
   Outcome Told(const Outcome& ran) const;
 
  private:
-  Answer Ask();
-
   DatabaseDocument& doc_;
   std::function<bool()> changedSince_;
   Answer answer_ = Answer::NotAsked;

@@ -50,10 +50,20 @@ def wait_for(condition, what, timeout=20.0):
         time.sleep(0.2)
 
 
+_started = False
+
+
 def program():
-    """The NorekDB application node, once its main window is up."""
+    """The NorekDB application node, once its main window is up and, the
+    first time, the workbench dialogs it shows at start-up (the operator
+    dialog and two operand dialogs, which come up just after it)."""
+    global _started
     app = tree.root.application("NorekDB")
     main_window(app)
+    if not _started:
+        wait_for(lambda: len(operand_dialogs(app)) >= 2 and dialogs_titled(app, "Operation"),
+                 "the start-up dialogs")
+        _started = True
     return app
 
 

@@ -49,12 +49,8 @@ run_step() {
 
 cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DNOREK_WERROR=ON "${launcher[@]}"
 cmake --build build/debug -j"$jobs"
-# A window or end-to-end test that fails is run again, up to three times in
-# all: where the window manager puts the start-up dialogs still depends on
-# when it learns the size of the main window's frame (a known fault), so
-# the layout tests can fail by a title bar's height.
 run_step debug xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build/debug --output-on-failure -j"$jobs" --repeat until-pass:3
+  ctest --test-dir build/debug --output-on-failure -j"$jobs"
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DNOREK_SANITIZE=ON \
   -DNOREK_GUI=OFF -DNOREK_BENCH=OFF -DNOREK_WERROR=ON "${launcher[@]}"

@@ -3,8 +3,8 @@
 //
 // Registered with wxWidgets for its whole life, it counts the modal
 // dialogs that have been entered and not yet left. The view asks it before
-// raising the workbench dialogs, so that a box that waits for an answer is
-// never covered by them.
+// a workbench dialog it shows takes the keyboard, so that a box that waits
+// for an answer keeps it.
 #pragma once
 
 #include <wx/modalhook.h>

@@ -49,6 +49,7 @@ NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
           const Outcome done = (database.*command)();
           // The dialogs show the new store before its message does.
           FollowStoreChanges();
+          FollowPairChanges();
           ShowOutcome(done);
         },
         id);
@@ -73,13 +74,12 @@ void NorekView::InitialUpdate() {
   database.titleChanged = [this](const String& title) { doc_.SetTitle(title); };
   doc_.SetTitle(database.Title());
   RegisterAbstracts();
-  NewOperatorDialog(200);
-  NewOperandDialog(0);
-  originX = FrontOperandDialog()->GetPosition().x;
-  NewOperandDialog(400);
-  placedFrom_ = wxGetTopLevelParent(this)->GetPosition();
-  slotTop_ = SlotTop();
-  // The toolbar may show only later, as the main window gets its size.
+  // Shown at the first paint (ShowStartupDialogs), in this order.
+  MakeOperatorDialog();
+  const int left = MakeOperandDialog()->model.id;
+  const int right = MakeOperandDialog()->model.id;
+  startupDialogs_ = {{0, 200}, {left, 0}, {right, 400}};
+  // The toolbar may be shown or hidden later.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
     FollowSlotTop();
@@ -103,12 +103,7 @@ void NorekView::OnPaint(wxPaintEvent&) {
     // The macro may show message boxes; they run their own event loop, which
     // must not start inside the platform's drawing callback.
     CallAfter([this] {
-      FollowMainWindow();
-      // The dialogs opened before the main window was shown: a window
-      // manager keeps them above it from now on, also when the main window
-      // is clicked or shows a message box.
-      MarkDialogsAsBelongingToMainWindow();
-      RaiseDialogs();
+      ShowStartupDialogs();
       ShowOutcome(RunStartupMacro(settings, database));
     });
   }
@@ -117,23 +112,35 @@ void NorekView::OnPaint(wxPaintEvent&) {
 void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void NorekView::OnConvertTable(wxCommandEvent&) {
-  ShowOutcome(database.FileConvertTable([this](List<String>& names, bool& includeFirstRow) {
-    convertDlg naming(wxGetTopLevelParent(this), names);
-    if (naming.ShowModal() != wxID_OK) return false;
-    includeFirstRow = naming.IncludeFirstRow();
-    return true;
-  }));
+  const Outcome done =
+      database.FileConvertTable([this](List<String>& names, bool& includeFirstRow) {
+        convertDlg naming(wxGetTopLevelParent(this), names);
+        if (naming.ShowModal() != wxID_OK) return false;
+        includeFirstRow = naming.IncludeFirstRow();
+        return true;
+      });
+  FollowPairChanges();
+  ShowOutcome(done);
 }
 
 void NorekView::OnPurge(wxCommandEvent&) {
   const Outcome done = PurgeCommand();
   FollowStoreChanges();
+  FollowPairChanges();
   ShowOutcome(done);
 }
 
-void NorekView::OnBalance(wxCommandEvent&) { ShowOutcome(BalanceCommand()); }
+void NorekView::OnBalance(wxCommandEvent&) {
+  const Outcome done = BalanceCommand();
+  FollowPairChanges();
+  ShowOutcome(done);
+}
 
-void NorekView::OnPurgeDuplicates(wxCommandEvent&) { ShowOutcome(PurgeDuplicatesCommand()); }
+void NorekView::OnPurgeDuplicates(wxCommandEvent&) {
+  const Outcome done = PurgeDuplicatesCommand();
+  FollowPairChanges();
+  ShowOutcome(done);
+}
 
 void NorekView::OnLogDatabase(wxCommandEvent&) { database.FileLogDatabase(); }
 

@@ -8,7 +8,8 @@
 //
 // The workbench: the view owns every operand dialog, the operator dialog
 // and the script dialog, chooses where each new dialog goes (slots 200
-// pixels apart at y = 50 from the main window's top-left corner), works out
+// pixels apart from the main window's left edge, their top just below its
+// toolbar and at least 50 pixels below its top edge), works out
 // the operands of the operator dialog and shows every result in a new
 // operand dialog. The dialogs talk to it only through posted user messages
 // (UserMessages.h). When the store is replaced or its words renumbered,
@@ -19,6 +20,9 @@
 #pragma once
 
 #include <wx/window.h>
+
+#include <utility>
+#include <vector>
 
 #include "DatabaseDocument.h"
 #include "DocumentLink.h"
@@ -43,9 +47,9 @@ class NorekView : public wxWindow {
 
   // The first update, once, after the window has been created: logs the
   // start of the workbench, links the document, registers the built-in
-  // relations, opens the operator dialog at slot 200 and operand dialogs at
-  // slots 0 and 400, reads and reports the settings and applies the
-  // capacities they name.
+  // relations, makes the operator dialog for slot 200 and operand dialogs
+  // for slots 0 and 400 (shown at the first paint), reads and reports the
+  // settings and applies the capacities they name.
   void InitialUpdate();
 
   // A new operand dialog at slot `x`, in front of the list; shown without
@@ -73,6 +77,10 @@ class NorekView : public wxWindow {
   // operator dialog reads its filters again and the operands are
   // recomputed. Cheap otherwise; also run whenever the program is idle.
   void FollowStoreChanges();
+  // After pairs were added, edited or removed in the store: every operand
+  // dialog showing a stored relation shows what it now gives
+  // (FollowStoredPairs).
+  void FollowPairChanges();
 
   // The database path without extension ("" untitled), the unsaved-changes
   // flag and the commands on the whole database.
@@ -105,19 +113,33 @@ class NorekView : public wxWindow {
   // activated last (else the front one).
   void BindGraphCommand();
   void DrawGroupCallouts(Canvas& canvas);
+  // Moves `d` to (x, y) from its parent's top-left corner.
   void PlaceDialog(wxDialog& d, int x, int y);
-  // The top of the dialog slots below the main window's top edge.
+  // Shows `d` in the slot `x` pixels right of the main window's left edge,
+  // at the slots' top; an operand dialog sized to fit there (SizeForSlot).
+  // It takes the keyboard when `activate`, unless a modal dialog waits
+  // for an answer.
+  void ShowInSlot(wxDialog& d, int x, bool activate = true);
+  // A new operand dialog, in front of the list, not yet shown.
+  OperandDlg* MakeOperandDialog();
+  // The operator dialog, in front of the list and linked into the built-in
+  // "check", not yet shown.
+  OperDlg* MakeOperatorDialog();
+  // Shows the dialogs made at start-up in their slots, once the main window
+  // is on the screen: where the window manager put it and with its title
+  // bar, menu bar and toolbar, which their slots are measured from; and
+  // managed, so that the window manager keeps dialogs that belong to it
+  // above it, also when it is clicked or shows a message box.
+  void ShowStartupDialogs();
+  // The top of the dialog slots on the screen: kBelowToolbar below the
+  // main window's work area, and at least kDialogTop below its top edge.
   int SlotTop() const;
-  // Puts the dialogs above the main window, which the window system may
-  // have shown over them; not while a modal dialog waits for an answer,
-  // which must stay on top.
-  void RaiseDialogs();
-  // Tells the window manager again that the dialogs belong to the main
-  // window (WindowStacking.h), once that is on the screen.
-  void MarkDialogsAsBelongingToMainWindow();
-  // Moves the start-up dialogs by as much as the window manager moved the
-  // main window when it first showed it, so that they keep their slots.
-  void FollowMainWindow();
+  // The same from the main window's top edge.
+  int SlotTopFromFrame() const;
+  // What the window manager's title bar and borders add to the main
+  // window's height (0 while it has not told it): a dialog's frame is
+  // about as high.
+  int WindowManagerFrameHeight() const;
   // Moves the dialogs down or up with the slots' top when the main window's
   // toolbar or menu bar changed its height.
   void FollowSlotTop();
@@ -127,8 +149,9 @@ class NorekView : public wxWindow {
 
   DocumentLink& doc_;
   bool firstPaint_ = true;
-  wxPoint placedFrom_;  // the main window's corner the start-up slots are from
-  int slotTop_ = 0;     // the slots' top the dialogs were placed at
+  // The start-up dialogs (identity, slot) until they are shown.
+  std::vector<std::pair<int, int>> startupDialogs_;
+  int slotTop_ = 0;  // the slots' top the dialogs were placed at, from the frame's top
   ModalDialogWatch modals_;
   StoreWatch storeWatch_;
   std::shared_ptr<wxDialog> scriptOwner_;

@@ -2,7 +2,9 @@
 // of the operator dialog, the results and the user messages.
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <new>
@@ -28,7 +30,6 @@
 #include "SlotSearch.h"
 #include "Statement.h"
 #include "UserMessages.h"
-#include "WindowStacking.h"
 #include "WxText.h"
 
 int NorekView::operandCounter = 0;
@@ -36,7 +37,7 @@ int NorekView::operandCounter = 0;
 namespace {
 
 // The top of the slots below the main window's top edge: at least this,
-// and below its menu bar and toolbar.
+// and this far below its menu bar and toolbar.
 constexpr int kDialogTop = 50;
 constexpr int kBelowToolbar = 2;
 // More than any title bar, menu bar and toolbar take: a value above it is
@@ -106,6 +107,7 @@ void NorekView::BindWorkbench() {
       [this](UserMessageEvent&) {
         database.dbChanged = true;
         FollowStoreChanges();
+        FollowPairChanges();
       },
       UM_DB_CHANGED);
   Bind(
@@ -115,21 +117,23 @@ void NorekView::BindWorkbench() {
 }
 
 int NorekView::SlotTop() const {
-  const auto* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<NorekView*>(this)), wxFrame);
-  if (!frame) return kDialogTop;
-  // Everything of the main window above its work area (title bar, menu bar
-  // and toolbar), and its lower border: its outer height less the work
-  // area's and the status bar's.
-  int above = frame->GetSize().y - frame->GetClientSize().y;
-  if (const wxStatusBar* status = frame->GetStatusBar(); status && status->IsShown())
-    above -= status->GetSize().y;
-  return std::max(kDialogTop, above + kBelowToolbar);
+  const wxWindow* frame = wxGetTopLevelParent(const_cast<NorekView*>(this));
+  const int least = frame->GetPosition().y + kDialogTop;
+  if (!IsShownOnScreen()) return least;
+  // The work area's top on the screen, just below the menu bar and the
+  // toolbar, as the window system has it now. The frame's outer size would
+  // count the title bar only once the window manager has told it.
+  return std::max(least, ClientToScreen(wxPoint(0, 0)).y + kBelowToolbar);
+}
+
+int NorekView::SlotTopFromFrame() const {
+  return SlotTop() - wxGetTopLevelParent(const_cast<NorekView*>(this))->GetPosition().y;
 }
 
 void NorekView::FollowSlotTop() {
-  // Sizes are sound only once the window is up with a work area.
-  if (!wxGetTopLevelParent(this)->IsShown() || GetClientSize().y <= 0) return;
-  const int top = SlotTop();
+  // Sizes are sound only once the dialogs are up and the view has a work area.
+  if (!startupDialogs_.empty() || !IsShownOnScreen() || GetClientSize().y <= 0) return;
+  const int top = SlotTopFromFrame();
   if (top == slotTop_ || top > kHighestSlotTop) return;
   for (const OperData* d : Records(dialogs))
     d->dlg->Move(d->dlg->GetPosition() + wxPoint(0, top - slotTop_));
@@ -142,45 +146,74 @@ void NorekView::PlaceDialog(wxDialog& d, int x, int y) {
   d.Move(at);
 }
 
-void NorekView::RaiseDialogs() {
-  if (modals_.AnyOpen()) return;
-  for (const OperData* d : Records(dialogs)) d->dlg->Raise();
+void NorekView::ShowInSlot(wxDialog& d, int x, bool activate) {
+  // Placed before it is shown: a window manager places a window that is
+  // being shown by its own rules.
+  const wxWindow* frame = wxGetTopLevelParent(this);
+  d.Move(frame->GetPosition().x + x, SlotTop());
+  // A box that waits for an answer keeps the keyboard.
+  if (activate && !modals_.AnyOpen())
+    d.Show();
+  else
+    d.ShowWithoutActivating();
+  // Sized once it is up: a window manager also places a new window by its
+  // own rules when it is shown with another size than it was made with.
+  if (auto* operand = dynamic_cast<OperandDlg*>(&d)) {
+    const int bottom = frame->GetPosition().y + frame->GetSize().y;
+    const int frameHeight = WindowManagerFrameHeight();
+    operand->CallAfter([=] { operand->SizeForSlot(bottom, frameHeight); });
+  }
 }
 
-void NorekView::FollowMainWindow() {
-  const wxPoint moved = wxGetTopLevelParent(this)->GetPosition() - placedFrom_;
-  if (moved == wxPoint(0, 0)) return;
-  for (const OperData* d : Records(dialogs)) d->dlg->Move(d->dlg->GetPosition() + moved);
-  originX += moved.x;
+int NorekView::WindowManagerFrameHeight() const {
+  const auto* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<NorekView*>(this)), wxFrame);
+  if (!frame || !IsShownOnScreen()) return 0;
+  // The main window's outer height less what lies inside its frame: the
+  // bars, the work area and the status bar.
+  int inside = GetClientSize().y;
+  if (const wxWindow* menu = frame->GetMenuBar(); menu && menu->IsShown())
+    inside += menu->GetSize().y;
+  if (const wxWindow* tools = frame->GetToolBar(); tools && tools->IsShown())
+    inside += tools->GetSize().y;
+  if (const wxWindow* status = frame->GetStatusBar(); status && status->IsShown())
+    inside += status->GetSize().y;
+  return std::max(0, frame->GetSize().y - inside);
 }
 
-void NorekView::MarkDialogsAsBelongingToMainWindow() {
-  auto* main = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
-  for (const OperData* d : Records(dialogs)) MarkAsBelongingTo(*d->dlg, *main);
+OperandDlg* NorekView::MakeOperandDialog() {
+  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
+  dialogs.Prepend(new OperData(dlg, dlg->model.id));
+  return dlg;
+}
+
+OperDlg* NorekView::MakeOperatorDialog() {
+  auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
+  operatorDlg = dlg;
+  dialogs.Prepend(new OperData(dlg, 0));
+  LinkCheckDialog(dlg->check);
+  return dlg;
+}
+
+void NorekView::ShowStartupDialogs() {
+  originX = wxGetTopLevelParent(this)->GetPosition().x;
+  for (const auto& [id, slot] : startupDialogs_)
+    for (const OperData* d : Records(dialogs))
+      if (d->id == id) ShowInSlot(*d->dlg, slot);
+  startupDialogs_.clear();
+  slotTop_ = SlotTopFromFrame();
+  // A move reported by the window system posts this too; a platform that
+  // reports no move of a new window still has its operands recomputed.
+  PostUserMessage(*this, UM_OPERAND_CHANGED, 0);
 }
 
 void NorekView::NewOperandDialog(int x, bool activate) {
-  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
-  dialogs.Prepend(new OperData(dlg, dlg->model.id));
-  // Placed before it is shown: a window manager places a window that is
-  // being shown by its own rules.
-  PlaceDialog(*dlg, x, SlotTop());
-  if (activate)
-    dlg->Show();
-  else
-    dlg->ShowWithoutActivating();
-  // A move reported by the window system posts this too; a platform that
-  // reports no move of a new window still has its operands recomputed.
+  OperandDlg* dlg = MakeOperandDialog();
+  ShowInSlot(*dlg, x, activate);
   PostUserMessage(*this, UM_OPERAND_CHANGED, dlg->model.id);
 }
 
 void NorekView::NewOperatorDialog(int x) {
-  auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
-  operatorDlg = dlg;
-  dialogs.Prepend(new OperData(dlg, 0));
-  PlaceDialog(*dlg, x, SlotTop());
-  dlg->Show();
-  LinkCheckDialog(dlg->check);
+  ShowInSlot(*MakeOperatorDialog(), x);
   PostUserMessage(*this, UM_OPERAND_CHANGED, 0);
 }
 
@@ -303,6 +336,13 @@ void NorekView::FollowStoreChanges() {
   if (operatorDlg) operatorDlg->RefreshFilters();
   UpdateOperands();
   Refresh();
+}
+
+void NorekView::FollowPairChanges() {
+  bool changed = false;
+  for (const OperData* d : Records(dialogs))
+    if (d->id != 0) changed = FollowStoredPairs(static_cast<OperandDlg&>(*d->dlg).model) || changed;
+  if (changed) Refresh();
 }
 
 void NorekView::DrawGroupCallouts(Canvas& canvas) {

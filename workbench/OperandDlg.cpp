@@ -17,13 +17,14 @@
 #include "ErrorReport.h"
 #include "GraphWindow.h"
 #include "HelpMgr.h"
-#include "PairListModel.h"
-#include "Prompter.h"
 #include "MacroCommands.h"
 #include "OutcomeBox.h"
+#include "PairListModel.h"
+#include "Prompter.h"
 #include "RelsaveDlg.h"
 #include "SlotSearch.h"
 #include "UserMessages.h"
+#include "WordRows.h"
 #include "WxText.h"
 #include "editDlg.h"
 
@@ -40,6 +41,10 @@ constexpr int kListMinHeight = 100;
 constexpr int kListOpenHeight = 300;
 // Room a drop-down box takes beside the text it shows (button, frame).
 constexpr int kBoxChrome = 44;
+// The type size a window manager's title bar commonly uses (bold), and the
+// room its icon and close box take beside the title.
+constexpr int kTitlePoints = 8;
+constexpr int kTitleChrome = 56;
 // A new dialog is never wider than this, so that dialogs in neighbouring
 // slots do not cover each other.
 constexpr int kOpenWidthBound = kSlotStep - 4;
@@ -60,9 +65,6 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
   // there from the start; each drop-down brings them up to date.
   model.FillConcreteList();
   ShowMembers();
-  // Grown once it is up: a window manager places a new window that is
-  // taller than it asked for at first by rules of its own.
-  CallAfter([this] { SizeForContents(); });
 
   // The names are brought up to date before the box can drop down too:
   // the toolkit shows a list changed while it drops down only the next time.
@@ -187,6 +189,10 @@ void OperandDlg::BuildControls() {
   auto* edits = new wxBoxSizer(wxHORIZONTAL);
   edits->Add(save_, 1, wxRIGHT, 4);
   edits->Add(invert_, 1);
+  // Two buttons a row, as above: the dialog stays narrow enough for its slot.
+  auto* others = new wxBoxSizer(wxHORIZONTAL);
+  others->Add(graph, 1, wxRIGHT, 4);
+  others->Add(help, 1);
 
   auto* operate = new wxBoxSizer(wxHORIZONTAL);
   auto* operateLabels = new wxBoxSizer(wxVERTICAL);
@@ -198,9 +204,6 @@ void OperandDlg::BuildControls() {
   auto* bottom = new wxBoxSizer(wxHORIZONTAL);
   bottom->Add(new wxStaticText(this, wxID_ANY, "Size"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
   bottom->Add(size_, 0, wxALIGN_CENTRE_VERTICAL);
-  bottom->AddStretchSpacer();
-  bottom->Add(graph, 0, wxRIGHT, 4);
-  bottom->Add(help);
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(title_, 0, wxEXPAND | wxALL, 4);
@@ -208,8 +211,9 @@ void OperandDlg::BuildControls() {
   top->Add(pairs_, 1, wxEXPAND | wxALL, 4);
   top->Add(projects, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
   top->Add(edits, 0, wxEXPAND | wxALL, 4);
-  top->Add(operate, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
-  top->Add(bottom, 0, wxEXPAND | wxALL, 4);
+  top->Add(others, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  top->Add(operate, 0, wxEXPAND | wxALL, 4);
+  top->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
   SetSizerAndFit(top);
 }
 
@@ -278,22 +282,27 @@ void OperandDlg::OnConcreteEnter() {
   Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
 }
 
-void OperandDlg::SizeForContents() {
+void OperandDlg::SizeForSlot(int bottom, int frameHeight) {
   int widestName = 0;
   for (const wxArrayString& names : {concrete_->GetStrings(), abstract_->GetStrings()})
     for (const wxString& name : names)
       widestName = std::max(widestName, concrete_->GetTextExtent(name).x);
   const wxSize least = GetMinSize();
-  // The two boxes share the width, each with its name and its button.
-  const int wanted = 2 * (widestName + kBoxChrome) + 3 * 4;
+  // The two boxes share the width, each with its name and its button; the
+  // title bar shows the title in a small bold type beside its buttons.
+  const wxFont titleFont(wxFontInfo(kTitlePoints).Family(wxFONTFAMILY_SWISS).Bold());
+  int titleWidth = 0;
+  GetTextExtent(GetTitle(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
+  const int wanted = std::max(2 * (widestName + kBoxChrome) + 3 * 4, titleWidth + kTitleChrome);
   const int width = std::max(least.x, std::min(wanted, kOpenWidthBound));
   int height = least.y + kListOpenHeight - kListMinHeight;
-  if (const wxWindow* frame = GetParent()) {
-    // No lower than the main window's bottom edge.
-    const int room = frame->GetPosition().y + frame->GetSize().y - GetPosition().y;
-    if (room > least.y) height = std::min(height, room);
-  }
-  SetSize(width, std::max(height, least.y));
+  // Until the window manager has told the toolkit its frame, the dialog's
+  // size leaves out its title bar and borders; `frameHeight` stands for
+  // them.
+  const int unknownFrame = GetSize().y > GetClientSize().y ? 0 : frameHeight;
+  const int room = bottom - GetPosition().y - unknownFrame;
+  if (room > least.y) height = std::min(height, room);
+  SetSize(width, height);
 }
 
 void OperandDlg::FitColumns() {
@@ -470,10 +479,8 @@ void OperandDlg::OpenGraph() {
 
 void OperandDlg::SelectPairsOf(const String& word) {
   wxDataViewItemArray items;
-  for (std::size_t i = 0; i < model.rows.size(); ++i) {
-    const auto [left, right] = model.rows[i];
-    if (left == word || right == word) items.push_back(list_->GetItem(static_cast<unsigned>(i)));
-  }
+  for (const std::size_t row : RowsHolding(model.rows, word))
+    items.push_back(list_->GetItem(static_cast<unsigned>(row)));
   pairs_->UnselectAll();
   if (items.empty()) {
     model.selectedRow = -1;

@@ -87,6 +87,14 @@ class OperandDlg : public wxDialog, private OperandHost {
   // Selects every row of the list.
   void SelectAllPairs();
 
+  // Takes its opening size, where it was placed: wide enough for its title
+  // and the names of both boxes, up to the slot step, and tall enough for
+  // a screenful of rows, but reaching no lower than `bottom` (the main
+  // window's bottom edge, in screen coordinates) when there is room above
+  // it. `frameHeight`: what a window manager's title bar and borders add
+  // to a window's height, as far as known.
+  void SizeForSlot(int bottom, int frameHeight);
+
   // Opens the graph window of this dialog, or brings it to the front.
   void OpenGraph();
   // Selects the rows whose left or right word is `word` (the first of them
@@ -104,9 +112,6 @@ class OperandDlg : public wxDialog, private OperandHost {
   bool RunSaveDialog(String& name) override;
 
   void BuildControls();
-  // Opens wide enough for the names of both boxes (up to the slot step)
-  // and tall enough for a screenful of rows.
-  void SizeForContents();
   void ShowConcreteNames();
   void OnConcreteTyped();
   void OnConcreteEnter();

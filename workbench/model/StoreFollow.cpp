@@ -53,3 +53,13 @@ void FollowStore(OperandModel& m) {
   m.relation.reset();
   m.Refresh();
 }
+
+bool FollowStoredPairs(OperandModel& m) {
+  const Exec* held = m.Relation();
+  if (!held || held->Kind() != kindConcrete) return false;
+  PairRows now;
+  now.Load(*held->Clone());
+  if (now == m.rows) return false;
+  m.Refresh();
+  return true;
+}

@@ -6,7 +6,9 @@
 // found again by its name, a built-in is bound anew, and a temporary or
 // composite relation, whose pairs are words of the old store, is given up.
 // StoreWatch notices the change; FollowStore brings one operand model up
-// to date.
+// to date. Pairs added, edited or removed in the store as it is (an entry
+// or edit dialog, a statement that assigns a relation, a macro) change
+// what a stored relation gives: FollowStoredPairs reads it again.
 #pragma once
 
 class OperandModel;
@@ -36,3 +38,10 @@ class StoreWatch {
 // The concrete box's names are read again. Posts nothing: the caller
 // recomputes the operands.
 void FollowStore(OperandModel& m);
+
+// Brings `m` up to date after the store's pairs changed without the store
+// being replaced: a stored relation it shows is read again and shown
+// (Refresh) when its pairs are not the rows shown. True when the rows were
+// read anew. Any other relation is left as it is: a temporary relation
+// keeps its own pairs, and a built-in gives what it gives.
+bool FollowStoredPairs(OperandModel& m);

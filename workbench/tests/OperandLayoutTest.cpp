@@ -18,15 +18,6 @@ class OperandLayoutTest : public WorkbenchFixture {
     w.Layout();
     Pump();
   }
-  void Command(int id) {
-    wxCommandEvent e(wxEVT_MENU, id);
-    view_->GetEventHandler()->ProcessEvent(e);
-  }
-  bool Enabled(int id) {
-    wxUpdateUIEvent e(id);
-    view_->GetEventHandler()->ProcessEvent(e);
-    return e.GetSetEnabled() && e.GetEnabled();
-  }
   static std::string Clipboard() {
     wxClipboardLocker locked;
     wxTextDataObject text;

@@ -10,6 +10,7 @@
 #include "Concrete.h"
 #include "Environment.h"
 #include "RelsaveDlg.h"
+#include "UserMessages.h"
 #include "WorkbenchFixture.h"
 #include "editDlg.h"
 
@@ -79,6 +80,50 @@ TEST_F(OperandWiringTest, DoubleClickEditsThePairAndMarksTheDatabase) {
   EXPECT_EQ(Rows(d), (Pairs{{"bert", "oslo"}, {"carl", "rome"}}));
   Pump();
   EXPECT_TRUE(view_->database.dbChanged);
+}
+
+// Other dialogs showing a stored relation that a save or a statement
+// changed show what the store now gives; one showing a temporary copy
+// keeps its pairs.
+TEST_F(OperandWiringTest, DialogsShowingAStoredRelationFollowItsChanges) {
+  Store("trips", {{"bert", "oslo"}, {"anna", "rome"}});
+  OperandDlg& edited = *OperandAt(0);
+  OperandDlg& other = *OperandAt(400);
+  ChooseConcrete(edited, "trips");
+  ChooseConcrete(other, "trips");
+  view_->NewOperandDialog(600);
+  OperandDlg& sorted = *OperandAt(600);
+  ChooseConcrete(sorted, "trips");
+  ClickHeader(sorted, 0);
+  AnswerDialog<editDlg> edit([](editDlg& e) {
+    Type(e, editDlg::idLeft, "carl");
+    Press(e, wxID_OK);
+  });
+  DoubleClickRow(edited, 1);
+  ASSERT_TRUE(edit.answered);
+  Pump();
+  EXPECT_EQ(Rows(other), (Pairs{{"bert", "oslo"}, {"anna", "rome"}})) << "the edit is not stored";
+
+  // The edited pairs saved over the relation.
+  AnswerDialog<RelsaveDlg> save([](RelsaveDlg& s) {
+    Type(s, RelsaveDlg::idName, "trips");
+    Press(s, wxID_OK);
+  });
+  prompts_.replies = {Prompter::Reply::Yes};  // overwrite it
+  Press(edited, OperandDlg::idSave);
+  ASSERT_TRUE(save.answered);
+  PumpUntil([&] { return Rows(other).size() == 2 && Rows(other)[1].first == "carl"; });
+  EXPECT_EQ(Rows(other), (Pairs{{"bert", "oslo"}, {"carl", "rome"}}));
+  EXPECT_EQ(Rows(sorted), (Pairs{{"anna", "rome"}, {"bert", "oslo"}}));
+
+  // A statement that assigns the relation, as the script dialog reports it.
+  Store("trips", {{"dora", "bonn"}});
+  PostUserMessage(*view_, UM_DB_CHANGED);
+  PumpUntil([&] { return Rows(other).size() == 3; });
+  EXPECT_EQ(Rows(other), (Pairs{{"bert", "oslo"}, {"carl", "rome"}, {"dora", "bonn"}}));
+  EXPECT_EQ(Rows(edited), Rows(other));
+  EXPECT_EQ(other.CellText(2, 0), "dora") << "the list shows the new row";
+  EXPECT_EQ(Rows(sorted), (Pairs{{"anna", "rome"}, {"bert", "oslo"}}));
 }
 
 TEST_F(OperandWiringTest, SaveStoresUnderTheTypedName) {

@@ -47,6 +47,8 @@ void WorkbenchFixture::SetUp() {
   view_->InitialUpdate();
   frame_->Show();
   SetPrompter(&prompts_);
+  // The start-up dialogs are shown at the view's first paint.
+  PumpUntil([&] { return view_->operatorDlg->IsShown(); });
   Pump();
 }
 
@@ -71,6 +73,17 @@ void WorkbenchFixture::PumpUntil(const std::function<bool()>& done) {
     wxTheApp->ProcessPendingEvents();
     wxMilliSleep(5);
   }
+}
+
+void WorkbenchFixture::Command(int id) {
+  wxCommandEvent e(wxEVT_MENU, id);
+  view_->GetEventHandler()->ProcessEvent(e);
+}
+
+bool WorkbenchFixture::Enabled(int id) {
+  wxUpdateUIEvent e(id);
+  view_->GetEventHandler()->ProcessEvent(e);
+  return !e.GetSetEnabled() || e.GetEnabled();
 }
 
 void WorkbenchFixture::Pump() {

@@ -42,6 +42,12 @@ class WorkbenchFixture : public ::testing::Test {
   // Handles what is waiting now.
   static void Pump();
 
+  // Runs the menu command `id` as the main window hands it to the view.
+  void Command(int id);
+  // Whether the menu shows command `id` enabled: a command without an
+  // update handler is.
+  bool Enabled(int id);
+
   // The operand dialogs in the view's list order (newest first).
   std::vector<OperandDlg*> Operands() const;
   // The operand dialog whose left edge is `slot` from the main window's.

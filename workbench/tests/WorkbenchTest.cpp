@@ -36,15 +36,6 @@ class WorkbenchTest : public WorkbenchFixture {
     PumpUntil([&] { return OperandAt(slot) != nullptr; });
     return OperandAt(slot);
   }
-  void Command(int id) {
-    wxCommandEvent e(wxEVT_MENU, id);
-    view_->GetEventHandler()->ProcessEvent(e);
-  }
-  bool Enabled(int id) {
-    wxUpdateUIEvent e(id);
-    view_->GetEventHandler()->ProcessEvent(e);
-    return !e.GetSetEnabled() || e.GetEnabled();
-  }
   wxString TitleLabel(OperandDlg& d) {
     return static_cast<wxStaticText*>(d.FindWindow(OperandDlg::idTitle))->GetLabel();
   }

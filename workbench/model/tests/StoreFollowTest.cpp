@@ -114,4 +114,31 @@ TEST_F(StoreFollowTest, PurgeThatRenumbersKeepsStoredRelationsAndDropsTemporaryO
   EXPECT_EQ(temporary.Relation(), nullptr);
 }
 
+TEST_F(StoreFollowTest, AStoredRelationFollowsPairsChangedElsewhere) {
+  Store("trips", {{"anna", "rome"}});
+  Store("other", {{"carl", "oslo"}});
+  m.ChooseConcrete("trips");
+  m.OnInvert();
+  OperandModel temporary{2, host};
+  temporary.ChooseConcrete("trips");
+  temporary.SortByColumn(0);
+  m.selectedRow = 0;
+
+  EXPECT_FALSE(FollowStoredPairs(m)) << "nothing changed: the selection stays";
+  EXPECT_EQ(m.selectedRow, 0);
+  Store("other", {{"dora", "bonn"}});
+  EXPECT_FALSE(FollowStoredPairs(m)) << "another relation changed";
+
+  // An edit elsewhere: the first pair replaced, another added.
+  env.ternary->Overwrite(0, tuple{W("trips"), W("anna"), W("milan")});
+  Store("trips", {{"bert", "oslo"}});
+  EXPECT_TRUE(FollowStoredPairs(m));
+  EXPECT_EQ(RowsOf(m), (Pairs{{"milan", "anna"}, {"oslo", "bert"}})) << "inverted as before";
+  EXPECT_STREQ(m.sizeText, "2");
+  EXPECT_EQ(m.selectedRow, -1);
+
+  EXPECT_FALSE(FollowStoredPairs(temporary)) << "a temporary relation keeps its own pairs";
+  EXPECT_EQ(RowsOf(temporary), (Pairs{{"anna", "rome"}}));
+}
+
 }  // namespace
