@@ -224,9 +224,9 @@ void OperandDlg::ShowMembers() {
   SelectText(*abstract_, model.abstractName);
 
   // Rows that did not change keep their selection and scroll position.
-  if (shownRows_ != model.rows) {
+  if (shownRows_ != model.rows.GetStamp()) {
     list_->Reset(static_cast<unsigned>(model.rows.size()));
-    shownRows_ = model.rows;
+    shownRows_ = model.rows.GetStamp();
   }
   if (model.selectedRow < 0) pairs_->UnselectAll();
   size_->SetLabel(ToWxString(model.sizeText));

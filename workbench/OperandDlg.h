@@ -132,10 +132,10 @@ class OperandDlg : public wxDialog, private OperandHost {
   void OnEntryAdd();
 
   wxWindow& view_;
-  PairRows shownRows_;    // the rows the list was last reset to
-  PairListModel* list_;   // the pair list's model; the list holds a reference
-  String typed_;          // text typed into the concrete box, not yet chosen
-  bool listing_ = false;  // the concrete box's entries are being replaced
+  PairRows::Stamp shownRows_;  // the rows the list was last reset to
+  PairListModel* list_;        // the pair list's model; the list holds a reference
+  String typed_;               // text typed into the concrete box, not yet chosen
+  bool listing_ = false;       // the concrete box's entries are being replaced
   // The pairs of the entry dialog's Adds whose UM_ENTRY_ADD is on its way,
   // oldest first; empty while no entry dialog runs.
   std::deque<std::pair<String, String>> enteredPairs_;

@@ -13,6 +13,6 @@ void PairListModel::GetValueByRow(wxVariant& value, unsigned int row, unsigned i
     value = wxString();
     return;
   }
-  const tpair& p = rows_.Tokens(row);
+  const tpair p = rows_.Tokens(row);
   value = ToWxString(env.vocab->Decode(column == 0 ? p.first : p.second));
 }

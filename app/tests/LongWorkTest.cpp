@@ -32,6 +32,16 @@ class LongWorkTest : public AppFixture {
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
+  // Writes `name`, a database of 400,000 tuples of one relation, straight
+  // in the file format: opening it takes long enough for the progress
+  // dialog to be asked for.
+  void WriteLongDatabase(const std::string& name) {
+    std::string text = "Vocabulary\n\nTernary\n";
+    for (int i = 0; i < 400000; ++i)
+      text += "1852139876 " + std::to_string(0x61000000 + i) + " 1633771873\n";
+    WriteFile(name, text + "\n");
+  }
+
   // Starts the program with the small database "first.ndb" open.
   void StartWithFirstDatabase() {
     WriteFile("first.txt", "likes\tann\ttea\n");
@@ -78,10 +88,7 @@ TEST_F(LongWorkTest, ADatabaseMadeWithNorekOpensWhateverTheSettingsOfBefore) {
 // at once here, and Cancel is pressed on it as soon as it is up.
 TEST_F(LongWorkTest, CancelOnTheProgressDialogKeepsThePreviousDatabase) {
   StartWithFirstDatabase();
-  std::string big = "Vocabulary\n\nTernary\n";
-  for (int i = 0; i < 400000; ++i)
-    big += "1852139876 " + std::to_string(0x61000000 + i) + " 1633771873\n";
-  WriteFile("big.ndb", big + "\n");
+  WriteLongDatabase("big.ndb");
   ProgressDlg& progress = App().Progress();
   progress.showAfter = 0;
   wxString shownMessage;
@@ -113,10 +120,7 @@ TEST_F(LongWorkTest, MemoryRunningOutShowsTheMessageAndKeepsTheStore) {
   fake_.files = {(dir_ / "more.txt").string()};
   Command(Cmd::Import);
   ASSERT_EQ(env.ternary->count, 2);
-  std::string big = "Vocabulary\n\nTernary\n";
-  for (int i = 0; i < 400000; ++i)
-    big += "1852139876 " + std::to_string(0x61000000 + i) + " 1633771873\n";
-  WriteFile("big.ndb", big + "\n");
+  WriteLongDatabase("big.ndb");
   ProgressDlg& progress = App().Progress();
   progress.showAfter = 0;
   progress.updated = [](wxGenericProgressDialog&) { throw std::bad_alloc(); };

@@ -88,6 +88,19 @@ class ProgramTest : public ::testing::Test {
     return pid;
   }
 
+  // Starts the window manager openbox on `display` and waits up to five
+  // seconds for it to manage the screen.
+  void StartWindowManager(const std::string& display) {
+    wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
+    ASSERT_GT(wm_, 0);
+    const auto managed = [&] {
+      return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
+             std::string::npos;
+    };
+    for (int i = 0; i < 100 && !managed(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
   // Starts NorekDB in the working folder on `display`.
   void StartProgram(const std::string& display, const fs::path& errors = {}) {
     pid_ = Spawn({NOREK_PROGRAM}, display, errors);
@@ -233,14 +246,7 @@ TEST_F(ProgramTest, StartingAndClosingUnderAWindowManagerPrintsNothing) {
   if (!Installed("openbox") || !Installed("wmctrl")) GTEST_SKIP() << "needs openbox and wmctrl";
   const std::string display = StartServer();
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-  wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
-  ASSERT_GT(wm_, 0);
-  const auto managed = [&] {
-    return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
-           std::string::npos;
-  };
-  for (int i = 0; i < 100 && !managed(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager(display));
   const fs::path errors = dir_ / "errors.txt";
   StartProgram(display, errors);
 
@@ -371,14 +377,7 @@ TEST_F(ProgramTest, WorkbenchDialogsStayAboveTheMainWindowWhileAMessageBoxShows)
   std::ofstream(dir_ / "a.txt") << "\n";
   const std::string display = StartServer();
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-  wm_ = Spawn({"openbox"}, display, dir_ / "wm.txt");
-  ASSERT_GT(wm_, 0);
-  const auto managed = [&] {
-    return RunShell("DISPLAY=" + display + " wmctrl -m 2>/dev/null", nullptr).find("Name:") !=
-           std::string::npos;
-  };
-  for (int i = 0; i < 100 && !managed(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NO_FATAL_FAILURE(StartWindowManager(display));
   StartProgram(display);
 
   // The start-up macro's outcome box.

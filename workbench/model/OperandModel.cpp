@@ -256,6 +256,9 @@ void OperandModel::OnXtract() {
 void OperandModel::SortByColumn(int column) {
   const Exec* x = Relation();
   if (!x) return;
+  // The rows may share the pairs about to be sorted: let go of them, so
+  // that the sort frees the old pairs instead of copying them.
+  rows.Clear();
   if (x->Kind() != kindTemporary) {
     auto t = std::make_unique<Tempo>();
     t->Assign(*x);

@@ -3,25 +3,61 @@
 #include "Environment.h"
 #include "Exec.h"
 #include "Iter.h"
+#include "Tempo.h"
 #include "Vocab.h"
 
 void PairRows::Load(const Exec& walked) {
-  pairs_.clear();
+  Clear();
   if (!walked.IsGenerator()) return;
-  for (auto it = walked.NewIter(); it->Valid(); it->Next())
-    if (it->left != nullToken) pairs_.push_back(tpair{it->left, it->right});
+  const auto* temporary = dynamic_cast<const Tempo*>(&walked);
+  if (!temporary || !temporary->groups.IsEmpty() || !Share(temporary->pairs, temporary->inverted)) {
+    for (auto it = walked.NewIter(); it->Valid(); it->Next())
+      if (it->left != nullToken) own_.push_back(tpair{it->left, it->right});
+  }
+  MakeStamp();
+}
+
+bool PairRows::Share(const PairList& pairs, bool inverted) {
+  for (PairList::Iter it(pairs); !it.AtEnd(); it.Next())
+    if (it.Get().first == nullToken || it.Get().second == nullToken) return false;
+  shared_ = pairs;
+  inverted_ = inverted;
+  return true;
+}
+
+void PairRows::Clear() {
+  own_ = std::vector<tpair>();
+  shared_.reset();
+  inverted_ = false;
+  stamp_ = Stamp();
+}
+
+void PairRows::MakeStamp() {
+  // FNV-1a over the tokens, row by row.
+  std::uint64_t digest = 14695981039346656037ull;
+  const auto mix = [&digest](std::uint64_t value) {
+    digest ^= value;
+    digest *= 1099511628211ull;
+  };
+  const std::size_t n = size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const tpair p = Tokens(i);
+    mix(std::uint64_t{p.first.value} << 32 | p.second.value);
+  }
+  stamp_ = Stamp{n, digest};
 }
 
 PairRows::Row PairRows::operator[](std::size_t i) const {
-  return Row(env.vocab->Decode(pairs_[i].first), env.vocab->Decode(pairs_[i].second));
+  const tpair p = Tokens(i);
+  return Row(env.vocab->Decode(p.first), env.vocab->Decode(p.second));
 }
 
 std::optional<std::string> PairRows::Lines(const std::vector<std::size_t>& chosen,
                                            std::size_t maxBytes) const {
   std::string out;
-  const std::size_t count = chosen.empty() ? pairs_.size() : chosen.size();
+  const std::size_t count = chosen.empty() ? size() : chosen.size();
   for (std::size_t k = 0; k < count; ++k) {
-    const tpair& p = pairs_[chosen.empty() ? k : chosen[k]];
+    const tpair p = Tokens(chosen.empty() ? k : chosen[k]);
     env.vocab->DecodeInto(p.first, out);
     out += '\t';
     env.vocab->DecodeInto(p.second, out);

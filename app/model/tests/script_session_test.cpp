@@ -138,32 +138,24 @@ TEST_F(ScriptSessionTest, AnOpenOverUnsavedWorkAsksTheSaveQuestionFirst) {
     bool saved;     // mine.ndb written
     bool asked;
   };
+  // Cancel on the question: the store and the file stay as they were.
+  const auto cancelled = [&](const std::string& text, bool docChanged) {
+    return Case{text,
+                docChanged,
+                {Reply::Cancel},
+                "Open of '" + other + "' cancelled; the database was kept.",
+                false,
+                false,
+                true};
+  };
   const Case cases[] = {
-      {open,
-       true,
-       {Reply::Cancel},
-       "Open of '" + other + "' cancelled; the database was kept.",
-       false,
-       false,
-       true},
+      cancelled(open, true),
       {open, true, {Reply::No}, "OK (its unsaved changes were dropped)", true, false, true},
       {open, true, {Reply::Yes}, "OK (the database was saved first)", true, true, true},
       // Relations stored by the text itself are unsaved work too.
-      {"s = x , y ; " + open,
-       false,
-       {Reply::Cancel},
-       "Open of '" + other + "' cancelled; the database was kept.",
-       false,
-       false,
-       true},
+      cancelled("s = x , y ; " + open, false),
       // Also when a macro the text runs opens the database.
-      {"s = x , y ; > runmacro '" + (dir / "opens.txt").string() + "'",
-       false,
-       {Reply::Cancel},
-       "Open of '" + other + "' cancelled; the database was kept.",
-       false,
-       false,
-       true},
+      cancelled("s = x , y ; > runmacro '" + (dir / "opens.txt").string() + "'", false),
       // Nothing to lose: no question.
       {open, false, {}, "OK", true, false, false},
       // An open that cannot even start asks nothing and keeps the store.

@@ -1,0 +1,100 @@
+"""Drives NorekDB for scripts/time-program.sh through the accessibility bus
+and prints the program's CPU seconds for three steps on one line:
+the open by argument (from the start until the message of the open shows),
+choosing `a` in the left operand dialog (until its list holds PAIRS_A rows),
+and the composition of `a` and `b` (from Apply until the result dialog's
+list holds PAIRS_AB rows). Then it closes the program's main window.
+
+The environment names the program's process (NOREK_PID) and the sizes of
+`a`, `b` and `a * b` (PAIRS_A, PAIRS_B, PAIRS_AB)."""
+import os
+import subprocess
+import sys
+
+from gi.repository import GLib
+
+import norek_e2e as e2e
+
+PID = int(os.environ["NOREK_PID"])
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu():
+    """The program's CPU seconds so far, user and system."""
+    with open("/proc/%d/stat" % PID) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def answered(condition):
+    """condition, false while the program is too busy to answer."""
+    def asked():
+        try:
+            return condition()
+        except GLib.GError:
+            return False
+    return asked
+
+
+def patient(condition, what):
+    """wait_for for a program that may be too busy to answer for a while."""
+    return e2e.wait_for(answered(condition), what, timeout=600)
+
+
+def choose(dialog, name, pairs):
+    """Types `name` into the dialog's Concrete box and presses Return; waits
+    until its list holds `pairs` rows. Answers the program's CPU seconds
+    from the Return on."""
+    dialog.child("Concrete", roleName="label").click()
+    text = e2e.combo_boxes(dialog)[0].child(roleName="text")
+    text.queryEditableText().setTextContents(name)
+    text.grabFocus()
+    before = cpu()
+    e2e.type_keys("Return")
+    # A Return that reached the box before its focus did is pressed again.
+    for _ in range(10):
+        try:
+            e2e.wait_for(answered(lambda: e2e.table_size(dialog) == pairs), "rows", timeout=30)
+            return cpu() - before
+        except AssertionError:
+            text.grabFocus()
+            e2e.type_keys("Return")
+    raise AssertionError("%d rows of %s never showed" % (pairs, name))
+
+
+def main():
+    app = patient(e2e.program, "the program")
+    patient(lambda: e2e.main_window(app).name == "facts - Norek", "the database's title")
+    box = patient(lambda: e2e.alert(app), "the message of the open")
+    opened = cpu()
+    e2e.press(box, "OK")
+
+    left, right = e2e.operand_dialogs(app)
+    chosen = choose(left, "a", int(os.environ["PAIRS_A"]))
+    choose(right, "b", int(os.environ["PAIRS_B"]))
+
+    before = cpu()
+    e2e.press(e2e.operator_dialog(app), "Apply")
+    result = patient(lambda: e2e.dialogs_titled(app, "Operand: Temporary relation"),
+                     "the result dialog")[0]
+    size = int(os.environ["PAIRS_AB"])
+    patient(lambda: e2e.table_size(result) == size, "%d rows of the result" % size)
+    composed = cpu() - before
+    print("%.2f %.2f %.2f" % (opened, chosen, composed))
+    sys.stdout.flush()
+    # Closed by the window manager, as by the close box: a search of the
+    # menus over the accessibility bus would walk every cell of the lists.
+    subprocess.run(["wmctrl", "-c", "facts - Norek"], check=True)
+    e2e.wait_for(ended, "the program to end", timeout=60)
+
+
+def ended():
+    try:
+        with open("/proc/%d/stat" % PID) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except FileNotFoundError:
+        return True
+
+
+if __name__ == "__main__":
+    main()
