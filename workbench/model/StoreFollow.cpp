@@ -59,7 +59,7 @@ bool FollowStoredPairs(OperandModel& m) {
   if (!held || held->Kind() != kindConcrete) return false;
   PairRows now;
   now.Load(*held->Clone());
-  if (now == m.rows) return false;
+  if (now.GetStamp() == m.rows.GetStamp()) return false;
   m.Refresh();
   return true;
 }
