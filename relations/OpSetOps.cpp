@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,33 +26,44 @@ namespace {
 // How far ahead of their turn the lookups of a pair are started.
 constexpr std::size_t kAhead = 16;
 
-// The pairs of a stored or temporary relation in walk order; nothing for
-// any other. Walking such a relation has no effect besides its pairs, so
-// they may be taken first and looked at, ahead of their turn, afterwards.
-// The vector is sized by the relation's count, so it never grows.
-std::optional<PairVector> WalkedPairs(const Exec& relation) {
-  if (relation.Kind() > kindConcrete) return std::nullopt;
-  PairVector pairs;
+// Whether `relation` is stored or temporary: walking it has no effect
+// besides its pairs, so they may be taken first and looked at, ahead of
+// their turn, afterwards.
+bool Listed(const Exec& relation) { return relation.Kind() <= kindConcrete; }
+
+// Replaces the contents of `pairs` with the pairs of the listed `relation`
+// in walk order. The vector is sized by the relation's count, so it never
+// grows while it is filled, and keeps a larger capacity it had.
+void WalkInto(const Exec& relation, PairVector& pairs) {
+  pairs.clear();
   pairs.reserve(static_cast<std::size_t>(relation.Count()));
   for (auto it = relation.NewIter(); it->Valid(); it->Next())
     pairs.push_back({it->left, it->right});
+}
+
+// The pairs of a listed relation in walk order; nothing for any other.
+std::optional<PairVector> WalkedPairs(const Exec& relation) {
+  if (!Listed(relation)) return std::nullopt;
+  PairVector pairs;
+  WalkInto(relation, pairs);
   return pairs;
 }
 
-// Adds every pair of `source` to `out` and the groups it names to `result`.
-void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
+// Adds every pair of `source` to `out` and the groups it names to `result`;
+// a listed source is read through `walk`, whose contents are replaced.
+void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out, PairVector& walk) {
   copyFoid groups(source, &result.groups);
-  if (const std::optional<PairVector> walk = WalkedPairs(source)) {
-    const PairVector& pairs = *walk;
-    const GroupWordSieve sieve(2 * pairs.size());
-    out.Reserve(pairs.size());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (i + kAhead < pairs.size()) {
-        sieve.Prefetch(pairs[i + kAhead].first);
-        sieve.Prefetch(pairs[i + kAhead].second);
+  if (Listed(source)) {
+    WalkInto(source, walk);
+    const GroupWordSieve sieve(2 * walk.size());
+    out.Reserve(walk.size());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      if (i + kAhead < walk.size()) {
+        sieve.Prefetch(walk[i + kAhead].first);
+        sieve.Prefetch(walk[i + kAhead].second);
       }
-      out.Add(pairs[i]);
-      groups.VisitPair(pairs[i].first, pairs[i].second, sieve);
+      out.Add(walk[i]);
+      groups.VisitPair(walk[i].first, walk[i].second, sieve);
     }
     return;
   }
@@ -142,7 +154,7 @@ void ForEachCounted(const PairVector& pairs, const PairCounts& counts, const Gro
 }
 
 std::optional<PairCounts> CountsOf(const Exec& relation) {
-  if (relation.Kind() <= kindConcrete) return PairCounts(relation);
+  if (Listed(relation)) return PairCounts(relation);
   return std::nullopt;
 }
 
@@ -154,8 +166,17 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   }
   auto result = std::make_unique<Tempo>();
   ResultPairs out(*result);
-  AddAllPairs(left, *result, out);
-  AddAllPairs(right, *result, out);
+  // The pairs of both listed operands are gathered in one block sized for
+  // them all, and read through one walk buffer, so neither grows.
+  std::size_t listedPairs = 0;
+  for (const Exec* operand : {&left, &right}) {
+    if (Listed(*operand)) listedPairs += static_cast<std::size_t>(operand->Count());
+  }
+  out.Reserve(listedPairs);
+  PairVector walk;
+  AddAllPairs(left, *result, out, walk);
+  AddAllPairs(right, *result, out, walk);
+  walk = PairVector();
   out.Sort();
   return result;
 }
