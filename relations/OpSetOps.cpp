@@ -1,6 +1,5 @@
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,11 +31,11 @@ constexpr std::size_t kAhead = 16;
 bool Listed(const Exec& relation) { return relation.Kind() <= kindConcrete; }
 
 // Replaces the contents of `pairs` with the pairs of the listed `relation`
-// in walk order. The vector is sized by the relation's count, so it never
-// grows while it is filled, and keeps a larger capacity it had.
-void WalkInto(const Exec& relation, PairVector& pairs) {
+// in walk order. The vector is sized by `count`, the relation's count, so
+// it never grows while it is filled, and keeps a larger capacity it had.
+void WalkInto(const Exec& relation, std::size_t count, PairVector& pairs) {
   pairs.clear();
-  pairs.reserve(static_cast<std::size_t>(relation.Count()));
+  pairs.reserve(count);
   for (auto it = relation.NewIter(); it->Valid(); it->Next())
     pairs.push_back({it->left, it->right});
 }
@@ -45,16 +44,18 @@ void WalkInto(const Exec& relation, PairVector& pairs) {
 std::optional<PairVector> WalkedPairs(const Exec& relation) {
   if (!Listed(relation)) return std::nullopt;
   PairVector pairs;
-  WalkInto(relation, pairs);
+  WalkInto(relation, static_cast<std::size_t>(relation.Count()), pairs);
   return pairs;
 }
 
 // Adds every pair of `source` to `out` and the groups it names to `result`;
-// a listed source is read through `walk`, whose contents are replaced.
-void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out, PairVector& walk) {
+// a listed source, of `count` pairs, is read through `walk`, whose contents
+// are replaced.
+void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPairs& out,
+                 PairVector& walk) {
   copyFoid groups(source, &result.groups);
   if (Listed(source)) {
-    WalkInto(source, walk);
+    WalkInto(source, count, walk);
     const GroupWordSieve sieve(2 * walk.size());
     out.Reserve(walk.size());
     for (std::size_t i = 0; i < walk.size(); ++i) {
@@ -78,7 +79,8 @@ void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out, PairVector
 // count answers what a walk over the relation asking Contains would. The
 // counts sit in an open-addressing table of raw pairs at most three
 // quarters full, twelve bytes per slot, sized by a first walk that only
-// counts the pairs.
+// counts the pairs; the second walk fetches each pair's slot a little ahead
+// of its count.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
@@ -89,12 +91,17 @@ class PairCounts {
     slots_.assign(size, Slot{0, 0, 0});
     mask_ = size - 1;
     for (std::size_t s = size; s > 1; s >>= 1) --shift_;
-    for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
-      const tpair pair{it->left, it->right};
-      Slot& slot = slots_[SlotOf(pair)];
-      slot.first = pair.first.value;
-      slot.second = pair.second.value;
-      ++slot.count;
+    // Each pair is counted kAhead pairs after its slot was first fetched.
+    tpair waiting[kAhead];
+    std::size_t walked = 0;
+    for (auto it = relation.NewIter(); it->Valid(); it->Next(), ++walked) {
+      tpair& place = waiting[walked % kAhead];
+      if (walked >= kAhead) Count(place);
+      place = tpair{it->left, it->right};
+      Prefetch(place);
+    }
+    for (std::size_t i = walked > kAhead ? walked - kAhead : 0; i < walked; ++i) {
+      Count(waiting[i % kAhead]);
     }
   }
   int Of(const IterN& pair) const { return Of(tpair{pair.left, pair.right}); }
@@ -108,6 +115,12 @@ class PairCounts {
     std::uint32_t second;
     int count;  // 0 for a free slot
   };
+  void Count(const tpair& pair) {
+    Slot& slot = slots_[SlotOf(pair)];
+    slot.first = pair.first.value;
+    slot.second = pair.second.value;
+    ++slot.count;
+  }
   std::size_t Home(const tpair& pair) const {
     const std::uint64_t key = std::uint64_t{pair.first.value} << 32 | pair.second.value;
     return static_cast<std::size_t>((key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_);
@@ -168,14 +181,15 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   ResultPairs out(*result);
   // The pairs of both listed operands are gathered in one block sized for
   // them all, and read through one walk buffer, so neither grows.
-  std::size_t listedPairs = 0;
-  for (const Exec* operand : {&left, &right}) {
-    if (Listed(*operand)) listedPairs += static_cast<std::size_t>(operand->Count());
-  }
-  out.Reserve(listedPairs);
+  const auto countOf = [](const Exec& operand) {
+    return Listed(operand) ? static_cast<std::size_t>(operand.Count()) : 0;
+  };
+  const std::size_t leftCount = countOf(left);
+  const std::size_t rightCount = countOf(right);
+  out.Reserve(leftCount + rightCount);
   PairVector walk;
-  AddAllPairs(left, *result, out, walk);
-  AddAllPairs(right, *result, out, walk);
+  AddAllPairs(left, leftCount, *result, out, walk);
+  AddAllPairs(right, rightCount, *result, out, walk);
   walk = PairVector();
   out.Sort();
   return result;
