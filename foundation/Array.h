@@ -1,7 +1,9 @@
 // tarr<T>: fixed-capacity array with read, write and print hooks.
 //
-// Storage for `capacity` elements is allocated once (zeroed) and replaced
-// only by SetCapacity, or by growth when `growable` is on. Elements
+// Storage for `capacity` elements is allocated once (zeroed, see
+// ZeroedBlock: its pages cost nothing until written) and replaced only by
+// SetCapacity, or by growth when `growable` is on. T is a plain type whose
+// all-zero bytes are its value made without arguments. Elements
 // 0..count-1 are in use; 0 <= count <= capacity <= MaxCapacity() once grown.
 // `full` records that an append met a full array; emptying the array
 // (count = 0) and SetCapacity clear it. Appending to a full array throws
@@ -20,19 +22,20 @@
 
 #include "DBError.h"
 #include "WorkMeter.h"
+#include "ZeroedBlock.h"
 
 template <class T>
 class tarr {
  public:
   int capacity;
   int count = 0;
-  std::unique_ptr<T[]> items;
+  ZeroedBlock<T> items;
   bool full = false;
   // Off: the capacity is fixed. On: a full array grows on append.
   bool growable = false;
 
   // A negative capacity counts as 0.
-  explicit tarr(int n) : capacity(n < 0 ? 0 : n), items(new T[capacity]()) {}
+  explicit tarr(int n) : capacity(n < 0 ? 0 : n), items(MakeZeroedBlock<T>(capacity)) {}
   tarr(const tarr&) = delete;
   tarr& operator=(const tarr&) = delete;
   virtual ~tarr() = default;
@@ -133,7 +136,7 @@ class tarr {
     // change `count`, and the copy must provably stay inside the `n` new
     // slots (callers guarantee count <= n, so nothing is left behind).
     const int moved = count < n ? count : n;
-    std::unique_ptr<T[]> fresh(new T[n]());
+    ZeroedBlock<T> fresh = MakeZeroedBlock<T>(n);
     for (int i = 0; i < moved; ++i) fresh[i] = items[i];
     items = std::move(fresh);
     capacity = n;

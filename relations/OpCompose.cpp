@@ -8,6 +8,7 @@
 #include "Abstr.h"
 #include "DBError.h"
 #include "Environment.h"
+#include "GroupWordSieve.h"
 #include "Iter.h"
 #include "Log.h"
 #include "Operators.h"
@@ -53,6 +54,7 @@ class LeftIndex {
     // Runs are numbered as their left values are first met; each run is
     // laid out after the runs numbered before it, behind a head holding its
     // length.
+    const GroupWordSieve sieve(pairs.size());
     std::vector<std::uint32_t> sizes;
     for (const tpair& p : pairs) {
       std::uint32_t& run = headOf_.At(p.first);
@@ -75,7 +77,7 @@ class LeftIndex {
       next[run] = heads[run] + 1;
     }
     for (const tpair& p : pairs) {
-      rights_[next[headOf_.Get(p.first)]++] = Right{p.second, IsGroupToken(p.second)};
+      rights_[next[headOf_.Get(p.first)]++] = Right{p.second, sieve.IsGroup(p.second)};
     }
     headOf_.Remap([&heads](std::uint32_t run) { return heads[run]; });
   }
@@ -98,6 +100,7 @@ class LeftIndex {
  private:
   static PairVector PairsOf(const Exec& relation) {
     PairVector pairs;
+    pairs.reserve(static_cast<std::size_t>(relation.Count()));
     for (auto f = relation.NewIter(); f->Valid(); f->Next()) pairs.push_back({f->left, f->right});
     return pairs;
   }
@@ -107,23 +110,17 @@ class LeftIndex {
 };
 
 // The pairs of a stored or temporary left operand in walk order, when none
-// of its right values is a group word: its iterator then never feeds a
-// group, so the join needs the pairs only and may look them up ahead of
-// their turn. Nothing for any other left operand.
-std::optional<PairVector> PlainLeftPairs(const Exec& left) {
-  if (left.Kind() > kindConcrete) return std::nullopt;
+// of its right values is a group word (told by `sieve`): its iterator then
+// never feeds a group, so the join needs the pairs only and may look them
+// up ahead of their turn. Nothing for any other left operand.
+std::optional<PairVector> PlainLeftPairs(const Exec& left, const GroupWordSieve& sieve) {
   PairVector pairs;
+  pairs.reserve(static_cast<std::size_t>(left.Count()));
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
-    if (IsGroupToken(c->right)) return std::nullopt;
+    if (sieve.IsGroup(c->right)) return std::nullopt;
     pairs.push_back({c->left, c->right});
   }
   return pairs;
-}
-
-// Starts fetching the vocabulary entry IsGroupToken(t) reads.
-void PrefetchWord(const token& t) {
-  const Vocab& vocab = *env.vocab;
-  if (vocab.Holds(t)) __builtin_prefetch(&vocab.items[t.Entry()]);
 }
 
 // Left operand a generator, right operand a generator, function or
@@ -145,7 +142,12 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
     if (rightIsGroup) fromRight.Visit(r, false);
   };
   std::optional<PairVector> plain;
-  if (index) plain = PlainLeftPairs(left);
+  std::optional<GroupWordSieve> sieve;
+  if (index && left.Kind() <= kindConcrete) {
+    // Each left pair asks about both of its words.
+    sieve.emplace(2 * static_cast<std::size_t>(left.Count()));
+    plain = PlainLeftPairs(left, *sieve);
+  }
   if (plain) {
     // The lookups of the pairs a little ahead are started early, so that
     // their cache misses overlap.
@@ -154,11 +156,11 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       if (i + kAhead < pairs.size()) {
         index->Prefetch(pairs[i + kAhead].second);
-        PrefetchWord(pairs[i + kAhead].first);
+        sieve->Prefetch(pairs[i + kAhead].first);
       }
       if (i + kAhead / 2 < pairs.size()) index->PrefetchRun(pairs[i + kAhead / 2].second);
       const tpair& c = pairs[i];
-      const bool leftIsGroup = IsGroupToken(c.first);
+      const bool leftIsGroup = sieve->IsGroup(c.first);
       const LeftIndex::Run run = index->Find(c.second);
       for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) {
         join(c.first, leftIsGroup, r->value, r->isGroup);

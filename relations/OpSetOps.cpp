@@ -6,6 +6,7 @@
 
 #include "DBError.h"
 #include "Environment.h"
+#include "GroupWordSieve.h"
 #include "Iter.h"
 #include "Log.h"
 #include "Operators.h"
@@ -24,33 +25,46 @@ namespace {
 // How far ahead of their turn the lookups of a pair are started.
 constexpr std::size_t kAhead = 16;
 
-// Starts fetching the vocabulary entries IsGroupToken reads for `p`.
-void PrefetchWords(const tpair& p) {
-  const Vocab& vocab = *env.vocab;
-  if (vocab.Holds(p.first)) __builtin_prefetch(&vocab.items[p.first.Entry()]);
-  if (vocab.Holds(p.second)) __builtin_prefetch(&vocab.items[p.second.Entry()]);
-}
+// Whether `relation` is stored or temporary: walking it has no effect
+// besides its pairs, so they may be taken first and looked at, ahead of
+// their turn, afterwards.
+bool Listed(const Exec& relation) { return relation.Kind() <= kindConcrete; }
 
-// The pairs of a stored or temporary relation in walk order; nothing for
-// any other. Walking such a relation has no effect besides its pairs, so
-// they may be taken first and looked at, ahead of their turn, afterwards.
-std::optional<PairVector> WalkedPairs(const Exec& relation) {
-  if (relation.Kind() > kindConcrete) return std::nullopt;
-  PairVector pairs;
+// Replaces the contents of `pairs` with the pairs of the listed `relation`
+// in walk order. The vector is sized by `count`, the relation's count, so
+// it never grows while it is filled, and keeps a larger capacity it had.
+void WalkInto(const Exec& relation, std::size_t count, PairVector& pairs) {
+  pairs.clear();
+  pairs.reserve(count);
   for (auto it = relation.NewIter(); it->Valid(); it->Next())
     pairs.push_back({it->left, it->right});
+}
+
+// The pairs of a listed relation in walk order; nothing for any other.
+std::optional<PairVector> WalkedPairs(const Exec& relation) {
+  if (!Listed(relation)) return std::nullopt;
+  PairVector pairs;
+  WalkInto(relation, static_cast<std::size_t>(relation.Count()), pairs);
   return pairs;
 }
 
-// Adds every pair of `source` to `out` and the groups it names to `result`.
-void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
+// Adds every pair of `source` to `out` and the groups it names to `result`;
+// a listed source, of `count` pairs, is read through `walk`, whose contents
+// are replaced.
+void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPairs& out,
+                 PairVector& walk) {
   copyFoid groups(source, &result.groups);
-  if (const std::optional<PairVector> walk = WalkedPairs(source)) {
-    const PairVector& pairs = *walk;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (i + kAhead < pairs.size()) PrefetchWords(pairs[i + kAhead]);
-      out.Add(pairs[i]);
-      groups.VisitPair(pairs[i].first, pairs[i].second);
+  if (Listed(source)) {
+    WalkInto(source, count, walk);
+    const GroupWordSieve sieve(2 * walk.size());
+    out.Reserve(walk.size());
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      if (i + kAhead < walk.size()) {
+        sieve.Prefetch(walk[i + kAhead].first);
+        sieve.Prefetch(walk[i + kAhead].second);
+      }
+      out.Add(walk[i]);
+      groups.VisitPair(walk[i].first, walk[i].second, sieve);
     }
     return;
   }
@@ -63,44 +77,61 @@ void AddAllPairs(const Exec& source, Tempo& result, ResultPairs& out) {
 // How often each pair occurs in a stored or temporary relation. Their
 // iterators hold a pair exactly when it is equal to one they yield, so the
 // count answers what a walk over the relation asking Contains would. The
-// counts sit in an open-addressing table of raw pairs at most three quarters full.
+// counts sit in an open-addressing table of raw pairs at most three
+// quarters full, twelve bytes per slot, sized by a first walk that only
+// counts the pairs; the second walk fetches each pair's slot a little ahead
+// of its count.
 class PairCounts {
  public:
   explicit PairCounts(const Exec& relation) {
-    std::vector<std::uint64_t> keys;
-    for (auto it = relation.NewIter(); it->Valid(); it->Next()) keys.push_back(Key(*it));
+    std::size_t pairs = 0;
+    for (auto it = relation.NewIter(); it->Valid(); it->Next()) ++pairs;
     std::size_t size = 16;
-    while (4 * keys.size() > 3 * size) size *= 2;
-    slots_.assign(size, Slot{0, 0});
+    while (4 * pairs > 3 * size) size *= 2;
+    slots_.assign(size, Slot{0, 0, 0});
     mask_ = size - 1;
     for (std::size_t s = size; s > 1; s >>= 1) --shift_;
-    for (const std::uint64_t key : keys) {
-      Slot& slot = slots_[SlotOf(key)];
-      slot.key = key;
-      ++slot.count;
+    // Each pair is counted kAhead pairs after its slot was first fetched.
+    tpair waiting[kAhead];
+    std::size_t walked = 0;
+    for (auto it = relation.NewIter(); it->Valid(); it->Next(), ++walked) {
+      tpair& place = waiting[walked % kAhead];
+      if (walked >= kAhead) Count(place);
+      place = tpair{it->left, it->right};
+      Prefetch(place);
+    }
+    for (std::size_t i = walked > kAhead ? walked - kAhead : 0; i < walked; ++i) {
+      Count(waiting[i % kAhead]);
     }
   }
   int Of(const IterN& pair) const { return Of(tpair{pair.left, pair.right}); }
-  int Of(const tpair& pair) const { return slots_[SlotOf(Key(pair))].count; }
+  int Of(const tpair& pair) const { return slots_[SlotOf(pair)].count; }
   // Starts fetching where Of(pair) looks first.
-  void Prefetch(const tpair& pair) const { __builtin_prefetch(&slots_[Home(Key(pair))]); }
+  void Prefetch(const tpair& pair) const { __builtin_prefetch(&slots_[Home(pair)]); }
 
  private:
   struct Slot {
-    std::uint64_t key;
+    std::uint32_t first;
+    std::uint32_t second;
     int count;  // 0 for a free slot
   };
-  static std::uint64_t Key(const IterN& pair) { return Key(tpair{pair.left, pair.right}); }
-  static std::uint64_t Key(const tpair& pair) {
-    return std::uint64_t{pair.first.value} << 32 | pair.second.value;
+  void Count(const tpair& pair) {
+    Slot& slot = slots_[SlotOf(pair)];
+    slot.first = pair.first.value;
+    slot.second = pair.second.value;
+    ++slot.count;
   }
-  std::size_t Home(std::uint64_t key) const {
+  std::size_t Home(const tpair& pair) const {
+    const std::uint64_t key = std::uint64_t{pair.first.value} << 32 | pair.second.value;
     return static_cast<std::size_t>((key * std::uint64_t{0x9E3779B97F4A7C15u}) >> shift_);
   }
-  // The slot of `key`, or the free slot where it belongs.
-  std::size_t SlotOf(std::uint64_t key) const {
-    std::size_t i = Home(key);
-    while (slots_[i].count != 0 && slots_[i].key != key) i = (i + 1) & mask_;
+  // The slot of `pair`, or the free slot where it belongs.
+  std::size_t SlotOf(const tpair& pair) const {
+    std::size_t i = Home(pair);
+    while (slots_[i].count != 0 &&
+           (slots_[i].first != pair.first.value || slots_[i].second != pair.second.value)) {
+      i = (i + 1) & mask_;
+    }
     return i;
   }
 
@@ -123,18 +154,20 @@ int TimesHeld(const Exec& right, const std::optional<PairCounts>& counts, IterN&
 // Calls visit(p, counts.Of(p)) for every pair p of `pairs` in order,
 // fetching the counts and words of the pairs a little ahead.
 template <class Visit>
-void ForEachCounted(const PairVector& pairs, const PairCounts& counts, Visit visit) {
+void ForEachCounted(const PairVector& pairs, const PairCounts& counts, const GroupWordSieve& sieve,
+                    Visit visit) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (i + kAhead < pairs.size()) {
       counts.Prefetch(pairs[i + kAhead]);
-      PrefetchWords(pairs[i + kAhead]);
+      sieve.Prefetch(pairs[i + kAhead].first);
+      sieve.Prefetch(pairs[i + kAhead].second);
     }
     visit(pairs[i], counts.Of(pairs[i]));
   }
 }
 
 std::optional<PairCounts> CountsOf(const Exec& relation) {
-  if (relation.Kind() <= kindConcrete) return PairCounts(relation);
+  if (Listed(relation)) return PairCounts(relation);
   return std::nullopt;
 }
 
@@ -146,8 +179,18 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   }
   auto result = std::make_unique<Tempo>();
   ResultPairs out(*result);
-  AddAllPairs(left, *result, out);
-  AddAllPairs(right, *result, out);
+  // The pairs of both listed operands are gathered in one block sized for
+  // them all, and read through one walk buffer, so neither grows.
+  const auto countOf = [](const Exec& operand) {
+    return Listed(operand) ? static_cast<std::size_t>(operand.Count()) : 0;
+  };
+  const std::size_t leftCount = countOf(left);
+  const std::size_t rightCount = countOf(right);
+  out.Reserve(leftCount + rightCount);
+  PairVector walk;
+  AddAllPairs(left, leftCount, *result, out, walk);
+  AddAllPairs(right, rightCount, *result, out, walk);
+  walk = PairVector();
   out.Sort();
   return result;
 }
@@ -164,10 +207,11 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
   const std::optional<PairCounts> counts = CountsOf(right);
   if (counts) {
     if (const std::optional<PairVector> walk = WalkedPairs(left)) {
-      ForEachCounted(*walk, *counts, [&](const tpair& p, int n) {
+      const GroupWordSieve sieve(2 * walk->size());
+      ForEachCounted(*walk, *counts, sieve, [&](const tpair& p, int n) {
         for (; n > 0; --n) {
           result->AddPair(p);
-          groups.VisitPair(p.first, p.second);
+          groups.VisitPair(p.first, p.second, sieve);
         }
       });
       return result;
@@ -188,12 +232,21 @@ std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right) {
   copyFoid groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
   if (counts) {
-    if (const std::optional<PairVector> walk = WalkedPairs(left)) {
-      ForEachCounted(*walk, *counts, [&](const tpair& p, int n) {
+    if (std::optional<PairVector> walk = WalkedPairs(left)) {
+      // The pairs kept are moved to the front of the walk, which then
+      // becomes the result's list: found order is the back-to-front order
+      // AddPair of each would give.
+      PairVector& pairs = *walk;
+      const GroupWordSieve sieve(2 * pairs.size());
+      std::size_t kept = 0;
+      ForEachCounted(pairs, *counts, sieve, [&](const tpair& p, int n) {
         if (n > 0) return;
-        result->AddPair(p);
-        groups.VisitPair(p.first, p.second);
+        groups.VisitPair(p.first, p.second, sieve);
+        if (p.first == nullToken || p.second == nullToken) return;
+        pairs[kept++] = p;
       });
+      pairs.resize(kept);
+      result->pairs.Take(pairs, false);
       return result;
     }
   }

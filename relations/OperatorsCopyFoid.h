@@ -12,6 +12,7 @@
 #include "Exec.h"
 #include "GFoid.h"
 #include "Group.h"
+#include "GroupWordSieve.h"
 
 class copyFoid : public GFoid {
  public:
@@ -25,6 +26,11 @@ class copyFoid : public GFoid {
 
   // Visits `left` and then `right`, each when it is a group token.
   void VisitPair(const token& left, const token& right);
+  // As VisitPair, telling group words through `sieve`.
+  void VisitPair(const token& left, const token& right, const GroupWordSieve& sieve) {
+    if (sieve.IsGroup(left)) Visit(left, true);
+    if (sieve.IsGroup(right)) Visit(right, false);
+  }
 
   const Exec& operand;
   Groups* target;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -122,18 +123,35 @@ class TokenRanks {
   bool ties_ = false;
 };
 
-// Sorts `keys` ascending; only their lowest `bits` bits may be set. Large
-// inputs go through passes of a counting sort (least significant digit
-// first), which needs one buffer as large as the input. Each half of the
-// keys is counted and placed by its own part (on its own thread when work
-// is shared), the first half's keys of a digit before the second half's,
-// so every pass stays stable. The digits of a pass are counted while the
-// pass before places the keys.
-void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
+// A sort key in the eight bytes of a pair's place: the pairs' keys are
+// made in the pairs' own block, so that sorting them takes one further
+// block (the counting passes' buffer) instead of two. Keys are read and
+// written with memcpy, as the bytes of any trivially copyable object may be.
+static_assert(sizeof(tpair) == sizeof(std::uint64_t), "a key fills a pair's place");
+std::uint64_t KeyAt(const tpair& place) {
+  std::uint64_t key;
+  std::memcpy(&key, &place, sizeof key);
+  return key;
+}
+void PutKey(tpair& place, std::uint64_t key) {
+  std::memcpy(static_cast<void*>(&place), &key, sizeof key);
+}
+
+// Sorts the keys held in `keys` (see KeyAt) ascending; only their lowest
+// `bits` bits may be set. Large inputs go through passes of a counting sort
+// (least significant digit first), which needs one buffer as large as the
+// input. Each half of the keys is counted and placed by its own part (on
+// its own thread when work is shared), the first half's keys of a digit
+// before the second half's, so every pass stays stable. The digits of a
+// pass are counted while the pass before places the keys.
+void SortKeys(PairVector& keys, int bits) {
   constexpr std::size_t kSmall = 1024;
   const std::size_t n = keys.size();
   if (n < kSmall || bits == 0) {
-    std::sort(keys.begin(), keys.end());
+    std::vector<std::uint64_t> plain(n);
+    for (std::size_t i = 0; i < n; ++i) plain[i] = KeyAt(keys[i]);
+    std::sort(plain.begin(), plain.end());
+    for (std::size_t i = 0; i < n; ++i) PutKey(keys[i], plain[i]);
     return;
   }
   const int passes = (bits + 11) / 12;
@@ -146,11 +164,11 @@ void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
   std::vector<std::size_t> counts[2];
   parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int half) {
     counts[half].assign(digits, 0);
-    for (std::size_t i = begin; i < end; ++i) ++counts[half][keys[i] & digitMask];
+    for (std::size_t i = begin; i < end; ++i) ++counts[half][KeyAt(keys[i]) & digitMask];
   });
   // next[part][half][digit]: the next pass's counts of the keys a part placed.
   std::vector<std::size_t> next[2][2];
-  BigVector<std::uint64_t> buffer(n);
+  PairVector buffer(n);
   std::vector<std::size_t> starts[2] = {std::vector<std::size_t>(digits),
                                         std::vector<std::size_t>(digits)};
   for (int pass = 0; pass < passes; ++pass) {
@@ -165,11 +183,11 @@ void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
     }
     parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int part) {
       std::size_t* start = starts[part].data();
-      std::uint64_t* out = buffer.data();
+      tpair* out = buffer.data();
       if (!more) {
         for (std::size_t i = begin; i < end; ++i) {
-          const std::uint64_t k = keys[i];
-          out[start[(k >> shift) & digitMask]++] = k;
+          const std::uint64_t k = KeyAt(keys[i]);
+          PutKey(out[start[(k >> shift) & digitMask]++], k);
         }
         return;
       }
@@ -177,9 +195,9 @@ void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
       next[part][1].assign(digits, 0);
       std::size_t* nextCounts[2] = {next[part][0].data(), next[part][1].data()};
       for (std::size_t i = begin; i < end; ++i) {
-        const std::uint64_t k = keys[i];
+        const std::uint64_t k = KeyAt(keys[i]);
         const std::size_t at = start[(k >> shift) & digitMask]++;
-        out[at] = k;
+        PutKey(out[at], k);
         ++nextCounts[at < middle ? 0 : 1][(k >> (shift + width)) & digitMask];
       }
     });
@@ -196,34 +214,37 @@ void SortKeys(BigVector<std::uint64_t>& keys, int bits) {
 
 // Each word has one token: pairs order like their pairs of ranks, and pairs
 // with equal ranks are equal, so any sort that then drops neighbouring
-// repeats gives the one possible result. The pairs' memory is given back
-// while their keys are sorted.
+// repeats gives the one possible result. Each pair's place holds its key
+// from the making of the keys until the sorted pairs are made again.
 void SortWithoutTies(PairVector& pairs, const TokenRanks& ranks) {
   const bool firstMajor = env.pairOrder == 1;
   const int bits = ranks.RankBits();
   const std::size_t n = pairs.size();
-  BigVector<std::uint64_t> keys(n);
   parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int) {
     for (std::size_t i = begin; i < end; ++i) {
       if (i + kAhead < end) {
         ranks.Prefetch(pairs[i + kAhead].first);
         ranks.Prefetch(pairs[i + kAhead].second);
       }
-      const tpair& p = pairs[i];
+      const tpair p = pairs[i];
       const token major = firstMajor ? p.first : p.second;
       const token minor = firstMajor ? p.second : p.first;
-      keys[i] = std::uint64_t{ranks.Of(major)} << bits | ranks.Of(minor);
+      PutKey(pairs[i], std::uint64_t{ranks.Of(major)} << bits | ranks.Of(minor));
     }
   });
-  PairVector().swap(pairs);
-  SortKeys(keys, 2 * bits);
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  pairs.resize(keys.size());
+  SortKeys(pairs, 2 * bits);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t key = KeyAt(pairs[i]);
+    if (kept == 0 || key != KeyAt(pairs[kept - 1])) PutKey(pairs[kept++], key);
+  }
+  pairs.resize(kept);
   const std::uint64_t minorMask = (std::uint64_t{1} << bits) - 1;
-  parallel::ForHalves(keys.size(), kShareFrom, [&](std::size_t begin, std::size_t end, int) {
+  parallel::ForHalves(kept, kShareFrom, [&](std::size_t begin, std::size_t end, int) {
     for (std::size_t i = begin; i < end; ++i) {
-      const token major = ranks.ByRank(static_cast<std::uint32_t>(keys[i] >> bits));
-      const token minor = ranks.ByRank(static_cast<std::uint32_t>(keys[i] & minorMask));
+      const std::uint64_t key = KeyAt(pairs[i]);
+      const token major = ranks.ByRank(static_cast<std::uint32_t>(key >> bits));
+      const token minor = ranks.ByRank(static_cast<std::uint32_t>(key & minorMask));
       pairs[i] = firstMajor ? tpair{major, minor} : tpair{minor, major};
     }
   });

@@ -6,6 +6,8 @@
 // groups are filled directly.
 #pragma once
 
+#include <cstddef>
+
 #include "Exec.h"
 #include "PairList.h"
 #include "Tempo.h"
@@ -21,6 +23,8 @@ class ResultPairs {
     if (p.first == nullToken || p.second == nullToken) return;
     added_.push_back(p);
   }
+  // Makes room for `more` further pairs.
+  void Reserve(std::size_t more) { added_.reserve(added_.size() + more); }
   // As Tempo::AddGroupResult.
   void AddGroupResult(const token& left, Group& g) {
     result_.AddGroupResult(left, g, [this](const tpair& p) { Add(p); });
