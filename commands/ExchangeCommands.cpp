@@ -1,6 +1,11 @@
 #include "ExchangeCommands.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <new>
 #include <vector>
 
 #include "CsvReader.h"
@@ -9,6 +14,7 @@
 #include "Environment.h"
 #include "Log.h"
 #include "MacroCommands.h"
+#include "Progress.h"
 #include "Prompter.h"
 #include "RdfExport.h"
 #include "RdfImport.h"
@@ -36,14 +42,23 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
                            bool& changed) {
   const std::string file = static_cast<const char*>(path);
   const int before = env.RelationCount();
-  const StoreCheckpoint checkpoint;
+  StoreCheckpoint checkpoint;
   bool unreadable = false, unsound = false;
   std::string reason;
   ExchangeError error;
   long triples = 0;
+  const String progressName = "Importing '" + path.SplitPath(false) + "'";
   try {
     if (format == ExchangeFormat::Csv) {
-      const CsvImportResult r = ImportCsvFile(file);
+      std::ifstream in(file, std::ios::binary);
+      CsvImportResult r;
+      if (!in.is_open()) {
+        r.status = CsvImportResult::Status::Unreadable;
+        r.reason = std::strerror(errno);
+      } else {
+        ProgressScope progress(progressName, ReadFraction(in));
+        r = ImportCsvTriples(in, file);
+      }
       unreadable = r.status == CsvImportResult::Status::Unreadable;
       unsound = r.status == CsvImportResult::Status::Unsound;
       reason = r.reason;
@@ -51,8 +66,15 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
       triples = r.triples;
     } else {
       const TermWords words(base);
+      std::error_code sizeUnknown;
+      const auto size = std::filesystem::file_size(file, sizeUnknown);
+      std::int64_t bytesRead = 0;
+      ProgressScope progress(progressName, [&] {
+        return sizeUnknown || size == 0 ? -1.0 : static_cast<double>(bytesRead) / size;
+      });
       const RdfImportResult r = ImportRdfFile(
-          file, format == ExchangeFormat::Turtle ? RdfSyntax::Turtle : RdfSyntax::NTriples, words);
+          file, format == ExchangeFormat::Turtle ? RdfSyntax::Turtle : RdfSyntax::NTriples, words,
+          &bytesRead);
       unreadable = r.status == RdfImportResult::Status::Unreadable;
       unsound = r.status == RdfImportResult::Status::Unsound;
       reason = r.reason;
@@ -62,6 +84,14 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
   } catch (const DBError&) {
     changed = checkpoint.Changed();
     return ReportCapacity("Import");
+  } catch (const std::bad_alloc&) {
+    checkpoint.Restore();
+    changed = checkpoint.Changed();
+    return ReportMemory("Import");
+  } catch (const WorkCancelled&) {
+    checkpoint.Restore();
+    changed = checkpoint.Changed();
+    return ReportCancelled("Import");
   }
   changed = checkpoint.Changed();
   if (unreadable) return Refused("The file '" + file + "' could not be read: " + reason + ".");

@@ -23,8 +23,11 @@ extern const char* const tableFilter;
 // line <l>, column <c>: <what>.") is logged and shown in an error box, and
 // the outcome is a FileError without a message; so is a file that cannot
 // be read ("The file '<f>' could not be read: <reason>."). A full store:
-// ReportCapacity("Import"), the triples added before staying. `changed`
-// tells whether the store changed.
+// ReportCapacity("Import"), the triples added before staying. The import
+// runs under a ProgressScope ("Importing '<name>'", the share of the file
+// read); Cancel and memory running out put the store back as it was
+// (ReportCancelled, ReportMemory). `changed` tells whether the store
+// changed.
 Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std::string& base,
                            bool& changed);
 

@@ -6,8 +6,10 @@
 
 #include "CsvReader.h"
 #include "Environment.h"
+#include "RdfExport.h"
 #include "StoreCheckpoint.h"
 #include "TripleAppender.h"
+#include "WorkMeter.h"
 
 CsvImportResult ImportCsvTriples(std::istream& in, const std::string& name) {
   CsvImportResult result;
@@ -21,6 +23,7 @@ CsvImportResult ImportCsvTriples(std::istream& in, const std::string& name) {
     if (!header) appender.Add(f[0], f[1], f[2]);
     return true;
   });
+  if (read && !in.bad()) appender.Finish();
   if (in.bad()) {
     checkpoint.Restore();
     result.status = CsvImportResult::Status::Unreadable;
@@ -54,6 +57,8 @@ void ExportCsv(const Ternary& ternary, std::ostream& os) {
   std::string out = std::string(kCsvTripleHeader) + "\r\n";
   std::string word;
   for (int i = 0; i < ternary.count; ++i) {
+    if (i % kWarmBatch == 0) WarmBatch(ternary, i);
+    workMeter::Tick();
     const tuple& t = ternary.items[i];
     const token words[3] = {t.rel, t.left, t.right};
     for (int k = 0; k < 3; ++k) {

@@ -3,6 +3,7 @@
 #include <serd/serd.h>
 
 #include "Ternary.h"
+#include "WorkMeter.h"
 
 namespace {
 
@@ -54,6 +55,18 @@ struct TermNodes {
 
 }  // namespace
 
+void WarmBatch(const Ternary& ternary, int from) {
+  token tokens[3 * kWarmBatch];
+  std::size_t n = 0;
+  for (int i = from; i < ternary.count && i < from + kWarmBatch; ++i) {
+    const tuple& t = ternary.items[i];
+    tokens[n++] = t.rel;
+    tokens[n++] = t.left;
+    tokens[n++] = t.right;
+  }
+  ternary.vocab->WarmDecode(tokens, n);
+}
+
 RdfTripleWriter::RdfTripleWriter(std::ostream& os, RdfSyntax syntax, const TermWords& words)
     : words_(words) {
   SerdNode base = Node(SERD_URI, words.Base());
@@ -103,6 +116,8 @@ void ExportRdf(const Ternary& ternary, std::ostream& os, RdfSyntax syntax, const
   const Vocab& vocab = *ternary.vocab;
   std::string text[3];
   for (int i = 0; i < ternary.count && os; ++i) {
+    if (i % kWarmBatch == 0) WarmBatch(ternary, i);
+    workMeter::Tick();
     const tuple& t = ternary.items[i];
     if (t.rel.value == 0 && t.left.value == 0 && t.right.value == 0) continue;
     const token order[3] = {t.left, t.rel, t.right};

@@ -39,6 +39,13 @@ class RdfTripleWriter {
   RdfTerm terms_[3];
 };
 
+// Tuples whose words the exporters warm at once (WarmBatch).
+constexpr int kWarmBatch = 64;
+// Brings into the cache the vocabulary entries of the words of tuples
+// `from` to `from` + kWarmBatch - 1 (those that exist), before they are
+// decoded in order.
+void WarmBatch(const Ternary& ternary, int from);
+
 // Writes every tuple of `ternary` to `os`.
 void ExportRdf(const Ternary& ternary, std::ostream& os, RdfSyntax syntax, const TermWords& words);
 

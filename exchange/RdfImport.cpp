@@ -42,7 +42,8 @@ struct ByteSource {
   bool inputEnded = false;
   long nulLine = 0;  // where the first NUL stands in what serd sees
   long nulColumn = 0;
-  int error = 0;  // errno of a failed read
+  int error = 0;                      // errno of a failed read
+  std::int64_t* bytesRead = nullptr;  // when set: counts the bytes read so far
 
   // Reads up to `n` more bytes of the input into `ready`.
   void Fill(std::size_t n) {
@@ -57,6 +58,7 @@ struct ByteSource {
       at += got;
     }
     if (got < n) inputEnded = true;
+    if (bytesRead != nullptr) *bytesRead += static_cast<std::int64_t>(got);
     const char* p = raw.data();
     const char* end = p + got;
     while (p < end) {
@@ -154,6 +156,7 @@ class RdfReader {
     serd_reader_end_stream(reader);
     serd_reader_free(reader);
     if (failure_) std::rethrow_exception(failure_);
+    if (!failed_ && st == SERD_FAILURE && source.error == 0) appender_.Finish();
     result.triples = appender_.Added();
     if (source.error != 0) {
       checkpoint.Restore();
@@ -366,7 +369,8 @@ std::vector<std::pair<std::string, std::string>>& SeenPrefixes() {
   return prefixes;
 }
 
-RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words) {
+RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words,
+                              std::int64_t* bytesRead) {
   std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
                                                           &std::fclose);
   if (!file) {
@@ -377,6 +381,7 @@ RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const T
   }
   ByteSource source;
   source.file = file.get();
+  source.bytesRead = bytesRead;
   RdfReader reader(syntax, words, path);
   return reader.Read(source, path);
 }

@@ -11,6 +11,7 @@
 // import: the triples added before stay.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +35,12 @@ struct RdfImportResult {
 std::vector<std::pair<std::string, std::string>>& SeenPrefixes();
 
 // Adds the triples of the file at `path`. DBError propagates from a full
-// store.
-RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words);
+// store, WorkCancelled when the person stops the work (each triple is a
+// unit of the work meter); the triples added before stay, for the caller's
+// checkpoint to undo. When `bytesRead` is given, it counts the bytes of the
+// file read so far, for a progress report.
+RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words,
+                              std::int64_t* bytesRead = nullptr);
 
 // Adds the triples of `text`, named `name` in errors and used as the base of
 // relative IRIs (a Turtle file's own address).

@@ -13,11 +13,48 @@ constexpr int IndexOf(std::uint64_t slot) { return static_cast<int>(slot & 0xfff
 }  // namespace
 
 void EntryIndex::Clear() {
-  std::vector<std::uint64_t>().swap(slots_);
+  decltype(slots_)().swap(slots_);
   homeShift_ = 32;
   size_ = 0;
   recent_.clear();
   recentSlots_.fill(0);
+}
+
+int EntryIndex::Build(const tpair* items, int count) {
+  Clear();
+  if (count <= 0) return 0;
+  Reserve(count);
+  // Slot values sort by hash bits, then by entry index: a stable radix sort
+  // on the 32 hash bits of slot values made in index order.
+  std::vector<std::uint64_t> order(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = SlotOf(Tag(items[i]), i);
+  std::vector<std::uint64_t> sorted(order.size());
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::vector<std::size_t> start(kDigits + 1, 0);
+    for (const std::uint64_t v : order) ++start[((v >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
+    for (const std::uint64_t v : order) sorted[start[(v >> shift) & (kDigits - 1)]++] = v;
+    order.swap(sorted);
+  }
+  std::vector<std::uint64_t>().swap(sorted);
+  // Homes grow with the hash bits, so each probe starts at or near where
+  // the one before ended; entries of equal content lie in the same run.
+  for (const std::uint64_t value : order) {
+    const std::uint32_t tag = TagOf(value);
+    const tpair& e = items[IndexOf(value)];
+    for (std::size_t s = Home(tag);; s = Next(s)) {
+      const std::uint64_t held = slots_[s];
+      if (held == 0) {
+        slots_[s] = value;
+        ++size_;
+        break;
+      }
+      if (TagOf(held) == tag && items[IndexOf(held)] == e) break;
+    }
+  }
+  return size_;
 }
 
 void EntryIndex::Reserve(int entries) {
@@ -83,7 +120,7 @@ bool EntryIndex::Add(const tpair* items, int i) {
 }
 
 void EntryIndex::Grow() {
-  std::vector<std::uint64_t> old;
+  decltype(slots_) old;
   old.swap(slots_);
   const int bits = old.empty() ? kFirstSlotBits : 33 - homeShift_;
   slots_.assign(std::size_t{1} << bits, 0);
@@ -128,4 +165,17 @@ void EntryIndex::Flush() {
 
 void EntryIndex::Prefetch(const tpair& e) const {
   if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Tag(e))]);
+}
+
+void EntryIndex::PrefetchEntry(const tpair* items, int count, const tpair& e) const {
+  if (slots_.empty()) return;
+  const std::uint32_t tag = Tag(e);
+  for (std::size_t s = Home(tag);; s = Next(s)) {
+    const std::uint64_t held = slots_[s];
+    if (held == 0) return;
+    if (TagOf(held) != tag) continue;
+    const int i = IndexOf(held);
+    if (i < count) __builtin_prefetch(&items[i]);
+    return;
+  }
 }

@@ -25,12 +25,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "HugePageAllocator.h"
 #include "Token.h"
 
 class EntryIndex {
  public:
   // Forgets every entry and gives back the table's memory.
   void Clear();
+  // Indexes entries 0..count-1 of `items` afresh, as Clear and then Add of
+  // each in index order would, and answers how many were added (the
+  // distinct contents). The entries are sorted by their hash bits first, so
+  // the table is written from its start to its end instead of at random.
+  int Build(const tpair* items, int count);
   // Makes room for `entries` entries in all, so that adding them does not
   // move the table.
   void Reserve(int entries);
@@ -47,6 +53,10 @@ class EntryIndex {
   // caller who knows its next lookups can overlap their cache misses with
   // its work. Changes nothing.
   void Prefetch(const tpair& e) const;
+  // Starts fetching the entry of `items` that a Find of `e` would compare
+  // first; reads the slots of its probe, so it pays once Prefetch(e) has
+  // brought them in. Changes nothing.
+  void PrefetchEntry(const tpair* items, int count, const tpair& e) const;
 
  private:
   // The 32 hash bits of a content kept in its slot.
@@ -65,7 +75,7 @@ class EntryIndex {
   static constexpr std::size_t kRecentSlots = 2 * kBatch;
 
   // Per slot: hash bits << 32 | (entry index + 1); 0 marks a free slot.
-  std::vector<std::uint64_t> slots_;
+  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> slots_;
   int homeShift_ = 32;  // 32 - log2(slot count)
   int size_ = 0;        // entries in the table, not counting recent ones
   // Entries added by AddNew and not yet in the table, as slot values, in

@@ -1,6 +1,8 @@
 #include "Environment.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <unordered_set>
 
 #include "Log.h"
@@ -54,16 +56,63 @@ bool Environment::Open(std::istream& is) {
   return read;
 }
 
+namespace {
+
+// Collects the lines of a database section and hands them to the stream a
+// block at a time: the numbers are written as Vocab::WriteElem and
+// Ternary::WriteElem write them, decimal and separated by one blank, without
+// the stream's formatting for every number.
+class SectionWriter {
+ public:
+  explicit SectionWriter(std::ostream& os) : os_(os) { block_.reserve(kBlock + kLine); }
+  ~SectionWriter() { Flush(); }
+  SectionWriter(const SectionWriter&) = delete;
+  SectionWriter& operator=(const SectionWriter&) = delete;
+
+  void Line(const token* values, int n) {
+    char line[kLine];
+    char* at = line;
+    for (int k = 0; k < n; ++k) {
+      if (k > 0) *at++ = ' ';
+      at = std::to_chars(at, line + kLine, values[k].value).ptr;
+    }
+    *at++ = '\n';
+    block_.append(line, static_cast<std::size_t>(at - line));
+    if (block_.size() >= kBlock) Flush();
+  }
+  void Flush() {
+    os_.write(block_.data(), static_cast<std::streamsize>(block_.size()));
+    block_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  static constexpr std::size_t kLine = 3 * 11 + 1;  // three 32-bit numbers
+  std::ostream& os_;
+  std::string block_;
+};
+
+}  // namespace
+
 void Environment::WriteDatabase(std::ostream& os) const {
   os << vocab->Name() << '\n';
-  for (int i = 0; i < vocab->count; ++i) {
-    workMeter::Tick();
-    vocab->WriteElem(os, vocab->items[i]);
+  {
+    SectionWriter section(os);
+    for (int i = 0; i < vocab->count; ++i) {
+      workMeter::Tick();
+      const token entry[2] = {vocab->items[i].first, vocab->items[i].second};
+      section.Line(entry, 2);
+    }
   }
   os << '\n' << ternary->Name() << '\n';
-  for (int i = 0; i < ternary->count; ++i) {
-    workMeter::Tick();
-    ternary->WriteElem(os, ternary->items[i]);
+  {
+    SectionWriter section(os);
+    for (int i = 0; i < ternary->count; ++i) {
+      workMeter::Tick();
+      const tuple& t = ternary->items[i];
+      const token values[3] = {t.rel, t.left, t.right};
+      section.Line(values, 3);
+    }
   }
   os << '\n';
 }

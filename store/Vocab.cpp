@@ -105,6 +105,59 @@ void Vocab::Prefetch(const char* word) const {
   index_.Prefetch(tpair{piece, rest});
 }
 
+void Vocab::Warm(const char* const* words, std::size_t n) const {
+  if (!tree || n == 0) return;
+  // One walk per word, from the tail of its chain towards its head, as
+  // Encode goes; a walk ends at the first piece not stored yet.
+  struct Walk {
+    const char* word;
+    std::size_t start;  // where the piece before `rest` ends
+    token rest;
+  };
+  std::vector<Walk> walks;
+  walks.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t length = std::strlen(words[k]);
+    if (length <= 4) continue;
+    const std::size_t last = (length - 1) / 4 * 4;
+    const token rest(token::Pack(words[k] + last));
+    if (!rest.IsRef()) walks.push_back(Walk{words[k], last, rest});
+  }
+  auto key = [](const Walk& w) { return tpair{token(token::Pack(w.word + w.start - 4)), w.rest}; };
+  while (!walks.empty()) {
+    for (const Walk& w : walks) index_.Prefetch(key(w));
+    for (const Walk& w : walks) index_.PrefetchEntry(items.get(), count, key(w));
+    std::size_t kept = 0;
+    for (Walk& w : walks) {
+      const int found = index_.Find(items.get(), count, key(w));
+      if (found < 0 || w.start < 8) continue;
+      w.rest = token::OfEntry(found);
+      w.start -= 4;
+      walks[kept++] = w;
+    }
+    walks.resize(kept);
+  }
+}
+
+void Vocab::WarmDecode(const token* tokens, std::size_t n) const {
+  std::vector<token> walks;
+  walks.reserve(n);
+  for (std::size_t k = 0; k < n; ++k)
+    if (Holds(tokens[k])) walks.push_back(tokens[k]);
+  while (!walks.empty()) {
+    for (const token t : walks) __builtin_prefetch(&items[t.Entry()]);
+    std::size_t kept = 0;
+    for (const token t : walks) {
+      const tpair& e = items[t.Entry()];
+      // A piece of fewer than four characters ends the word, as does a
+      // link that does not descend.
+      if ((e.first.value & 0xFFu) == 0 || !Descends(t, e.second) || !Holds(e.second)) continue;
+      walks[kept++] = e.second;
+    }
+    walks.resize(kept);
+  }
+}
+
 token Vocab::Store(const tpair& candidate, bool unseen) {
   if (!tree) {
     for (int i = unseen ? -1 : count - 1; i >= 0; --i) {
@@ -278,16 +331,7 @@ int Vocab::BuildTree() {
   tree = std::make_unique<Tree<token2>>();
   nodeOf_.clear();
   pending_.clear();
-  index_.Clear();
-  // The slots of the entries a little ahead are fetched while one is
-  // added, so that their cache misses overlap.
-  constexpr int kAhead = 16;
-  index_.Reserve(count);
-  int distinct = 0;
-  for (int i = 0; i < count; ++i) {
-    if (i + kAhead < count) index_.Prefetch(items[i + kAhead]);
-    distinct += index_.Add(items.get(), i) ? 1 : 0;
-  }
+  const int distinct = index_.Build(items.get(), count);
   rebuildPending_ = true;
   rebuiltCount_ = count;
   // The levels of the balanced tree of `distinct` nodes Relink makes.
@@ -355,9 +399,7 @@ void Vocab::DropEntriesFrom(int n) {
     BuildTree();
     return;
   }
-  index_.Clear();
-  index_.Reserve(count);
-  for (int i = 0; i < count; ++i) index_.Add(items.get(), i);
+  index_.Build(items.get(), count);
 }
 
 void Vocab::Empty() {

@@ -8,10 +8,9 @@
 // it gets a reference as a longer word does; as the last piece of a longer
 // word it is such an entry too. Invariants: every entry's `first` is a
 // packed token, or it is a short entry; its `second` is a packed token or
-// a reference to an entry with a lower index, so every chain ends; `tree`, when present, holds one key per distinct
-// entry among 0..count-1 and no two keys with equal words. The capacity
-// stays below token::kPackedMin. The vocabulary owns its tree and the keys
-// the tree points at.
+// a reference to an entry with a lower index, so every chain ends; `tree`, when present, holds one
+// key per distinct entry among 0..count-1 and no two keys with equal words. The capacity stays
+// below token::kPackedMin. The vocabulary owns its tree and the keys the tree points at.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +71,16 @@ class Vocab : public tarr<tpair> {
   // Starts fetching what Encode(word) looks at first (see
   // EntryIndex::Prefetch); a word Encode would refuse is passed over.
   void Prefetch(const char* word) const;
+  // Brings into the cache what Encode will look at for each of the `n`
+  // words: the index slots and entries of the chains already stored,
+  // walked for all the words side by side, so that their cache misses
+  // overlap instead of following one another. Changes nothing; a batch
+  // encoder calls it before encoding the words in their order.
+  void Warm(const char* const* words, std::size_t n) const;
+  // Brings into the cache the entries DecodeInto will read for each of the
+  // `n` tokens, walking their chains side by side so that the cache misses
+  // overlap. Changes nothing; a batch writer calls it before decoding.
+  void WarmDecode(const token* tokens, std::size_t n) const;
   // The full text of `t`, whatever its length. A reference beyond `count`
   // contributes no characters; a chain that does not lead to ever lower
   // entries (a loop made by hand) gives the empty string.

@@ -35,9 +35,12 @@ class StoppingReporter : public ProgressReporter {
   int ended = 0;
 
   void Begin(const String& what) override { begun.emplace_back(what); }
+  double lastFraction = -1;
+
   bool Update(double, double fraction) override {
     ++updates;
     EXPECT_LE(fraction, 1.0);
+    lastFraction = fraction;
     if (stop == Stop::Memory) throw std::bad_alloc();
     return stop != Stop::Cancel;
   }
@@ -168,6 +171,46 @@ TEST_F(ProgressTest, AnInterruptedImportAddsNothing) {
   EXPECT_EQ(Stored("likes"), (WordPairs{{"annabel", "teapots"}}));
 }
 
+// The exchange formats import under the same progress report, and Cancel
+// or memory running out midway put back every tuple and word.
+TEST_F(ProgressTest, AnInterruptedExchangeImportAddsNothing) {
+  Store("likes", {{"annabel", "teapots"}});
+  constexpr int kTriples = 30000;
+  std::string nt, ttl = "@prefix ex: <http://ex.org/> .\n", csv = "relation,left,right\n";
+  for (int i = 0; i < kTriples; ++i) {
+    const std::string n = std::to_string(i);
+    nt += "<http://ex.org/left" + n + "> <http://ex.org/imported> \"right" + n + "\" .\n";
+    ttl += "ex:left" + n + " ex:imported ex:right" + n + " .\n";
+    csv += "imported,leftword" + n + ",\"right, " + n + "\"\n";
+  }
+  const std::string files[] = {WriteFile("facts.nt", nt), WriteFile("facts.ttl", ttl),
+                               WriteFile("facts.csv", csv)};
+  const std::uint64_t before = StoreFingerprint();
+  const int entries = env.vocab->count;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    for (Stop stop : {Stop::Cancel, Stop::Memory}) {
+      reporter.stop = stop;
+      const Outcome imported = doc.ImportText(file.c_str());
+      EXPECT_EQ(imported.kind, stop == Stop::Cancel ? Kind::Cancelled : Kind::Memory);
+      EXPECT_EQ(StoreFingerprint(), before);
+      EXPECT_EQ(env.vocab->count, entries);
+      EXPECT_FALSE(doc.dbChanged);
+    }
+  }
+  reporter.stop = Stop::Never;
+  reporter.begun.clear();
+  reporter.ended = 0;
+  reporter.updates = 0;
+  ASSERT_EQ(doc.ImportText(files[0].c_str()).kind, Kind::Ok);
+  EXPECT_EQ(reporter.begun, std::vector<std::string>{"Importing 'facts.nt'"});
+  EXPECT_GT(reporter.updates, 0);
+  EXPECT_GT(reporter.lastFraction, 0.0);
+  EXPECT_EQ(reporter.ended, 1);
+  EXPECT_EQ(env.ternary->count, kTriples + 1);
+  EXPECT_TRUE(doc.dbChanged);
+}
+
 // A stopped save or export leaves the file that was there byte for byte,
 // and the changes still unsaved.
 TEST_F(ProgressTest, AStoppedSaveOrExportKeepsTheOldFile) {
@@ -185,6 +228,13 @@ TEST_F(ProgressTest, AStoppedSaveOrExportKeepsTheOldFile) {
   EXPECT_TRUE(doc.dbChanged);
   EXPECT_EQ(ReadAll(big), oldDatabase);
   EXPECT_EQ(ReadAll(old), "old text\n");
+  // The exchange formats too.
+  reporter.stop = Stop::Cancel;
+  for (const char* name : {"big.nt", "big.ttl", "big.csv"}) {
+    const std::string file = WriteFile(name, "old text\n");
+    EXPECT_FALSE(doc.ExportText(file.c_str())) << name;
+    EXPECT_EQ(ReadAll(file), "old text\n") << name;
+  }
   for (const auto& entry : std::filesystem::directory_iterator(dir))
     EXPECT_NE(entry.path().extension(), ".tmp") << "no temporary file stays behind";
 }

@@ -588,3 +588,67 @@ TEST_F(StoreTest, VocabularyPrintHookUsesTheTokenPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+// `n` words of 1 to 24 characters over a small alphabet, so that words
+// share tails and pieces, with repeats.
+std::vector<std::string> RandomWords(int n, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::string> words;
+  for (int i = 0; i < n; ++i) {
+    std::string w(1 + random() % 24, 'a');
+    for (char& c : w) c = static_cast<char>('a' + random() % 3);
+    words.push_back(w);
+  }
+  return words;
+}
+
+}  // namespace
+
+// The index made afresh on open and on a rebuild: with entries repeated by
+// hand, every word is found at its first entry and nothing is added.
+TEST_F(StoreTest, RebuiltIndexFindsTheFirstEntryOfEveryWord) {
+  Vocab v(16, true);
+  v.growable = true;
+  const std::vector<std::string> words = RandomWords(3000, 7);
+  std::vector<token> tokens;
+  for (const std::string& w : words) tokens.push_back(v.Encode(w.c_str()));
+  const int distinct = v.count;
+  for (int i = 0; i < distinct; i += 3) v.Append(Entry(v, i));
+  v.RebuildTree();
+  const int count = v.count;
+  for (std::size_t k = 0; k < words.size(); ++k) EXPECT_EQ(v.Encode(words[k].c_str()), tokens[k]);
+  EXPECT_EQ(v.count, count);
+  v.SyncTree();
+  EXPECT_EQ(v.tree->nodes, distinct);
+  // Dropping entries rebuilds the index over the rest.
+  v.DropEntriesFrom(distinct / 2);
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (tokens[k].IsRef() && tokens[k].Entry() < distinct / 2)
+      EXPECT_EQ(v.Encode(words[k].c_str()), tokens[k]);
+}
+
+// Warming before encoding and decoding in batches changes no entry, no
+// token and no text.
+TEST_F(StoreTest, WarmingChangesNothing) {
+  Vocab plain(16, true), warmed(16, true);
+  plain.growable = warmed.growable = true;
+  const std::vector<std::string> words = RandomWords(4000, 11);
+  std::vector<token> tokens;
+  for (std::size_t from = 0; from < words.size(); from += 100) {
+    std::vector<const char*> batch;
+    for (std::size_t k = from; k < words.size() && k < from + 100; ++k)
+      batch.push_back(words[k].c_str());
+    warmed.Warm(batch.data(), batch.size());
+    for (const char* w : batch) {
+      tokens.push_back(warmed.Encode(w));
+      ASSERT_EQ(plain.Encode(w), tokens.back()) << w;
+    }
+  }
+  ASSERT_EQ(warmed.count, plain.count);
+  for (int i = 0; i < plain.count; ++i) EXPECT_EQ(Entry(warmed, i), Entry(plain, i));
+  warmed.WarmDecode(tokens.data(), tokens.size());
+  for (std::size_t k = 0; k < words.size(); ++k)
+    EXPECT_EQ(std::string(warmed.Decode(tokens[k])), words[k]);
+}
