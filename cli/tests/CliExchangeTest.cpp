@@ -1,6 +1,6 @@
 // norek and the exchange formats: import and export by extension, the
 // result formats, refused files and whole round trips compared by --dump.
-#include "cli_support.h"
+#include "CliTestSupport.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli_support.h"
+#include "CliTestSupport.h"
 
 namespace {
 

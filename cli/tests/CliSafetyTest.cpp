@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_support.h"
+#include "CliTestSupport.h"
 
 namespace {
 

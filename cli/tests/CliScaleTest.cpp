@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_support.h"
+#include "CliTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "Outcome.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 inline bool operator==(const Outcome& a, const Outcome& b) {
   return a.kind == b.kind && std::string(a.message) == std::string(b.message);

@@ -10,7 +10,7 @@
 
 #include "DatabaseDocument.h"
 #include "FileLock.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

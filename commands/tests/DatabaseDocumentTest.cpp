@@ -11,7 +11,7 @@
 #include "ColumnNaming.h"
 #include "DatabaseDocument.h"
 #include "ExchangeCommands.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "DatabaseDocument.h"
 #include "Environment.h"
 #include "ExchangeCommands.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "MacroCommands.h"
 #include "Tempo.h"
 #include "StatementTail.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Group.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

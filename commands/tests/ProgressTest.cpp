@@ -15,7 +15,7 @@
 #include "StartupSettings.h"
 #include "StoreFingerprint.h"
 #include "TableConversion.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

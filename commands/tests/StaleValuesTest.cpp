@@ -7,7 +7,7 @@
 
 #include "Expr.h"
 #include "Maintenance.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 

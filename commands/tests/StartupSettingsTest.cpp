@@ -1,7 +1,7 @@
 // Putting the settings to work: the capacities given to the store and the
 // startup macro run when it is switched on.
 #include "StartupSettings.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

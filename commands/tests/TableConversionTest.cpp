@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "TableConversion.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "DatabaseDocument.h"
 #include "StartupSettings.h"
 #include "TableConversion.h"
-#include "commands_support.h"
+#include "CommandsTestSupport.h"
 
 namespace {
 

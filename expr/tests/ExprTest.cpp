@@ -10,7 +10,7 @@
 
 #include "DBError.h"
 #include "Tempo.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 

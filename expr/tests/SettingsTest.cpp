@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 

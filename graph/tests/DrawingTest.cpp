@@ -13,7 +13,7 @@
 #include "GraphDrawing.h"
 #include "GraphFile.h"
 #include "GraphLabel.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 using namespace model_test;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphPicture.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 using namespace model_test;
 

@@ -6,7 +6,7 @@
 #include "AbstractRegistry.h"
 #include "Concrete.h"
 #include "RelationGraph.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 using namespace model_test;
 

@@ -4,7 +4,7 @@
 
 #include "BuiltinsInteractive.h"
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The registry of built-in relations: its order, its listing and lookup.
 #include <sstream>
 
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Arithmetic of the aggregate built-ins at the edge of their int range, and
 // sqrt answering as before when asked again for a value.
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

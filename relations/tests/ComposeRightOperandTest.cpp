@@ -2,7 +2,7 @@
 // answered as the accessor walk over the right operand answers it, also
 // where a group collected for one left pair is handed on to the next.
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

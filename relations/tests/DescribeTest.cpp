@@ -5,7 +5,7 @@
 #include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "AbstractRegistry.h"
 #include "IterA.h"
 #include "RelNameCursor.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

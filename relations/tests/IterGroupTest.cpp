@@ -7,7 +7,7 @@
 #include "IterA.h"
 #include "IterC.h"
 #include "IterT.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

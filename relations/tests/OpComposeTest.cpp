@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

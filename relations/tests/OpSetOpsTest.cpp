@@ -1,6 +1,6 @@
 // Union, intersection and difference: results, order rules and refusals.
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

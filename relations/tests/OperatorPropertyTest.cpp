@@ -12,7 +12,7 @@
 #include <set>
 
 #include "Operators.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The operators that collect, sort or name groups in their own ways
 // (composition, union, intersection, difference, projection, grouping and
-// sorting) against the plain nested walks of plain_walks.h, on random
+// sorting) against the plain nested walks of PlainWalks.h, on random
 // relations whose pairs name stored and temporary groups, some of them
 // undefined, hold long words and the two tokens of a word held twice by the
 // vocabulary, and whose stored pairs may hold the "no value" word: the same
@@ -13,8 +13,8 @@
 
 #include "Operators.h"
 #include "Parallel.h"
-#include "op_support.h"
-#include "plain_walks.h"
+#include "OperatorTestSupport.h"
+#include "PlainWalks.h"
 
 namespace {
 

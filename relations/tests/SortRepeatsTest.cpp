@@ -2,7 +2,7 @@
 // for the same word (a vocabulary read from a file may hold one word in two
 // entries), so that the word order cannot tell them apart, and announces
 // the copy of a shared list like every change of one.
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

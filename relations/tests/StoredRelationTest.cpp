@@ -3,7 +3,7 @@
 #include "Abstr.h"
 #include "Abstract.h"
 #include "DBError.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

@@ -2,7 +2,7 @@
 // copying and filling from other relations.
 #include "Abstr.h"
 #include "Abstract.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {

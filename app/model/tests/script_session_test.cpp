@@ -5,7 +5,7 @@
 
 #include "ScriptSession.h"
 #include "Statement.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 
