@@ -2,6 +2,6 @@
 #pragma once
 
 // Makes the help manager show its topics and its index in the windows of
-// this library (helpDlg1, helpDlg2). Call once, after the wxWidgets
+// this library (TopicDialog, IndexDialog). Call once, after the wxWidgets
 // application has started.
 void InstallHelpWindows();

@@ -1,4 +1,4 @@
-#include "helpDlg2.h"
+#include "IndexDialog.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -9,7 +9,7 @@
 #include "HelpLook.h"
 #include "IndexSearch.h"
 
-helpDlg2::helpDlg2(HelpMgr& manager)
+IndexDialog::IndexDialog(HelpMgr& manager)
     : wxDialog(nullptr, wxID_ANY, "Help Index", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mgr(manager) {
@@ -52,7 +52,7 @@ helpDlg2::helpDlg2(HelpMgr& manager)
   Show();
 }
 
-void helpDlg2::FindAll() {
+void IndexDialog::FindAll() {
   list->Clear();
   rowTopic = IndexRows(mgr, HelpBytes(search->GetValue()));
   for (int topic : rowTopic) list->Append(HelpString(mgr.GetHead(topic)));
@@ -60,7 +60,7 @@ void helpDlg2::FindAll() {
   list->SetFocus();
 }
 
-void helpDlg2::SelectTopic(int i) {
+void IndexDialog::SelectTopic(int i) {
   for (std::size_t row = 0; row < rowTopic.size(); ++row) {
     if (rowTopic[row] == i) {
       list->SetSelection(static_cast<int>(row));
@@ -69,12 +69,12 @@ void helpDlg2::SelectTopic(int i) {
   }
 }
 
-void helpDlg2::OnSearchChanged() {
+void IndexDialog::OnSearchChanged() {
   find->SetLabel(HelpBytes(search->GetValue()).IsBlank() ? "&Find all" : "&Find");
   find->SetDefault();
 }
 
-void helpDlg2::OnView() {
+void IndexDialog::OnView() {
   const int row = list->GetSelection();
   if (row == wxNOT_FOUND) return;
   mgr.Open(rowTopic[static_cast<std::size_t>(row)]);

@@ -1,4 +1,4 @@
-// helpDlg2: the index window of the help library.
+// IndexDialog: the index window of the help library.
 //
 // Lists the heads of the topics in whose text the search string begins a
 // word (every topic for a blank search string) and opens the chosen topic
@@ -19,14 +19,14 @@ class wxButton;
 class wxListBox;
 class wxTextCtrl;
 
-class helpDlg2 : public wxDialog {
+class IndexDialog : public wxDialog {
  public:
   // Control ids.
   enum { idSearch = 1059, idList = 1060, idView = 1054, idFind = 7, idClose = 1053 };
 
   // Creates the window, shown, with every topic listed and the current topic
   // selected.
-  explicit helpDlg2(HelpMgr& mgr);
+  explicit IndexDialog(HelpMgr& mgr);
 
   // Lists the topics found for the search string and selects the first row.
   void FindAll();

@@ -1,4 +1,4 @@
-#include "helpDlg1.h"
+#include "TopicDialog.h"
 
 #include <wx/button.h>
 #include <wx/fontenum.h>
@@ -37,7 +37,7 @@ wxTextAttr TopicStyle(bool underlined, bool italic) {
 
 }  // namespace
 
-helpDlg1::helpDlg1(HelpMgr& manager)
+TopicDialog::TopicDialog(HelpMgr& manager)
     : wxDialog(nullptr, wxID_ANY, "Help Topic", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       mgr(manager) {
@@ -112,7 +112,7 @@ helpDlg1::helpDlg1(HelpMgr& manager)
   Move(300, 200);
 }
 
-void helpDlg1::ShowTopic(int i) {
+void TopicDialog::ShowTopic(int i) {
   if (i < 0 || i >= mgr.Topics() || mgr.GetMark(i).Length() == 0) return;
   currentTopic = i;
   SetTitle(wxString::Format("Help Topic %d: ", i + 1) + HelpString(mgr.GetMark(i)));
@@ -136,14 +136,14 @@ void helpDlg1::ShowTopic(int i) {
   mgr.Signal();
 }
 
-void helpDlg1::EnableIndexButton(bool enable) { index->Enable(enable); }
+void TopicDialog::EnableIndexButton(bool enable) { index->Enable(enable); }
 
-long helpDlg1::Position(int offset) const {
+long TopicDialog::Position(int offset) const {
   const int at = std::clamp(offset, 0, static_cast<int>(crBefore.size()) - 1);
   return at - crBefore[static_cast<std::size_t>(at)];
 }
 
-int helpDlg1::Offset(long position) const {
+int TopicDialog::Offset(long position) const {
   // The first offset at `position`; positions never fall as offsets grow.
   int low = 0;
   int high = static_cast<int>(crBefore.size()) - 1;
@@ -157,7 +157,7 @@ int helpDlg1::Offset(long position) const {
   return low;
 }
 
-void helpDlg1::Highlight() {
+void TopicDialog::Highlight() {
   text->Freeze();
   text->SetStyle(0, text->GetLastPosition(), TopicStyle(false, false));
   for (const TextRange& r : UnderlineRanges(mgr, currentTopic))
@@ -170,14 +170,14 @@ void helpDlg1::Highlight() {
   text->Thaw();
 }
 
-void helpDlg1::FollowSelection() {
+void TopicDialog::FollowSelection() {
   long from = 0;
   long to = 0;
   text->GetSelection(&from, &to);
   if (from < to) FollowReference(Offset(from));
 }
 
-void helpDlg1::FollowReference(int offset) {
+void TopicDialog::FollowReference(int offset) {
   if (highlighting || currentTopic < 0) return;
   const int target = XrefAt(mgr, currentTopic, offset);
   if (target < 0) return;
@@ -185,7 +185,7 @@ void helpDlg1::FollowReference(int offset) {
   ShowTopic(target);
 }
 
-void helpDlg1::OnPrevious() {
+void TopicDialog::OnPrevious() {
   ShowTopic(back >= 0 ? back : currentTopic - 1);
   back = -1;
 }

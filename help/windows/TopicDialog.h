@@ -1,4 +1,4 @@
-// helpDlg1: the topic window of the help library.
+// TopicDialog: the topic window of the help library.
 //
 // Shows one topic of its manager: the head above, the text below with the
 // cross-references underlined and the capitalised words inside sentences in
@@ -24,7 +24,7 @@ class wxButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class helpDlg1 : public wxDialog {
+class TopicDialog : public wxDialog {
  public:
   // Control ids.
   enum {
@@ -39,7 +39,7 @@ class helpDlg1 : public wxDialog {
 
   // Creates the window at (300, 200), shown, with no topic to go back to,
   // showing the first topic.
-  explicit helpDlg1(HelpMgr& mgr);
+  explicit TopicDialog(HelpMgr& mgr);
 
   // Shows topic i and makes it current; nothing for a number outside the
   // text or a topic without a mark.
