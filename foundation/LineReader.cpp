@@ -1,17 +1,17 @@
-#include "memFile.h"
+#include "LineReader.h"
 
 #include <limits>
 
-#include "Logfile.h"
+#include "Log.h"
 
-memFile::memFile(const String& name)
+LineReader::LineReader(const String& name)
     : std::ifstream(static_cast<const char*>(name), std::ios::in | std::ios::binary), name_(name) {
-  logg << (good() ? "Input file opened '" : "Input file could not open '") << name << "'\n";
+  logStream() << (good() ? "Input file opened '" : "Input file could not open '") << name << "'\n";
 }
 
-memFile::~memFile() = default;
+LineReader::~LineReader() = default;
 
-void memFile::allo() {
+void LineReader::AllocateForFile() {
   std::streamoff size = -1;
   if (good()) {
     seekg(0, std::ios::end);
@@ -24,27 +24,27 @@ void memFile::allo() {
     return;
   }
   length = static_cast<int>(size);
-  buffer.reset(new char[static_cast<std::size_t>(length) + 1]);  // filled by readFile
+  buffer.reset(new char[static_cast<std::size_t>(length) + 1]);  // filled by ReadWhole
   seekg(0, std::ios::beg);
   cur = buffer.get();
 }
 
-void memFile::readFile() {
-  allo();
+void LineReader::ReadWhole() {
+  AllocateForFile();
   if (!buffer) return;
   read(buffer.get(), length);
   length = static_cast<int>(gcount());
   buffer[length] = '\0';
-  logg << " ..." << length << " bytes\n";
+  logStream() << " ..." << length << " bytes\n";
   if (bad())
-    logg << " ...read-file irrecoverable error\n";
+    logStream() << " ...read-file irrecoverable error\n";
   else if (fail())
-    logg << " ...read-file error encountered\n";
+    logStream() << " ...read-file error encountered\n";
   else
-    logg << " ...end-of-file encountered\n";
+    logStream() << " ...end-of-file encountered\n";
 }
 
-char* memFile::readLine() {
+char* LineReader::ReadLine() {
   getline(lineBuf, lineSize);
   if (!good()) return nullptr;
   length = static_cast<int>(gcount());
@@ -55,7 +55,7 @@ char* memFile::readLine() {
   return lineBuf;
 }
 
-char* memFile::getLine() {
+char* LineReader::NextLine() {
   if (!cur) return nullptr;
   char* p = cur;
   while (*p != '\n' && *p != '\0') ++p;
@@ -69,7 +69,7 @@ char* memFile::getLine() {
   return line;
 }
 
-void memFile::Cipher() {
+void LineReader::Cipher() {
   if (!buffer) return;
   for (unsigned char* p = reinterpret_cast<unsigned char*>(buffer.get()); *p; ++p)
     *p = static_cast<unsigned char>(256 - *p);

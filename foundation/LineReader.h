@@ -1,14 +1,14 @@
-// memFile: an input file that is read either whole or line by line.
+// LineReader: an input file that is read either whole or line by line.
 //
 // The stream state of the underlying ifstream is the one callers test. Two
 // independent ways of reading:
-// - readFile() loads the whole file into `buffer` (owned, NUL-terminated);
-//   getLine() then hands out its lines in place, and Cipher() can unscramble
-//   it first.
-// - readLine() reads the next line from the stream into the reader's own
+// - ReadWhole() loads the whole file into `buffer` (owned, NUL-terminated);
+//   NextLine() then hands out its lines in place, and Cipher() can
+//   unscramble it first.
+// - ReadLine() reads the next line from the stream into the reader's own
 //   line buffer; the pointer it returns stays valid until the next
-//   readLine() of the same reader.
-// Every open and every whole-file read is reported through `logg`.
+//   ReadLine() of the same reader.
+// Every open and every whole-file read is reported on the log stream.
 #pragma once
 
 #include <fstream>
@@ -16,40 +16,40 @@
 
 #include "String.h"
 
-class memFile : public std::ifstream {
+class LineReader : public std::ifstream {
  public:
-  // Longest line readLine() can return is lineSize - 1 characters.
+  // Longest line ReadLine() can return is lineSize - 1 characters.
   static constexpr int lineSize = 180;
 
   // Opens `name` for reading in binary mode and logs the outcome; a file
   // that cannot be opened leaves the stream failed.
-  explicit memFile(const String& name);
-  ~memFile() override;
-  memFile(const memFile&) = delete;
-  memFile& operator=(const memFile&) = delete;
+  explicit LineReader(const String& name);
+  ~LineReader() override;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
 
   // Reads the whole file into a fresh buffer with a NUL after it and logs
   // the size and the stream state. Allocates nothing on a failed stream or
   // when the size does not fit an int.
-  void readFile();
+  void ReadWhole();
 
   // The next line of the stream with its LF turned into a blank; null when
   // the stream is no longer good (end of file before an LF, a line longer
   // than lineSize - 1 characters, or an earlier failure). A CR before the LF
   // stays in the line. A line of exactly lineSize - 1 characters comes back
   // without the blank.
-  char* readLine();
+  char* ReadLine();
 
-  // After readFile(): the next LF-ended line of the buffer, its LF replaced
+  // After ReadWhole(): the next LF-ended line of the buffer, its LF replaced
   // by a NUL; null at the first NUL of the buffer (text after the last LF is
   // never returned) or when there is no buffer.
-  char* getLine();
+  char* NextLine();
 
   // Replaces each byte b of the buffer by 256 - b (mod 256), up to the first
   // zero byte. Applying it twice restores the bytes.
   void Cipher();
 
-  // After readFile(): bytes read; after readLine(): characters taken for the
+  // After ReadWhole(): bytes read; after ReadLine(): characters taken for the
   // last line, its LF included.
   int Length() const { return length; }
   // The name the file was opened by.
@@ -58,11 +58,11 @@ class memFile : public std::ifstream {
 
  private:
   // Sizes the file and allocates `buffer` for it, rewinding the stream.
-  void allo();
+  void AllocateForFile();
 
   String name_;
   std::unique_ptr<char[]> buffer;
-  char* cur = nullptr;  // getLine() position inside `buffer`
+  char* cur = nullptr;  // NextLine() position inside `buffer`
   int length = 0;
   char lineBuf[lineSize] = {};
 };

@@ -1,6 +1,6 @@
 // HelpMgr: the help text of the program and the windows that show it.
 //
-// The help file holds the text scrambled (memFile::Cipher). Unscrambled, a
+// The help file holds the text scrambled (LineReader::Cipher). Unscrambled, a
 // topic begins with a line '#' + mark + blank + head + CR LF and its text
 // runs up to the '#' that begins the next topic; text before the first
 // header is ignored. A topic refers to another when the other's head occurs
@@ -21,9 +21,9 @@
 #include <ostream>
 
 #include "HelpWindows.h"
+#include "LineReader.h"
 #include "List.h"
 #include "String.h"
-#include "memFile.h"
 
 // The topic shown last; 0 at start. Shared by every manager and window.
 extern int currentTopic;
@@ -113,7 +113,7 @@ class HelpMgr {
   static HelpMgr mainHelp;
 
   String fileName;
-  std::unique_ptr<memFile> file;
+  std::unique_ptr<LineReader> file;
   const char* helpText = nullptr;  // the reader's buffer, unscrambled
   int textLength = 0;              // characters before the first NUL
   int topics = 0;

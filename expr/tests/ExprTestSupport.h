@@ -1,8 +1,7 @@
 // Shared helpers of the expression, macro, settings and maintenance tests:
-// a fixture that starts
-// each test from an empty store with the built-ins registered, the log (of
-// the program and of the help library) captured and a private temporary
-// folder, and helpers to store and read relations by their words.
+// a fixture that starts each test from an empty store with the built-ins
+// registered, the log captured and a private temporary folder, and helpers
+// to store and read relations by their words.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +19,6 @@
 #include "Environment.h"
 #include "Iter.h"
 #include "Log.h"
-#include "Logfile.h"
 #include "Prompter.h"
 #include "ScriptedPrompter.h"
 
@@ -49,7 +47,7 @@ inline void Store(const char* rel, const WordPairs& pairs) {
   }
 }
 
-// The one stream both logs write to during the tests; it outlives them.
+// The stream the log writes to during the tests; it outlives them.
 inline std::ostringstream& TestLog() {
   static std::ostringstream log;
   return log;
@@ -59,7 +57,6 @@ class ExprTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RedirectLog(&TestLog());
-    SetLog(TestLog());
     SetPrompter(&prompts);
     env.Empty();
     env.vocab->SetCapacity(250);

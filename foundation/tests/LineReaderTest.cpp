@@ -1,51 +1,92 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
-#include "HelpTestSupport.h"
-#include "memFile.h"
+#include "LineReader.h"
+#include "Log.h"
 
 namespace {
 
-using helptest::TempFile;
+// A file in a directory of its own, removed with the object.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes = std::string()) {
+    static int serial = 0;
+    dir_ = std::filesystem::temp_directory_path() /
+           ("line_reader_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / "file.txt").string();
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  ~TempFile() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
 
-class MemFileTest : public helptest::HelpFixture {};
+  const std::string& Path() const { return path_; }
+  String Name() const { return String(path_.c_str()); }
+  // A path in the same directory that does not exist.
+  String Missing() const { return String((dir_ / "missing.hlp").string().c_str()); }
 
-TEST_F(MemFileTest, ReadLineTurnsTheLineEndIntoABlankAndDropsAnUnendedLastLine) {
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+// Captures the log stream for the test.
+class LineReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RedirectLog(&log_); }
+  void TearDown() override { RedirectLog(nullptr); }
+  std::string Log() const { return log_.str(); }
+
+ private:
+  std::ostringstream log_;
+};
+
+TEST_F(LineReaderTest, ReadLineTurnsTheLineEndIntoABlankAndDropsAnUnendedLastLine) {
   TempFile f(std::string("ab\n\nc"));
-  memFile in(f.Name());
-  EXPECT_STREQ(in.readLine(), "ab ");
+  LineReader in(f.Name());
+  EXPECT_STREQ(in.ReadLine(), "ab ");
   EXPECT_EQ(in.Length(), 3);
-  EXPECT_STREQ(in.readLine(), " ");
+  EXPECT_STREQ(in.ReadLine(), " ");
   EXPECT_EQ(in.Length(), 1);
-  EXPECT_EQ(in.readLine(), nullptr);
-  EXPECT_EQ(in.readLine(), nullptr);
+  EXPECT_EQ(in.ReadLine(), nullptr);
+  EXPECT_EQ(in.ReadLine(), nullptr);
 }
 
-TEST_F(MemFileTest, GetLineWalksTheBufferAndNeverReturnsTheUnendedRest) {
+TEST_F(LineReaderTest, GetLineWalksTheBufferAndNeverReturnsTheUnendedRest) {
   TempFile f(std::string("ab\n\nc"));
-  memFile in(f.Name());
-  EXPECT_EQ(in.getLine(), nullptr);  // nothing read yet
-  in.readFile();
+  LineReader in(f.Name());
+  EXPECT_EQ(in.NextLine(), nullptr);  // nothing read yet
+  in.ReadWhole();
   EXPECT_EQ(in.Length(), 5);
-  EXPECT_STREQ(in.getLine(), "ab");
-  EXPECT_STREQ(in.getLine(), "");
-  EXPECT_EQ(in.getLine(), nullptr);
-  EXPECT_EQ(in.getLine(), nullptr);
+  EXPECT_STREQ(in.NextLine(), "ab");
+  EXPECT_STREQ(in.NextLine(), "");
+  EXPECT_EQ(in.NextLine(), nullptr);
+  EXPECT_EQ(in.NextLine(), nullptr);
 }
 
-TEST_F(MemFileTest, ReadLineKeepsACarriageReturnAndStopsAtAZeroByte) {
+TEST_F(LineReaderTest, ReadLineKeepsACarriageReturnAndStopsAtAZeroByte) {
   TempFile f(std::string("ab\r\nx\0y\n", 9));
-  memFile in(f.Name());
-  EXPECT_STREQ(in.readLine(), "ab\r ");
-  const char* line = in.readLine();
+  LineReader in(f.Name());
+  EXPECT_STREQ(in.ReadLine(), "ab\r ");
+  const char* line = in.ReadLine();
   ASSERT_NE(line, nullptr);
   EXPECT_STREQ(line, "x");
   EXPECT_EQ(in.Length(), 4);
   EXPECT_EQ(line[3], ' ');  // the blank still replaces the line end
 }
 
-TEST_F(MemFileTest, LineLengthLimit) {
+TEST_F(LineReaderTest, LineLengthLimit) {
   struct Case {
     int chars;
     bool returned;
@@ -54,26 +95,26 @@ TEST_F(MemFileTest, LineLengthLimit) {
   for (const Case c : {Case{178, true, true}, Case{179, true, false}, Case{180, false, false}}) {
     SCOPED_TRACE(c.chars);
     TempFile f(std::string(static_cast<std::size_t>(c.chars), 'x') + "\nnext\n");
-    memFile in(f.Name());
-    const char* line = in.readLine();
+    LineReader in(f.Name());
+    const char* line = in.ReadLine();
     if (!c.returned) {
       EXPECT_EQ(line, nullptr);
       EXPECT_TRUE(in.fail());
-      EXPECT_EQ(in.readLine(), nullptr);  // the stream stays failed
+      EXPECT_EQ(in.ReadLine(), nullptr);  // the stream stays failed
       continue;
     }
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(in.Length(), c.chars + 1);
     EXPECT_EQ(std::strlen(line), static_cast<std::size_t>(c.blank ? c.chars + 1 : c.chars));
     EXPECT_EQ(line[c.chars - 1], 'x');
-    EXPECT_STREQ(in.readLine(), "next ");
+    EXPECT_STREQ(in.ReadLine(), "next ");
   }
 }
 
-TEST_F(MemFileTest, CipherNegatesEveryByteUpToTheFirstZero) {
+TEST_F(LineReaderTest, CipherNegatesEveryByteUpToTheFirstZero) {
   TempFile f(std::string("\x41\x42\x80\x01\xFF\0\x41", 7));
-  memFile in(f.Name());
-  in.readFile();
+  LineReader in(f.Name());
+  in.ReadWhole();
   ASSERT_EQ(in.Length(), 7);
   in.Cipher();
   const unsigned char* b = reinterpret_cast<const unsigned char*>(in.Buffer());
@@ -88,48 +129,48 @@ TEST_F(MemFileTest, CipherNegatesEveryByteUpToTheFirstZero) {
   EXPECT_EQ(std::string(in.Buffer(), 7), std::string("\x41\x42\x80\x01\xFF\0\x41", 7));
 }
 
-TEST_F(MemFileTest, OpeningAndReadingAreLogged) {
+TEST_F(LineReaderTest, OpeningAndReadingAreLogged) {
   TempFile f(std::string("hello\n"));
-  memFile in(f.Name());
-  in.readFile();
+  LineReader in(f.Name());
+  in.ReadWhole();
   EXPECT_EQ(Log(),
             "Input file opened '" + f.Path() + "'\n ...6 bytes\n ...end-of-file encountered\n");
   EXPECT_STREQ(in.Buffer(), "hello\n");
 }
 
-TEST_F(MemFileTest, MissingFileIsLoggedAndReadsNothing) {
+TEST_F(LineReaderTest, MissingFileIsLoggedAndReadsNothing) {
   TempFile f;
   const String missing = f.Missing();
-  memFile in(missing);
+  LineReader in(missing);
   EXPECT_TRUE(in.fail());
-  EXPECT_EQ(in.readLine(), nullptr);
-  in.readFile();
+  EXPECT_EQ(in.ReadLine(), nullptr);
+  in.ReadWhole();
   EXPECT_EQ(in.Buffer(), nullptr);
-  EXPECT_EQ(in.getLine(), nullptr);
+  EXPECT_EQ(in.NextLine(), nullptr);
   in.Cipher();
   EXPECT_EQ(Log(), "Input file could not open '" + std::string(missing) + "'\n");
 }
 
-TEST_F(MemFileTest, EmptyFileGivesAnEmptyBuffer) {
+TEST_F(LineReaderTest, EmptyFileGivesAnEmptyBuffer) {
   TempFile f;
-  memFile in(f.Name());
-  EXPECT_EQ(in.readLine(), nullptr);
-  memFile whole(f.Name());
-  whole.readFile();
+  LineReader in(f.Name());
+  EXPECT_EQ(in.ReadLine(), nullptr);
+  LineReader whole(f.Name());
+  whole.ReadWhole();
   ASSERT_NE(whole.Buffer(), nullptr);
   EXPECT_EQ(whole.Length(), 0);
   EXPECT_STREQ(whole.Buffer(), "");
-  EXPECT_EQ(whole.getLine(), nullptr);
+  EXPECT_EQ(whole.NextLine(), nullptr);
 }
 
-TEST_F(MemFileTest, FileTooLargeForTheBufferIsNotRead) {
+TEST_F(LineReaderTest, FileTooLargeForTheBufferIsNotRead) {
   TempFile f;
   std::filesystem::resize_file(f.Path(), 3ull << 30);  // sparse: takes no room
-  memFile in(f.Name());
-  in.readFile();
+  LineReader in(f.Name());
+  in.ReadWhole();
   EXPECT_EQ(in.Buffer(), nullptr);
   EXPECT_TRUE(in.fail());
-  EXPECT_EQ(in.getLine(), nullptr);
+  EXPECT_EQ(in.NextLine(), nullptr);
   EXPECT_EQ(Log().find("bytes"), std::string::npos);
 }
 

@@ -13,7 +13,7 @@
 
 #include "HelpMgr.h"
 #include "HelpWindows.h"
-#include "Logfile.h"
+#include "Log.h"
 #include "Prompter.h"
 #include "ScriptedPrompter.h"
 
@@ -122,7 +122,7 @@ class HelpFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     CapturedLog().str("");
-    SetLog(CapturedLog());
+    RedirectLog(&CapturedLog());
     SetPrompter(&prompts);
     HelpMgr::SetWindows(nullptr);
     currentTopic = 0;
@@ -130,6 +130,7 @@ class HelpFixture : public ::testing::Test {
   void TearDown() override {
     HelpMgr::SetWindows(nullptr);
     SetPrompter(nullptr);
+    RedirectLog(nullptr);
   }
   static std::string Log() { return CapturedLog().str(); }
 
