@@ -6,11 +6,12 @@
 #include "Log.h"
 #include "Prompter.h"
 
-int currentTopic = 0;
-
 HelpMgr HelpMgr::mainHelp;
 
 namespace {
+
+// The topic shown last, shared by every manager and window.
+int currentTopic = 0;
 
 HelpWindowFactory* windowFactory = nullptr;
 
@@ -34,6 +35,10 @@ bool IsSearchSeparator(char c) {
 bool StartsLine(const char* text, int pos) { return pos == 0 || text[pos - 1] == '\n'; }
 
 }  // namespace
+
+int HelpMgr::CurrentTopic() { return currentTopic; }
+
+void HelpMgr::SetCurrentTopic(int topic) { currentTopic = topic; }
 
 HelpMgr::HelpMgr(const String& file) : fileName(file) {}
 

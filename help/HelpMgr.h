@@ -10,7 +10,7 @@
 // topics and works out the cross-references; the text stays loaded until the
 // file name changes or the manager is destroyed. It owns the reader (and with
 // it the text) and the topic and index windows it opens; the windows reach
-// the text only through the operations below and `currentTopic`.
+// the text only through the operations below and the current topic.
 //
 // The program uses the module's one manager through SetFile and Help.
 // Operations that take a topic number expect 0 <= i < Topics() of a loaded
@@ -24,9 +24,6 @@
 #include "LineReader.h"
 #include "List.h"
 #include "String.h"
-
-// The topic shown last; 0 at start. Shared by every manager and window.
-extern int currentTopic;
 
 class HelpMgr {
  public:
@@ -64,6 +61,9 @@ class HelpMgr {
   static void Help(const String& name);
   // Installs the maker of help windows; not owned, null for none.
   static void SetWindows(HelpWindowFactory* factory);
+  // The topic shown last; 0 at start. Shared by every manager and window.
+  static int CurrentTopic();
+  static void SetCurrentTopic(int topic);
 
   // Loads the text if needed, then shows the topic with mark `name`, the
   // current topic for the empty name, or the index window for "Index".

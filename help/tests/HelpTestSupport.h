@@ -93,7 +93,7 @@ class RecordingWindows : public HelpWindowFactory {
     ~Topic() override { events.push_back("topic closed"); }
     void Restore() override { events.push_back("topic restore"); }
     void ShowTopic(int i) override {
-      currentTopic = i;
+      HelpMgr::SetCurrentTopic(i);
       events.push_back("topic show " + std::to_string(i));
     }
     void EnableIndexButton(bool enable) override {
@@ -125,7 +125,7 @@ class HelpFixture : public ::testing::Test {
     RedirectLog(&CapturedLog());
     SetPrompter(&prompts);
     HelpMgr::SetWindows(nullptr);
-    currentTopic = 0;
+    HelpMgr::SetCurrentTopic(0);
   }
   void TearDown() override {
     HelpMgr::SetWindows(nullptr);

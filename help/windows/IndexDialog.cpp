@@ -48,7 +48,7 @@ IndexDialog::IndexDialog(HelpMgr& manager)
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { mgr.CloseDlg(true); });
 
   FindAll();
-  SelectTopic(currentTopic);
+  SelectTopic(HelpMgr::CurrentTopic());
   Show();
 }
 

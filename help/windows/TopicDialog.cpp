@@ -86,7 +86,7 @@ TopicDialog::TopicDialog(HelpMgr& manager)
   SetClientSize(roomy);
 
   previous->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrevious(); });
-  next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(currentTopic + 1); });
+  next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(HelpMgr::CurrentTopic() + 1); });
   first->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowTopic(0); });
   index->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.Open("Index"); });
   close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { mgr.CloseDlg(false); });
@@ -114,7 +114,7 @@ TopicDialog::TopicDialog(HelpMgr& manager)
 
 void TopicDialog::ShowTopic(int i) {
   if (i < 0 || i >= mgr.Topics() || mgr.GetMark(i).Length() == 0) return;
-  currentTopic = i;
+  HelpMgr::SetCurrentTopic(i);
   SetTitle(wxString::Format("Help Topic %d: ", i + 1) + HelpString(mgr.GetMark(i)));
   head->SetLabelText(HelpString(mgr.GetHead(i)));
   GetSizer()->Layout();
@@ -160,9 +160,9 @@ int TopicDialog::Offset(long position) const {
 void TopicDialog::Highlight() {
   text->Freeze();
   text->SetStyle(0, text->GetLastPosition(), TopicStyle(false, false));
-  for (const TextRange& r : UnderlineRanges(mgr, currentTopic))
+  for (const TextRange& r : UnderlineRanges(mgr, HelpMgr::CurrentTopic()))
     text->SetStyle(Position(r.from), Position(r.to), TopicStyle(true, false));
-  for (const TextRange& r : ItalicRanges(mgr, currentTopic))
+  for (const TextRange& r : ItalicRanges(mgr, HelpMgr::CurrentTopic()))
     text->SetStyle(Position(r.from), Position(r.to), TopicStyle(false, true));
   text->SelectNone();
   text->SetInsertionPoint(0);
@@ -178,14 +178,14 @@ void TopicDialog::FollowSelection() {
 }
 
 void TopicDialog::FollowReference(int offset) {
-  if (highlighting || currentTopic < 0) return;
-  const int target = XrefAt(mgr, currentTopic, offset);
+  if (highlighting || HelpMgr::CurrentTopic() < 0) return;
+  const int target = XrefAt(mgr, HelpMgr::CurrentTopic(), offset);
   if (target < 0) return;
-  back = currentTopic;
+  back = HelpMgr::CurrentTopic();
   ShowTopic(target);
 }
 
 void TopicDialog::OnPrevious() {
-  ShowTopic(back >= 0 ? back : currentTopic - 1);
+  ShowTopic(back >= 0 ? back : HelpMgr::CurrentTopic() - 1);
   back = -1;
 }

@@ -11,7 +11,7 @@
 //
 // The manager owns the window through its TopicWindow adapter and ends it
 // with CloseDlg; the window never destroys itself. It reads the help text only
-// through the manager and `currentTopic`.
+// through the manager and its current topic.
 #pragma once
 
 #include <wx/dialog.h>

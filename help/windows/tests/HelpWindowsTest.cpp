@@ -49,7 +49,7 @@ class HelpWindowsTest : public ::testing::Test {
     for (char& c : bytes) c = static_cast<char>(256 - static_cast<unsigned char>(c));
     std::ofstream(path, std::ios::binary) << bytes;
     InstallHelpWindows();
-    currentTopic = 0;
+    HelpMgr::SetCurrentTopic(0);
   }
   void TearDown() override {
     mgr.reset();
@@ -128,7 +128,7 @@ class HelpWindowsTest : public ::testing::Test {
   // left out) whose characters show underlined, in text order.
   std::vector<TextRange> UnderlinedStretches(TopicDialog* dlg) const {
     std::vector<TextRange> stretches;
-    const String shown = mgr->GetText(currentTopic);
+    const String shown = mgr->GetText(HelpMgr::CurrentTopic());
     for (int at = 0; at < shown.Length(); ++at) {
       if (shown[at] == '\r' || !Underlined(dlg, at)) continue;
       if (!stretches.empty() && dlg->Position(stretches.back().to) == dlg->Position(at))
@@ -140,7 +140,7 @@ class HelpWindowsTest : public ::testing::Test {
   }
   // The cross-reference spans of the current topic, in text order.
   std::vector<TextRange> ReferenceSpans() const {
-    std::vector<TextRange> spans = UnderlineRanges(*mgr, currentTopic);
+    std::vector<TextRange> spans = UnderlineRanges(*mgr, HelpMgr::CurrentTopic());
     std::sort(spans.begin(), spans.end(),
               [](const TextRange& a, const TextRange& b) { return a.from < b.from; });
     return spans;
@@ -168,7 +168,7 @@ TEST_F(HelpWindowsTest, TopicWindowShowsTheTopicWithItsTitleAndHead) {
   EXPECT_EQ(Control<wxTextCtrl>(dlg, TopicDialog::idText)->GetValue(),
             "Go to Topic nine or Topic two.\n");
   EXPECT_EQ(dlg->GetPosition(), wxPoint(300, 200));
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   EXPECT_EQ(StyleAt(dlg, 0).GetTextColour(), wxColour(10, 42, 120));
   EXPECT_EQ(StyleAt(dlg, 0).GetBackgroundColour(), wxColour(245, 245, 200));
 }
@@ -210,15 +210,15 @@ TEST_F(HelpWindowsTest, NextPreviousAndFirstFollowThePosition) {
   EXPECT_FALSE(Enabled(dlg, TopicDialog::idPrevious));
   EXPECT_TRUE(Enabled(dlg, TopicDialog::idNext));
   Click(dlg, TopicDialog::idNext);
-  EXPECT_EQ(currentTopic, 1);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 1);
   EXPECT_TRUE(Enabled(dlg, TopicDialog::idPrevious));
   ASSERT_TRUE(mgr->Open(9));
   EXPECT_FALSE(Enabled(dlg, TopicDialog::idNext));
   EXPECT_TRUE(Enabled(dlg, TopicDialog::idPrevious));
   Click(dlg, TopicDialog::idPrevious);
-  EXPECT_EQ(currentTopic, 8);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 8);
   Click(dlg, TopicDialog::idFirst);
-  EXPECT_EQ(currentTopic, 0);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
   EXPECT_FALSE(Enabled(dlg, TopicDialog::idPrevious));
 }
 
@@ -240,11 +240,11 @@ TEST_F(HelpWindowsTest, TopicWindowTakesInputBesideAModalDialog) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(next->GetScreenRect().GetPosition() + wxPoint(8, 8));
     mouse.MouseClick();
-    for (int i = 0; i < 50 && currentTopic == 0; ++i) {
+    for (int i = 0; i < 50 && HelpMgr::CurrentTopic() == 0; ++i) {
       wxTheApp->Yield(true);
       wxMilliSleep(20);
     }
-    topicAfterClick = currentTopic;
+    topicAfterClick = HelpMgr::CurrentTopic();
     modal.EndModal(wxID_OK);
   });
   modal.ShowModal();
@@ -255,24 +255,24 @@ TEST_F(HelpWindowsTest, PreviousReturnsFromAFollowedCrossReference) {
   ASSERT_TRUE(mgr->Open(4));
   TopicDialog* dlg = Topic();
   Select(dlg, 3, 5);  // 'to' is no cross-reference
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   Select(dlg, 12, 16);  // 'nine' inside 'Topic nine'
-  EXPECT_EQ(currentTopic, 9);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 9);
   Click(dlg, TopicDialog::idPrevious);
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   Click(dlg, TopicDialog::idPrevious);
-  EXPECT_EQ(currentTopic, 3);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 3);
 }
 
 TEST_F(HelpWindowsTest, DoubleClickOnAReferenceFollowsIt) {
   ASSERT_TRUE(mgr->Open(4));
   TopicDialog* dlg = Topic();
   DoubleClick(dlg, 1);  // 'Go'
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   DoubleClick(dlg, 22);  // 'Topic two'
-  EXPECT_EQ(currentTopic, 2);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 2);
   Click(dlg, TopicDialog::idPrevious);
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
 }
 
 TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
@@ -292,18 +292,18 @@ TEST_F(HelpWindowsTest, EveryTopicShownAfterAFollowedReferenceShowsOnlyItsOwnUnd
   ASSERT_TRUE(mgr->Open(4));
   TopicDialog* dlg = Topic();
   Select(dlg, 22, 24);  // 'two' inside 'Topic two'
-  ASSERT_EQ(currentTopic, 2);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 2);
   EXPECT_TRUE(UnderlinedStretches(dlg).empty());
   Click(dlg, TopicDialog::idNext);  // 'three, before Topic four'
-  ASSERT_EQ(currentTopic, 3);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 3);
   ASSERT_EQ(ReferenceSpans().size(), 1u);
   EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
   DoubleClick(dlg, 16);  // 'Topic four'
-  ASSERT_EQ(currentTopic, 4);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 4);
   EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
   Click(dlg, TopicDialog::idNext);
   Click(dlg, TopicDialog::idFirst);
-  ASSERT_EQ(currentTopic, 0);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 0);
   EXPECT_TRUE(UnderlinedStretches(dlg).empty());
   EXPECT_FALSE(Italic(dlg, 0));
 }
@@ -337,7 +337,7 @@ TEST_F(HelpWindowsTest, IndexButtonIsDisabledWhileTheIndexIsOpen) {
 }
 
 TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
-  currentTopic = 3;
+  HelpMgr::SetCurrentTopic(3);
   ASSERT_TRUE(mgr->Open("Index"));
   IndexDialog* index = Find<IndexDialog>();
   ASSERT_NE(index, nullptr);
@@ -367,7 +367,7 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
   Click(index, IndexDialog::idView);
   TopicDialog* topic = Topic();
   ASSERT_NE(topic, nullptr);
-  EXPECT_EQ(currentTopic, 8);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 8);
   EXPECT_FALSE(Enabled(topic, TopicDialog::idIndex));
 
   ASSERT_TRUE(mgr->Open("Intro"));
@@ -379,14 +379,14 @@ TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
   Click(index, IndexDialog::idFind);
   EXPECT_TRUE(Rows(index).empty());
   Click(index, IndexDialog::idView);  // nothing selected: nothing happens
-  EXPECT_EQ(currentTopic, 0);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
 }
 
 TEST_F(HelpWindowsTest, NewWindowShowsTheFirstTopicWhenTheCurrentOneIsGone) {
-  currentTopic = 42;
+  HelpMgr::SetCurrentTopic(42);
   ASSERT_TRUE(mgr->Open(String()));
   EXPECT_EQ(Topic()->GetTitle(), "Help Topic 1: Intro");
-  EXPECT_EQ(currentTopic, 0);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
 }
 
 TEST_F(HelpWindowsTest, ClosingTheTopicWindowKeepsTheCurrentTopic) {
@@ -394,7 +394,7 @@ TEST_F(HelpWindowsTest, ClosingTheTopicWindowKeepsTheCurrentTopic) {
   Click(Topic(), TopicDialog::idClose);
   EXPECT_EQ(Find<TopicDialog>(), nullptr);
   ASSERT_TRUE(mgr->Open(String()));
-  EXPECT_EQ(currentTopic, 6);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 6);
   EXPECT_EQ(Topic()->GetTitle(), "Help Topic 7: T6");
 }
 
