@@ -6,6 +6,8 @@
 // relation engine define the other codes.
 #pragma once
 
-struct DBError {
+#include "FoundationExport.h"
+
+struct NOREK_FOUNDATION_API DBError {
   int code;
 };

@@ -14,9 +14,10 @@
 #include <fstream>
 #include <memory>
 
+#include "FoundationExport.h"
 #include "String.h"
 
-class LineReader : public std::ifstream {
+class NOREK_FOUNDATION_API LineReader : public std::ifstream {
  public:
   // Longest line ReadLine() can return is lineSize - 1 characters.
   static constexpr int lineSize = 180;

@@ -7,9 +7,10 @@
 // keeps it alive until it is replaced.
 #pragma once
 
+#include "FoundationExport.h"
 #include "String.h"
 
-class Prompter {
+class NOREK_FOUNDATION_API Prompter {
  public:
   enum class Icon { Information, Error, Warning, Question };
   enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -38,7 +39,8 @@ class Prompter {
 // The installed prompter. Before any is installed, a console prompter writes
 // messages to standard error and answers every question with Cancel and
 // every file choice as cancelled.
-Prompter& prompter();
+NOREK_FOUNDATION_API Prompter& prompter();
 
 // Installs `p` (not owned); nullptr restores the console default.
-void SetPrompter(Prompter* p);
+NOREK_FOUNDATION_API void SetPrompter(Prompter* p);
+

@@ -23,9 +23,10 @@
 #include "HelpWindows.h"
 #include "LineReader.h"
 #include "List.h"
+#include "ManuletExport.h"
 #include "String.h"
 
-class HelpMgr {
+class MANULET_API HelpMgr {
  public:
   // Topic `topic` is mentioned `offset` characters from the start of the
   // referring topic's text.
@@ -122,4 +123,4 @@ class HelpMgr {
   std::unique_ptr<IndexWindow> indexWnd;
 };
 
-std::ostream& operator<<(std::ostream& os, const HelpMgr::xrefData& x);
+MANULET_API std::ostream& operator<<(std::ostream& os, const HelpMgr::xrefData& x);

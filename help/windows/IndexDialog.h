@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "HelpMgr.h"
+#include "ManuletWindowsExport.h"
 
 class wxButton;
 class wxListBox;
 class wxTextCtrl;
 
-class IndexDialog : public wxDialog {
+class MANULET_WINDOWS_API IndexDialog : public wxDialog {
  public:
   // Control ids.
   enum { idSearch = 1059, idList = 1060, idView = 1054, idFind = 7, idClose = 1053 };

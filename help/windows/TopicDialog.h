@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "HelpMgr.h"
+#include "ManuletWindowsExport.h"
 
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class TopicDialog : public wxDialog {
+class MANULET_WINDOWS_API TopicDialog : public wxDialog {
  public:
   // Control ids.
   enum {
