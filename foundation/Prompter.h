@@ -44,3 +44,11 @@ NOREK_FOUNDATION_API Prompter& prompter();
 // Installs `p` (not owned); nullptr restores the console default.
 NOREK_FOUNDATION_API void SetPrompter(Prompter* p);
 
+// The filter of the file choices for text files.
+constexpr const char* kTextFileFilter = "Text files (*.txt)|*.txt||";
+
+// Lets the person choose a file through prompter() in a dialog titled
+// `title`, proposing `name` (may be empty) with the extension `ext` and
+// listing the files `filter` admits; false when the choice was cancelled.
+NOREK_FOUNDATION_API bool ChooseFile(const char* title, bool forSaving, const char* ext,
+                                     const String& name, const char* filter, String& path);
