@@ -73,7 +73,7 @@ String RunMacroFile(LineReader& file, String* openedDatabase) {
     }
     line.push_back(' ');  // the line end separates the last word of a line
     expr.Scan(line.c_str());
-    if (openedDatabase && expr.current->lastCommand == 'o')
+    if (openedDatabase && expr.current->lastCommand == FileCommand::Open)
       *openedDatabase = expr.current->fileName;
     if (expr.errorText.Length() > 0) return expr.Refusal();
   }

@@ -62,8 +62,8 @@ struct FileWriteResult {
 // Writes the file at `path` with the content `produce` writes to the stream
 // it is given. A stream that `produce` leaves failed counts as a failed
 // write. Nothing is logged; the caller reports the outcome.
-NOREK_FOUNDATION_API FileWriteResult WriteFileSafely(const char* path,
-                                const std::function<void(std::ostream&)>& produce);
+NOREK_FOUNDATION_API FileWriteResult
+WriteFileSafely(const char* path, const std::function<void(std::ostream&)>& produce);
 
 // The file a write to `path` replaces: the file a symbolic link leads to
 // (resolved completely), else `path` itself.

@@ -8,10 +8,9 @@
 // it gets a reference as a longer word does; as the last piece of a longer
 // word it is such an entry too. Invariants: every entry's `first` is a
 // packed token, or it is a short entry; its `second` is a packed token or
-// a reference to an entry with a lower index, so every chain ends; `tree`, when present, holds one key per distinct
-// entry among 0..count-1 and no two keys with equal words. The capacity
-// stays below token::kPackedMin. The vocabulary owns its tree and the keys
-// the tree points at.
+// a reference to an entry with a lower index, so every chain ends; `tree`, when present, holds one
+// key per distinct entry among 0..count-1 and no two keys with equal words. The capacity stays
+// below token::kPackedMin. The vocabulary owns its tree and the keys the tree points at.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +61,7 @@ class Vocab : public tarr<tpair> {
 
   // The token of `word`, adding the entries that are missing (a short
   // entry for a word, or last piece, that packs into a reference's value).
-  // Throws DBError 1, with `full` set, when an entry is needed and the
+  // Throws DBError Capacity, with `full` set, when an entry is needed and the
   // array is full and cannot grow; with the tree on that happens as soon
   // as the array is full, even for a word already present.
   token Encode(const char* word);
@@ -124,7 +123,7 @@ class Vocab : public tarr<tpair> {
   // logs where it stopped ("Database file unsound at Vocabulary entry <i>",
   // or "... truncated at ..." when the input ends inside the section). True
   // only when the section was read completely and more input follows.
-  // DBError 1 propagates when the array fills up (the tree is rebuilt
+  // DBError Capacity propagates when the array fills up (the tree is rebuilt
   // first, without logging).
   bool Import(std::istream& is);
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "CommandsTestSupport.h"
 #include "DBError.h"
 #include "Expr.h"
 #include "MacroCommands.h"
-#include "Tempo.h"
 #include "StatementTail.h"
-#include "CommandsTestSupport.h"
+#include "Tempo.h"
 
 namespace {
 
@@ -47,20 +47,20 @@ TEST_F(MacroTest, OpenReadsADatabaseFile) {
   Store("other", {{"p", "q"}});
   EXPECT_EQ(Run("d = other ; > open '" + path + "' ;"), "");
   EXPECT_TRUE(Logged("Macro: file command open with '" + path + "'\n"));
-  EXPECT_EQ(e.current->lastCommand, 'o');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::Open);
   EXPECT_EQ(std::string(e.current->fileName), path);
   EXPECT_FALSE(e.current->changed);
   EXPECT_EQ(Stored("a"), (WordPairs{{"1", "x"}, {"2", "y"}}));
   EXPECT_EQ(Stored("other"), WordPairs{});
   // The next text is no file command: its result is the one to show.
   EXPECT_EQ(Run("a ;"), "");
-  EXPECT_EQ(e.current->lastCommand, 'U');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::None);
 }
 
 TEST_F(MacroTest, CommandWordsAreCaseSensitive) {
   EXPECT_EQ(Run("> Open 'x.ndb' ;"), "x.ndb");
   EXPECT_TRUE(Logged("Macro: file command Open with 'x.ndb'\n"));
-  EXPECT_EQ(e.current->lastCommand, 'U');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::None);
   EXPECT_EQ(Stored("a").size(), 2u);
 }
 
@@ -68,7 +68,7 @@ TEST_F(MacroTest, ImportAddsLiteralTriples) {
   std::string path = WriteFile("t.txt", "p\tq\tr\n");
   EXPECT_EQ(Run("> import \"" + path + "\" ;"), "");
   EXPECT_TRUE(Logged("Macro: file command import with '" + path + "'\n"));
-  EXPECT_EQ(e.current->lastCommand, 'i');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::Import);
   EXPECT_TRUE(e.current->changed);
   EXPECT_EQ(Stored("p"), (WordPairs{{"q", "r"}}));
   EXPECT_EQ(Stored("a").size(), 2u);
@@ -80,7 +80,7 @@ TEST_F(MacroTest, FileThatCannotBeOpenedFailsWithoutTouchingTheStore) {
   EXPECT_EQ(Stored("a").size(), 2u);
   EXPECT_EQ(Run("> import '" + missing + "' ;"), missing);
   EXPECT_EQ(Run("> runmacro '" + missing + "' ;"), missing);
-  EXPECT_EQ(e.current->lastCommand, 'U');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::None);
   EXPECT_FALSE(e.current->changed);
   EXPECT_TRUE(Logged("Input file could not open '" + missing + "'\n"));
 }
@@ -89,7 +89,7 @@ TEST_F(MacroTest, RunmacroRunsAnotherFileWithFreshRegisters) {
   std::string inner = WriteFile("inner.txt", "d = a | r1 ;\n");
   Store("c", {{"5", "v"}});
   EXPECT_EQ(Run("r1 = c ; > runmacro '" + inner + "' ;"), "");
-  EXPECT_EQ(e.current->lastCommand, 'r');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::RunMacro);
   EXPECT_TRUE(e.current->changed);
   EXPECT_EQ(Stored("d"), (WordPairs{{"1", "x"}, {"2", "y"}}));
   EXPECT_TRUE(prompts.shown.empty());
@@ -99,7 +99,7 @@ TEST_F(MacroTest, FailingInnerMacroFailsWithItsFileName) {
   std::string inner = WriteFile("bad.txt", "d = a ;\ne = a ? b ;\n");
   EXPECT_EQ(Run("> runmacro '" + inner + "' ;"), inner);
   EXPECT_EQ(Stored("d").size(), 2u);
-  EXPECT_EQ(e.current->lastCommand, 'U');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::None);
   EXPECT_TRUE(prompts.shown.empty());
 }
 

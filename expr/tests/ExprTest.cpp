@@ -2,15 +2,14 @@
 // expressions, assignments to registers and stored relations, pairs,
 // prefixes, parentheses, refusals with their error text, texts of any
 // length and recovery after a DBError.
-#include "Expr.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
 
 #include "DBError.h"
-#include "Tempo.h"
+#include "Expr.h"
 #include "ExprTestSupport.h"
+#include "Tempo.h"
 
 namespace {
 
@@ -96,8 +95,10 @@ TEST_F(StatementTest, AtMostFourPrefixesAreTaken) {
     const char* text;
     const char* refused;
   };
-  const Case cases[] = {{"~~~~~a ;", "~"},           {"~~~~/a ;", "/"},
-                        {"r1 = a * ~~~~#b ;", "#"}, {"r1 = ~~~~~(a) ;", "~"},
+  const Case cases[] = {{"~~~~~a ;", "~"},
+                        {"~~~~/a ;", "/"},
+                        {"r1 = a * ~~~~#b ;", "#"},
+                        {"r1 = ~~~~~(a) ;", "~"},
                         {"r2 = ~~~~~~~~~~a ;", "~"}};
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.text), c.refused) << c.text;
@@ -267,7 +268,7 @@ TEST_F(StatementTest, DecoderStaysUsableAfterAnOperatorRefusesItsOperands) {
     Run("r1 = (lessthan * a) ;");
     FAIL() << "no DBError";
   } catch (const DBError& error) {
-    EXPECT_EQ(error.code, 2);
+    EXPECT_EQ(error.code, DBErrorCode::NoGeneratorComposition);
   }
   EXPECT_EQ(e.current, &e.stmt);
   EXPECT_EQ(Run("r1 = a ;"), "");
@@ -283,7 +284,7 @@ TEST_F(StatementTest, DecoderStaysUsableAfterTheBaseIsFull) {
     Run("d = a ;");
     FAIL() << "no DBError";
   } catch (const DBError& error) {
-    EXPECT_EQ(error.code, 1);
+    EXPECT_EQ(error.code, DBErrorCode::Capacity);
   }
   EXPECT_EQ(Stored("d"), WordPairs{});
   EXPECT_EQ(Run("d = (x , y) ;"), "");
@@ -291,9 +292,9 @@ TEST_F(StatementTest, DecoderStaysUsableAfterTheBaseIsFull) {
 }
 
 TEST_F(StatementTest, LastCommandIsUnsetAtTheStartOfEveryText) {
-  e.current->lastCommand = 'o';
+  e.current->lastCommand = FileCommand::Open;
   EXPECT_EQ(Run("a ;"), "");
-  EXPECT_EQ(e.current->lastCommand, 'U');
+  EXPECT_EQ(e.current->lastCommand, FileCommand::None);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(ComposeTest, LeftOperandWithoutGeneratorIsRefused) {
       OpCompose(*l, *r);
       ADD_FAILURE() << c.first << " * " << c.second << " did not throw";
     } catch (const DBError& e) {
-      EXPECT_EQ(e.code, 2);
+      EXPECT_EQ(e.code, DBErrorCode::NoGeneratorComposition);
     }
     EXPECT_EQ(log.str(), kLine);
   }
@@ -234,7 +234,7 @@ TEST_F(ComposeTest, VocabularyFullInsideTheLoopsPropagatesDBError1) {
       OpCompose(*c.first, *c.second);
       ADD_FAILURE() << "no DBError";
     } catch (const DBError& e) {
-      EXPECT_EQ(e.code, 1);
+      EXPECT_EQ(e.code, DBErrorCode::Capacity);
     }
   }
   env.vocab->SetCapacity(capacity);

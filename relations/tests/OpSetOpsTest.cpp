@@ -14,7 +14,7 @@ void ExpectRefused(std::ostringstream& log, Op op, int code, const char* line) {
     op();
     ADD_FAILURE() << "no DBError " << code;
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, code);
+    EXPECT_EQ(e.code, static_cast<DBErrorCode>(code));
   }
   EXPECT_EQ(log.str(), line);
 }

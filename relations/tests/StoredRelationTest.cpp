@@ -90,7 +90,7 @@ TEST_F(ConcreteTest, AStoreThatDoesNotFitLeavesTheOldRelationInPlace) {
     x.Assign(*t);
     FAIL() << "expected DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_TRUE(env.ternary->full);
   EXPECT_EQ(Base(), (Texts{"x a b"}));
