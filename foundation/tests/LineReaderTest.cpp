@@ -1,45 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "LineReader.h"
 #include "Log.h"
+#include "TempFile.h"
 
 namespace {
-
-// A file in a directory of its own, removed with the object.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes = std::string()) {
-    static int serial = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("line_reader_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "file.txt").string();
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  ~TempFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  const std::string& Path() const { return path_; }
-  String Name() const { return String(path_.c_str()); }
-  // A path in the same directory that does not exist.
-  String Missing() const { return String((dir_ / "missing.hlp").string().c_str()); }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
 
 // Captures the log stream for the test.
 class LineReaderTest : public ::testing::Test {

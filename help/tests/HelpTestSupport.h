@@ -16,40 +16,11 @@
 #include "Log.h"
 #include "Prompter.h"
 #include "ScriptedPrompter.h"
+#include "TempFile.h"
 
 namespace helptest {
 
-// A file in a directory of its own, removed with the object.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes = std::string(), const char* name = "file.txt") {
-    static int serial = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("manulet_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / name).string();
-    Write(bytes);
-  }
-  ~TempFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  void Write(const std::string& bytes) const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  const std::string& Path() const { return path_; }
-  String Name() const { return String(path_.c_str()); }
-  // A path in the same directory that does not exist.
-  String Missing() const { return String((dir_ / "missing.hlp").string().c_str()); }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
+using ::TempFile;
 
 // The bytes of `text` in the stored help file form.
 inline std::string Scrambled(const std::string& text) {
