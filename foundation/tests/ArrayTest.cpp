@@ -28,7 +28,7 @@ int CodeOfAppend(tarr<int>& a, int v) {
   try {
     a.Append(v);
   } catch (const DBError& e) {
-    return e.code;
+    return static_cast<int>(e.code);
   }
   return -1;
 }
