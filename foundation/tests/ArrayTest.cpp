@@ -232,7 +232,7 @@ TEST(Array, ReadIntoAFullArrayThrowsAndKeepsWhatFitted) {
     a.Read(is);
     FAIL() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_TRUE(a.full);
   EXPECT_EQ(a.count, 2);
