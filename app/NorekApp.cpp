@@ -15,7 +15,6 @@
 #include "HelpMgr.h"
 #include "HelpWindowsWx.h"
 #include "Log.h"
-#include "Logfile.h"
 #include "MacroCommands.h"
 #include "OutcomeBox.h"
 #include "Prompter.h"
@@ -88,7 +87,6 @@ bool NorekApp::OnInit() {
   frame_->Show();
 
   InstallHelpWindows();
-  SetLog(logStream());
   HelpMgr::SetFile(kHelpFile);
   // Opened once the window is up, so that its message stands over it.
   if (!startFile_.empty())

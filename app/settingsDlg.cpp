@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "DatabaseDocument.h"
 #include "HelpMgr.h"
 #include "OutcomeBox.h"
 #include "PairDialogLayout.h"
+#include "Prompter.h"
 #include "StartupSettings.h"
 #include "WxText.h"
 
@@ -113,7 +113,7 @@ void settingsDlg::OnMacroText(wxCommandEvent&) {
 
 void settingsDlg::OnBrowse(wxCommandEvent&) {
   String path;
-  if (!ChooseFile("Startup macro", false, ".txt", String(), textFilter, path)) return;
+  if (!ChooseFile("Startup macro", false, ".txt", String(), kTextFileFilter, path)) return;
   edit_.MacroFileChosen(path);
   ShowState();
 }

@@ -12,8 +12,8 @@
 #include "AbstractRegistry.h"
 #include "BenchStore.h"
 #include "Environment.h"
+#include "LineReader.h"
 #include "Macro.h"
-#include "memFile.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_MacroStatements(benchmark::State& state) {
   const std::string path = WriteMacro(shape, statements);
   PrepareFacts();
   for (auto _ : state) {
-    memFile file(path.c_str());
+    LineReader file(path.c_str());
     benchmark::DoNotOptimize(RunMacroFile(file));
   }
   state.SetItemsProcessed(state.iterations() * statements);

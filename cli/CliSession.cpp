@@ -17,8 +17,8 @@
 #include "Environment.h"
 #include "GraphFile.h"
 #include "Iter.h"
-#include "Macro.h"
 #include "Log.h"
+#include "Macro.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "PairText.h"
@@ -240,7 +240,7 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
   const Outcome evaluated = EvaluateScript(expr_, text.c_str());
   switch (evaluated.kind) {
     case Outcome::Kind::Ok:
-      if (expr_.current->lastCommand != 'U') return exitOk;
+      if (expr_.current->lastCommand != FileCommand::None) return exitOk;
       hasResult_ = true;
       try {
         PrintResult();
@@ -286,8 +286,8 @@ ExitStatus CliSession::ReadStatements(std::istream& in) {
     ++number;
     // A NUL would end the statement there and drop the rest unseen.
     if (line.find('\0') != std::string::npos) {
-      static_cast<Prompter&>(prompts_).Message("Error decoding " + NulInLine(number, "standard input"),
-                                               Prompter::Icon::Warning);
+      static_cast<Prompter&>(prompts_).Message(
+          "Error decoding " + NulInLine(number, "standard input"), Prompter::Icon::Warning);
       return exitRefused;
     }
     const ExitStatus status = Evaluate(line);

@@ -15,7 +15,6 @@
 #include "Interruption.h"
 #include "List.h"
 #include "Log.h"
-#include "Logfile.h"
 #include "Settings.h"
 #include "StartupSettings.h"
 #include "TerminalProgress.h"
@@ -49,7 +48,6 @@ int Run(int argc, char** argv, std::ostream& results) {
     std::cerr << "norek: cannot write the log file '" << options.logFile << "'\n";
     return exitUsage;
   }
-  SetLog(logStream());
   // Standard output carries results only: the list's copy notice is a
   // diagnostic, so it joins the log.
   listCopyNotice() = &logStream();

@@ -58,19 +58,7 @@ String RelationCount(int n) { return String(n) + " concrete relations imported a
 
 }  // namespace
 
-const char* const textFilter = "Text files (*.txt)|*.txt||";
 const char* const notEnoughMemoryReason = "not enough memory";
-
-bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
-                const char* filter, String& path) {
-  Prompter::FileChoice choice;
-  choice.title = title;
-  choice.forSaving = forSaving;
-  choice.defaultExt = ext;
-  choice.fileName = name;
-  choice.filter = filter;
-  return prompter().ChooseFile(choice, path);
-}
 
 DatabaseDocument::DatabaseDocument() : claim_(std::make_unique<DatabaseClaim>()) {}
 
@@ -380,7 +368,7 @@ bool DatabaseDocument::ExportText(const String& path) {
 
 Outcome DatabaseDocument::FileRunMacro() {
   String path;
-  if (!ChooseFile("Run macro", false, ".txt", String(), textFilter, path)) return {};
+  if (!ChooseFile("Run macro", false, ".txt", String(), kTextFileFilter, path)) return {};
   if (regularFilesOnly && RefuseNotRegular("macro file", path))
     return {Outcome::Kind::FileError, String()};
   const std::uint64_t untouched = StoreFingerprint();

@@ -33,15 +33,6 @@
 // The writeError of a save or export that ran out of memory.
 extern const char* const notEnoughMemoryReason;
 
-// The filter of the file choices for text files.
-extern const char* const textFilter;
-
-// Lets the person choose a file through prompter() in a dialog titled
-// `title`, proposing `name` (may be empty) with the extension `ext` and
-// listing the files `filter` admits; false when the choice was cancelled.
-bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
-                const char* filter, String& path);
-
 class DatabaseDocument {
  public:
   String dbPath;

@@ -7,8 +7,8 @@
 #include "Log.h"
 #include "Macro.h"
 #include "Progress.h"
-#include "StoreCheckpoint.h"
 #include "StatementTail.h"
+#include "StoreCheckpoint.h"
 
 Outcome RunMacro(const String& path, String* openedDatabase) {
   String errorText;
@@ -31,23 +31,6 @@ Outcome RunMacro(const String& path, String* openedDatabase) {
                            : "Macro '" + path.SplitExt(false).SplitPath(false) + "' ran OK";
   logStream() << "\tresult: " << message << '\n';
   return {refused ? Outcome::Kind::Refused : Outcome::Kind::Ok, message};
-}
-
-Outcome ReportCapacity(const String& what) {
-  String message = "Database capacity has been reached. '" + what + "' interrupted.";
-  logStream() << message << '\n';
-  return {Outcome::Kind::Capacity, message};
-}
-
-Outcome ReportMemory(const String& what) {
-  String message = "Not enough memory: '" + what + "' interrupted.";
-  logStream() << message << '\n';
-  return {Outcome::Kind::Memory, message};
-}
-
-Outcome ReportCancelled(const String& what) {
-  logStream() << "'" << what << "' cancelled\n";
-  return Cancelled();
 }
 
 Outcome EvaluateScript(Expr& expr, const String& text) {

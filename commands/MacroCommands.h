@@ -1,6 +1,6 @@
-// The commands that run statements for a person: the Run macro command, the
-// script dialog's Apply, and the outcome of a reached capacity that every
-// command shares. They log what they do; the caller presents the outcome.
+// The commands that run statements for a person: the Run macro command and
+// the script dialog's Apply. They log what they do; the caller presents the
+// outcome.
 #pragma once
 
 #include "Outcome.h"
@@ -17,16 +17,6 @@ class Expr;
 // file cannot be opened (the reader logs it). `openedDatabase`, when given,
 // receives the database file the macro's own lines opened last.
 Outcome RunMacro(const String& path, String* openedDatabase = nullptr);
-
-// Logs "Database capacity has been reached. '" + `what` + "' interrupted."
-// and answers it as a Capacity outcome.
-Outcome ReportCapacity(const String& what);
-// Logs "Not enough memory: '" + `what` + "' interrupted." and answers it as
-// a Memory outcome. For a std::bad_alloc caught where the command `what`
-// catches DBError, after the store was put back as the command found it.
-Outcome ReportMemory(const String& what);
-// Logs "'" + `what` + "' cancelled" and answers Cancelled().
-Outcome ReportCancelled(const String& what);
 
 // The script dialog's Apply: decodes `text` + ";" with `expr`. Ok: "OK";
 // Refused: "Error decoding " and Expr::Refusal; when the token refused is the

@@ -40,3 +40,13 @@ inline Outcome Written(bool written, const String& failure, const String& reason
   if (written) return {};
   return {Outcome::Kind::WriteError, failure + ": " + reason};
 }
+
+// Logs "Database capacity has been reached. '" + `what` + "' interrupted."
+// and answers it as a Capacity outcome.
+Outcome ReportCapacity(const String& what);
+// Logs "Not enough memory: '" + `what` + "' interrupted." and answers it as
+// a Memory outcome. For a std::bad_alloc caught where the command `what`
+// catches DBError, after the store was put back as the command found it.
+Outcome ReportMemory(const String& what);
+// Logs "'" + `what` + "' cancelled" and answers Cancelled().
+Outcome ReportCancelled(const String& what);

@@ -1,15 +1,15 @@
 #include "TableConversion.h"
 
 #include <fstream>
-#include <string>
 #include <new>
+#include <string>
 
 #include "ColumnNaming.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "ExchangeCommands.h"
 #include "Log.h"
-#include "MacroCommands.h"
+#include "Outcome.h"
 #include "Progress.h"
 #include "StoreCheckpoint.h"
 

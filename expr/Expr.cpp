@@ -29,7 +29,7 @@ void Expr::BeginText() {
   DropStaleValues();
   errorText = String();
   errorReason = String();
-  current->lastCommand = 'U';
+  current->lastCommand = FileCommand::None;
 }
 
 bool Expr::Accept(int tokenKind, const String& delivered) {

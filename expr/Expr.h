@@ -13,7 +13,7 @@
 // `current->result` is the value of the last statement; `current->changed`,
 // `current->lastCommand` and `current->fileName` tell about file commands
 // and stores. `lastCommand` is
-// 'U' again at the start of every text, so it tells about the last text
+// FileCommand::None again at the start of every text, so it tells about the last text
 // only. A DBError (a capacity reached, an operator refusing its operands)
 // leaves Scan; the statement in progress is then abandoned and the Expr
 // stays usable.

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Expr.h"
+#include "LineReader.h"
 #include "Log.h"
 #include "WorkMeter.h"
-#include "memFile.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ String NulInLine(long line, const String& source) {
          ": it holds a NUL character";
 }
 
-String RunMacroFile(memFile& file, String* openedDatabase) {
+String RunMacroFile(LineReader& file, String* openedDatabase) {
   Expr expr;
   std::string line;
   long number = 0;
@@ -73,7 +73,7 @@ String RunMacroFile(memFile& file, String* openedDatabase) {
     }
     line.push_back(' ');  // the line end separates the last word of a line
     expr.Scan(line.c_str());
-    if (openedDatabase && expr.current->lastCommand == 'o')
+    if (openedDatabase && expr.current->lastCommand == FileCommand::Open)
       *openedDatabase = expr.current->fileName;
     if (expr.errorText.Length() > 0) return expr.Refusal();
   }
@@ -86,14 +86,14 @@ bool RunNestedMacro(const String& path) {
     logStream() << "Macro '" << path << "' is already running, not run again\n";
     return false;
   }
-  memFile file(path);
+  LineReader file(path);
   if (!file.good()) return false;
   return RunMacroFile(file).Length() == 0;
 }
 
 bool RunOutermostMacro(const String& path, String& refused, String* openedDatabase) {
   RunningMark mark(path);
-  memFile file(path);
+  LineReader file(path);
   if (!file.good()) return false;
   refused = RunMacroFile(file, openedDatabase);
   return true;

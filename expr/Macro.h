@@ -10,7 +10,7 @@
 #include "String.h"
 
 class Expr;
-class memFile;
+class LineReader;
 
 // What a text refused because line `line` of `source` (as shown, e.g. a
 // quoted file name) holds a NUL character shows after "Error decoding ".
@@ -27,7 +27,7 @@ String NulInLine(long line, const String& source);
 // file of every line whose last file command opened a database (as a
 // script's result tells it), so it ends up naming the database the macro
 // opened last.
-String RunMacroFile(memFile& file, String* openedDatabase = nullptr);
+String RunMacroFile(LineReader& file, String* openedDatabase = nullptr);
 
 // Runs the file at `path` as an outermost macro, marked as running while it
 // runs. False when the file cannot be opened; otherwise true, with

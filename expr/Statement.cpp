@@ -220,7 +220,7 @@ bool Statement::RunFileCommand(const String& file) {
   if (name == "runmacro") {
     if (!RunNestedMacro(file)) return false;
     changed = true;
-    lastCommand = 'r';
+    lastCommand = FileCommand::RunMacro;
     return true;
   }
   // A file that cannot be opened fails the command before the store is
@@ -233,11 +233,11 @@ bool Statement::RunFileCommand(const String& file) {
     if (guard && !guard->MayReplaceStore(file, changed)) return false;
     if (!env.Open(in)) return false;
     changed = false;
-    lastCommand = 'o';
+    lastCommand = FileCommand::Open;
     return true;
   }
   if (!env.ImportLiteral(in)) return false;
   changed = true;
-  lastCommand = 'i';
+  lastCommand = FileCommand::Import;
   return true;
 }

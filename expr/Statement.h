@@ -16,6 +16,10 @@
 #include "Exec.h"
 #include "String.h"
 
+// The file command a statement ran: open, import or runmacro; None before
+// any in the text being read.
+enum class FileCommand { None, Open, Import, RunMacro };
+
 struct Statement {
   // The ten registers r0 to r9 of one Expr.
   using Registers = std::array<std::unique_ptr<Exec>, 10>;
@@ -33,17 +37,17 @@ struct Statement {
   };
 
   State state = start;
-  State startState = start;         // the state Reset returns to
-  std::unique_ptr<Exec> result;     // the value computed so far
-  std::unique_ptr<Exec> left;       // left operand of the pending operator
-  String name;                      // word that began the statement or operand
-  String target;                    // assignment target, the name before '='
-  char op = 0;                      // the pending binary operator
-  char prefixes[4] = {0, 0, 0, 0};  // pending prefix signs; 0 is a free slot
-  Registers* registers;             // not owned
-  bool changed = false;             // a statement changed the database
-  char lastCommand = 'U';           // 'U', or 'o', 'i', 'r' after a file command
-  String fileName;                  // file name of the last file command
+  State startState = start;                     // the state Reset returns to
+  std::unique_ptr<Exec> result;                 // the value computed so far
+  std::unique_ptr<Exec> left;                   // left operand of the pending operator
+  String name;                                  // word that began the statement or operand
+  String target;                                // assignment target, the name before '='
+  char op = 0;                                  // the pending binary operator
+  char prefixes[4] = {0, 0, 0, 0};              // pending prefix signs; 0 is a free slot
+  Registers* registers;                         // not owned
+  bool changed = false;                         // a statement changed the database
+  FileCommand lastCommand = FileCommand::None;  // the file command run last, if any
+  String fileName;                              // file name of the last file command
 
   // A statement in its start state `initial` with empty temporary relations
   // as `result` and `left`.

@@ -7,8 +7,8 @@
 // 0..count-1 are in use; 0 <= count <= capacity <= MaxCapacity() once grown.
 // `full` records that an append met a full array; emptying the array
 // (count = 0) and SetCapacity clear it. Appending to a full array throws
-// DBError 1 and keeps the elements; a growable array first doubles its
-// storage (keeping the elements and their order) and throws DBError 1 only
+// DBError Capacity and keeps the elements; a growable array first doubles its
+// storage (keeping the elements and their order) and throws DBError Capacity only
 // at MaxCapacity(), std::bad_alloc when memory runs out. Derived arrays give the section
 // name and the element format of a database file by overriding the hooks.
 #pragma once
@@ -87,11 +87,11 @@ class tarr {
   bool AtLimit() const { return count >= capacity && (!growable || capacity >= MaxCapacity()); }
 
   // Stores `e` after the last element and returns true; when the array is
-  // full and cannot grow, sets `full` and throws DBError 1.
+  // full and cannot grow, sets `full` and throws DBError Capacity.
   bool Append(const T& e) {
     if (!MakeRoom()) {
       full = true;
-      throw DBError{1};
+      throw DBError{DBErrorCode::Capacity};
     }
     items[count++] = e;
     return true;
@@ -102,7 +102,7 @@ class tarr {
 
   // Reads one section: a white-space-delimited word that must equal Name()
   // (false and nothing more read otherwise), then elements until one cannot
-  // be read, each appended (DBError 1 when full). An element read up to the
+  // be read, each appended (DBError Capacity when full). An element read up to the
   // very end of the stream (no line end after it) still counts. The stream's
   // error state is cleared afterwards so the next section can be read.
   bool Read(std::istream& is) {

@@ -21,9 +21,10 @@
 
 #include <string>
 
+#include "FoundationExport.h"
 #include "Interruption.h"
 
-class FileLock {
+class NOREK_FOUNDATION_API FileLock {
  public:
   enum class State {
     Held,           // this object holds the lock

@@ -15,8 +15,10 @@
 #include <csignal>
 #include <string>
 
+#include "FoundationExport.h"
+
 // Registers `path` for removal on an interruption while it lives.
-class RemovalOnInterrupt {
+class NOREK_FOUNDATION_API RemovalOnInterrupt {
  public:
   RemovalOnInterrupt() = default;
   explicit RemovalOnInterrupt(const std::string& path) { Set(path); }
@@ -37,7 +39,7 @@ class RemovalOnInterrupt {
 // and end the process with 128 + the signal; a signal the process ignores
 // stays ignored. Guards may nest; each restores at its end the actions it
 // found.
-class InterruptGuard {
+class NOREK_FOUNDATION_API InterruptGuard {
  public:
   InterruptGuard();
   InterruptGuard(const InterruptGuard&) = delete;

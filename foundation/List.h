@@ -16,6 +16,8 @@
 #include <memory>
 #include <ostream>
 
+#include "FoundationExport.h"
+
 // Base of everything that can be linked into a list chain. Owned by the
 // chain it is linked into and destroyed through the virtual destructor.
 struct ElemB {
@@ -34,7 +36,7 @@ inline ElemB::~ElemB() = default;
 // Where Detach announces that a shared list is copied; std::cout unless a
 // program replaces it (a console program keeps its output clean by pointing
 // it elsewhere). Null silences the notice. Not owned.
-std::ostream*& listCopyNotice();
+NOREK_FOUNDATION_API std::ostream*& listCopyNotice();
 
 // Makes the copy of an object held by pointer when a shared list is
 // detached. Copy-constructs by default; a polymorphic element family

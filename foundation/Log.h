@@ -8,14 +8,16 @@
 
 #include <ostream>
 
+#include "FoundationExport.h"
+
 // The current log stream; never null, valid until the next Open/Redirect.
-std::ostream& logStream();
+NOREK_FOUNDATION_API std::ostream& logStream();
 
 // Opens `path` for writing, truncating it, and makes it the log stream.
 // Returns false (and keeps discarding) when the file cannot be opened.
-bool OpenLogFile(const char* path);
+NOREK_FOUNDATION_API bool OpenLogFile(const char* path);
 
 // Makes `target` the log stream without owning it; nullptr restores the
 // file opened by OpenLogFile, or the discarding stream when none is open.
 // The caller keeps `target` alive while it is the log stream.
-void RedirectLog(std::ostream* target);
+NOREK_FOUNDATION_API void RedirectLog(std::ostream* target);

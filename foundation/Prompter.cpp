@@ -24,3 +24,14 @@ Prompter& prompter() {
 }
 
 void SetPrompter(Prompter* p) { installed = p; }
+
+bool ChooseFile(const char* title, bool forSaving, const char* ext, const String& name,
+                const char* filter, String& path) {
+  Prompter::FileChoice choice;
+  choice.title = title;
+  choice.forSaving = forSaving;
+  choice.defaultExt = ext;
+  choice.fileName = name;
+  choice.filter = filter;
+  return prompter().ChooseFile(choice, path);
+}

@@ -7,9 +7,10 @@
 // keeps it alive until it is replaced.
 #pragma once
 
+#include "FoundationExport.h"
 #include "String.h"
 
-class Prompter {
+class NOREK_FOUNDATION_API Prompter {
  public:
   enum class Icon { Information, Error, Warning, Question };
   enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -38,7 +39,16 @@ class Prompter {
 // The installed prompter. Before any is installed, a console prompter writes
 // messages to standard error and answers every question with Cancel and
 // every file choice as cancelled.
-Prompter& prompter();
+NOREK_FOUNDATION_API Prompter& prompter();
 
 // Installs `p` (not owned); nullptr restores the console default.
-void SetPrompter(Prompter* p);
+NOREK_FOUNDATION_API void SetPrompter(Prompter* p);
+
+// The filter of the file choices for text files.
+constexpr const char* kTextFileFilter = "Text files (*.txt)|*.txt||";
+
+// Lets the person choose a file through prompter() in a dialog titled
+// `title`, proposing `name` (may be empty) with the extension `ext` and
+// listing the files `filter` admits; false when the choice was cancelled.
+NOREK_FOUNDATION_API bool ChooseFile(const char* title, bool forSaving, const char* ext,
+                                     const String& name, const char* filter, String& path);

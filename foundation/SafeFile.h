@@ -26,13 +26,14 @@
 #include <ostream>
 #include <string>
 
+#include "FoundationExport.h"
 #include "String.h"
 
 // What tells one version of a file from another on this system: the device
 // and inode it lives on, its size and its modification time. A file
 // replaced by a rename gets a new inode; one written in place a new size or
 // modification time.
-struct FileIdentity {
+struct NOREK_FOUNDATION_API FileIdentity {
   bool exists = false;  // false: no file there (the other fields are 0)
   dev_t device = 0;
   ino_t inode = 0;
@@ -61,14 +62,14 @@ struct FileWriteResult {
 // Writes the file at `path` with the content `produce` writes to the stream
 // it is given. A stream that `produce` leaves failed counts as a failed
 // write. Nothing is logged; the caller reports the outcome.
-FileWriteResult WriteFileSafely(const char* path,
-                                const std::function<void(std::ostream&)>& produce);
+NOREK_FOUNDATION_API FileWriteResult
+WriteFileSafely(const char* path, const std::function<void(std::ostream&)>& produce);
 
 // The file a write to `path` replaces: the file a symbolic link leads to
 // (resolved completely), else `path` itself.
-std::string WriteTarget(const char* path);
+NOREK_FOUNDATION_API std::string WriteTarget(const char* path);
 
 // Removes the temporary files beside `path`'s target, of the form
 // ".<name>.<pid>-<n>.tmp", whose process no longer exists; WriteFileSafely
 // does this before every write. Answers how many were removed.
-int RemoveStaleTemporaries(const char* path);
+NOREK_FOUNDATION_API int RemoveStaleTemporaries(const char* path);

@@ -13,7 +13,9 @@
 #include <istream>
 #include <ostream>
 
-class String {
+#include "FoundationExport.h"
+
+class NOREK_FOUNDATION_API String {
  public:
   String();
   String(const char* s);  // NOLINT: implicit on purpose, literals pass as Strings
@@ -64,16 +66,16 @@ class String {
   char* buf_;
 };
 
-bool operator==(const String& a, const char* b);
-bool operator!=(const String& a, const char* b);
-String operator+(const String& a, const char* b);
-String operator+(const char* a, const String& b);
-String operator+(const String& a, const String& b);
+NOREK_FOUNDATION_API bool operator==(const String& a, const char* b);
+NOREK_FOUNDATION_API bool operator!=(const String& a, const char* b);
+NOREK_FOUNDATION_API String operator+(const String& a, const char* b);
+NOREK_FOUNDATION_API String operator+(const char* a, const String& b);
+NOREK_FOUNDATION_API String operator+(const String& a, const String& b);
 // `a` becomes `a + b`; returns a copy of the new `a`.
-String operator+=(String& a, const char* b);
+NOREK_FOUNDATION_API String operator+=(String& a, const char* b);
 
 // Writes the characters (not the length-prefixed form).
-std::ostream& operator<<(std::ostream& os, const String& s);
+NOREK_FOUNDATION_API std::ostream& operator<<(std::ostream& os, const String& s);
 
 // Reads the form written by String::Write: a decimal length, one separator
 // character, then that many characters taken as they are, blanks included.
@@ -81,7 +83,7 @@ std::ostream& operator<<(std::ostream& os, const String& s);
 // failed. A length outside 0..999 gives the empty string and consumes
 // nothing after the separator. When the input ends early, the characters
 // read up to there are returned (and the stream is failed).
-String ReadString(std::istream& is);
+NOREK_FOUNDATION_API String ReadString(std::istream& is);
 
 // Cursor that cuts a text into fields at one separator character.
 //
@@ -90,7 +92,7 @@ String ReadString(std::istream& is);
 // field. Consecutive separators give empty fields, a leading separator an
 // empty first field; a separator at the very end gives no trailing field and
 // an empty text gives no field at all.
-struct FieldScanner {
+struct NOREK_FOUNDATION_API FieldScanner {
   const char* start;  // first character of the current field, null before Next()
   const char* end;    // one past the field: a separator or the terminating NUL
   char sep;

@@ -201,7 +201,7 @@ struct SortFoid {
 };
 
 // Collects the nodes of a walk in an array and relinks them as a balanced
-// tree. The array must hold every node walked (DBError 1 otherwise).
+// tree. The array must hold every node walked (DBError Capacity otherwise).
 template <class T>
 struct ArrFoid : SortFoid<T> {
   // Deepest level Build links (the root is at 0). With 31 levels every tree

@@ -18,11 +18,13 @@
 #include <atomic>
 #include <cstdint>
 
+#include "FoundationExport.h"
+
 // Thrown by workMeter::Tick when the person asked the running command to
 // stop. Caught only at command level.
-struct WorkCancelled {};
+struct NOREK_FOUNDATION_API WorkCancelled {};
 
-class WorkWatcher {
+class NOREK_FOUNDATION_API WorkWatcher {
  public:
   // Asked every kStride units and whenever a loop checks explicitly, with
   // the units counted since the watcher was installed; false stops the work.
@@ -38,8 +40,8 @@ namespace workMeter {
 constexpr std::int64_t kStride = 4096;
 
 namespace detail {
-extern std::int64_t countdown;  // units until the next question
-void Ask();                     // asks the watcher; throws WorkCancelled
+extern NOREK_FOUNDATION_API std::int64_t countdown;  // units until the next question
+NOREK_FOUNDATION_API void Ask();                     // asks the watcher; throws WorkCancelled
 }  // namespace detail
 
 // Counts one unit of work (or `units`); may throw WorkCancelled.
@@ -52,15 +54,15 @@ inline void Tick(std::int64_t units) {
 }
 // Asks the watcher now, whatever the count; for loops whose units are
 // slow and few. May throw WorkCancelled.
-void Check();
+NOREK_FOUNDATION_API void Check();
 
 // Installs `watcher` (null: none) for the calling thread's work, restarts
 // the count and answers the watcher installed before.
-WorkWatcher* Install(WorkWatcher* watcher);
+NOREK_FOUNDATION_API WorkWatcher* Install(WorkWatcher* watcher);
 // Units counted since the watcher was installed.
-std::int64_t Done();
+NOREK_FOUNDATION_API std::int64_t Done();
 // Whether the last question was answered with stop; readable from any
 // thread, cleared by Install.
-bool StopAsked();
+NOREK_FOUNDATION_API bool StopAsked();
 
 }  // namespace workMeter

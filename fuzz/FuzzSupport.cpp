@@ -194,7 +194,7 @@ void CheckWords() {
     try {
       again = vocab.Encode(word);
     } catch (const DBError& e) {
-      if (e.code == 0) continue;  // cut anew, a piece is too small to pack
+      if (e.code == DBErrorCode::Unpackable) continue;  // cut anew, a piece is too small to pack
       return;                     // the vocabulary is full
     }
     Require(std::string(vocab.Decode(again)) == std::string(word),

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("help.hlp", scrambled);
   fuzz::FileGuard guard;
 
-  currentTopic = 0;
+  HelpMgr::SetCurrentTopic(0);
   HelpMgr mgr("help.hlp");
   if (!mgr.Open(String())) return 0;
   const int topics = mgr.Topics();

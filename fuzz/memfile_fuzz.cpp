@@ -1,15 +1,15 @@
-// Fuzz target: the line reader memFile.
+// Fuzz target: the line reader (LineReader).
 //
-// Reads the input line by line with readLine, then whole with readFile,
+// Reads the input line by line with ReadLine, then whole with ReadWhole,
 // unscrambles it twice with Cipher (which must restore it) and cuts it into
-// lines with getLine.
+// lines with NextLine.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "FuzzSupport.h"
-#include "memFile.h"
+#include "LineReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::Setup();
@@ -22,20 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FileGuard guard;
 
   {
-    memFile file("lines.txt");
+    LineReader file("lines.txt");
     std::size_t taken = 0;
-    while (char* line = file.readLine()) {
-      fuzz::Require(std::strlen(line) < static_cast<std::size_t>(memFile::lineSize),
+    while (char* line = file.ReadLine()) {
+      fuzz::Require(std::strlen(line) < static_cast<std::size_t>(LineReader::lineSize),
                     "a line fits the line buffer");
-      fuzz::Require(file.Length() > 0 && file.Length() <= memFile::lineSize,
+      fuzz::Require(file.Length() > 0 && file.Length() <= LineReader::lineSize,
                     "a line's length within the buffer");
       taken += static_cast<std::size_t>(file.Length());
       fuzz::Require(taken <= size, "lines never take more than the file holds");
     }
   }
   {
-    memFile file("lines.txt");
-    file.readFile();
+    LineReader file("lines.txt");
+    file.ReadWhole();
     fuzz::Require(file.Length() == static_cast<int>(size), "the whole file is read");
     if (size == 0 && file.Buffer() == nullptr) return 0;
     fuzz::Require(file.Buffer() != nullptr, "a read file has a buffer");
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(std::memcmp(file.Buffer(), data, size) == 0, "scrambling twice restores");
     const std::size_t text = std::strlen(file.Buffer());
     std::size_t lines = 0;
-    while (char* line = file.getLine()) {
+    while (char* line = file.NextLine()) {
       fuzz::Require(line >= file.Buffer() && line <= file.Buffer() + text, "a line in the buffer");
       fuzz::Require(++lines <= text, "getLine ends");
     }

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Logfile.h"
+#include "Log.h"
 #include "Prompter.h"
-
-int currentTopic = 0;
 
 HelpMgr HelpMgr::mainHelp;
 
 namespace {
+
+// The topic shown last, shared by every manager and window.
+int currentTopic = 0;
 
 HelpWindowFactory* windowFactory = nullptr;
 
@@ -34,6 +35,10 @@ bool IsSearchSeparator(char c) {
 bool StartsLine(const char* text, int pos) { return pos == 0 || text[pos - 1] == '\n'; }
 
 }  // namespace
+
+int HelpMgr::CurrentTopic() { return currentTopic; }
+
+void HelpMgr::SetCurrentTopic(int topic) { currentTopic = topic; }
 
 HelpMgr::HelpMgr(const String& file) : fileName(file) {}
 
@@ -86,7 +91,7 @@ void HelpMgr::OpenTopic(const String& name) {
 }
 
 bool HelpMgr::Init() {
-  file = std::make_unique<memFile>(fileName);
+  file = std::make_unique<LineReader>(fileName);
   if (!file->good()) {
     prompter().Message(
         String("The help file '/' cannot be opened. The session will continue without help.")
@@ -95,7 +100,7 @@ bool HelpMgr::Init() {
     file.reset();
     return false;
   }
-  file->readFile();
+  file->ReadWhole();
   helpText = file->Buffer();
   if (helpText) {
     file->Cipher();
@@ -115,7 +120,7 @@ bool HelpMgr::Init() {
     return false;
   }
   topicTable[topics].markPos = textLength + 1;
-  logg << "Help file '" << fileName << "' opened with " << topics << " topics\n";
+  logStream() << "Help file '" << fileName << "' opened with " << topics << " topics\n";
   FindCrossReferences();
   return true;
 }
@@ -192,7 +197,7 @@ String HelpMgr::GetText(int i) const {
 int HelpMgr::TopicIx(const String& mark) const {
   for (int i = 0; i < topics; ++i)
     if (GetMark(i) == mark) return i;
-  logg << "Topic '" << mark << "' was not found in help\n";
+  logStream() << "Topic '" << mark << "' was not found in help\n";
   return 0;
 }
 

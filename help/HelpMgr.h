@@ -1,6 +1,6 @@
 // HelpMgr: the help text of the program and the windows that show it.
 //
-// The help file holds the text scrambled (memFile::Cipher). Unscrambled, a
+// The help file holds the text scrambled (LineReader::Cipher). Unscrambled, a
 // topic begins with a line '#' + mark + blank + head + CR LF and its text
 // runs up to the '#' that begins the next topic; text before the first
 // header is ignored. A topic refers to another when the other's head occurs
@@ -10,7 +10,7 @@
 // topics and works out the cross-references; the text stays loaded until the
 // file name changes or the manager is destroyed. It owns the reader (and with
 // it the text) and the topic and index windows it opens; the windows reach
-// the text only through the operations below and `currentTopic`.
+// the text only through the operations below and the current topic.
 //
 // The program uses the module's one manager through SetFile and Help.
 // Operations that take a topic number expect 0 <= i < Topics() of a loaded
@@ -21,14 +21,12 @@
 #include <ostream>
 
 #include "HelpWindows.h"
+#include "LineReader.h"
 #include "List.h"
+#include "ManuletExport.h"
 #include "String.h"
-#include "memFile.h"
 
-// The topic shown last; 0 at start. Shared by every manager and window.
-extern int currentTopic;
-
-class HelpMgr {
+class MANULET_API HelpMgr {
  public:
   // Topic `topic` is mentioned `offset` characters from the start of the
   // referring topic's text.
@@ -64,6 +62,9 @@ class HelpMgr {
   static void Help(const String& name);
   // Installs the maker of help windows; not owned, null for none.
   static void SetWindows(HelpWindowFactory* factory);
+  // The topic shown last; 0 at start. Shared by every manager and window.
+  static int CurrentTopic();
+  static void SetCurrentTopic(int topic);
 
   // Loads the text if needed, then shows the topic with mark `name`, the
   // current topic for the empty name, or the index window for "Index".
@@ -113,7 +114,7 @@ class HelpMgr {
   static HelpMgr mainHelp;
 
   String fileName;
-  std::unique_ptr<memFile> file;
+  std::unique_ptr<LineReader> file;
   const char* helpText = nullptr;  // the reader's buffer, unscrambled
   int textLength = 0;              // characters before the first NUL
   int topics = 0;
@@ -122,4 +123,4 @@ class HelpMgr {
   std::unique_ptr<IndexWindow> indexWnd;
 };
 
-std::ostream& operator<<(std::ostream& os, const HelpMgr::xrefData& x);
+MANULET_API std::ostream& operator<<(std::ostream& os, const HelpMgr::xrefData& x);

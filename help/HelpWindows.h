@@ -9,10 +9,12 @@
 
 #include <memory>
 
+#include "ManuletExport.h"
+
 class HelpMgr;
 
 // Shows one topic at a time with its cross-references.
-class TopicWindow {
+class MANULET_API TopicWindow {
  public:
   virtual ~TopicWindow() = default;
   // Brings the window back from an iconised or hidden state to the front.
@@ -24,7 +26,7 @@ class TopicWindow {
 };
 
 // Lists topic heads and finds topics by text.
-class IndexWindow {
+class MANULET_API IndexWindow {
  public:
   virtual ~IndexWindow() = default;
   virtual void Restore() = 0;
@@ -36,7 +38,7 @@ class IndexWindow {
 // window is shown at the screen position (300, 200) with no topic to go back
 // to, at the first topic; a new index window is shown with every topic listed
 // and the current topic selected.
-class HelpWindowFactory {
+class MANULET_API HelpWindowFactory {
  public:
   virtual ~HelpWindowFactory() = default;
   virtual std::unique_ptr<TopicWindow> NewTopicWindow(HelpMgr& mgr) = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HelpMgr.h"
+#include "ManuletExport.h"
 
 // The characters from `from` up to, not including, `to`.
 struct TextRange {
@@ -20,10 +21,10 @@ inline bool operator==(const TextRange& a, const TextRange& b) {
 
 // The topic of the first cross-reference of `topic`, in list order, whose
 // span (the referred head) holds `offset`; -1 when none does.
-int XrefAt(const HelpMgr& mgr, int topic, int offset);
+MANULET_API int XrefAt(const HelpMgr& mgr, int topic, int offset);
 
 // The spans of the cross-references of `topic`, in list order.
-std::vector<TextRange> UnderlineRanges(const HelpMgr& mgr, int topic);
+MANULET_API std::vector<TextRange> UnderlineRanges(const HelpMgr& mgr, int topic);
 
 // The capitalised parts of words inside a sentence, in text order: a part
 // starts at an upper-case letter that follows a letter within the sentence
@@ -31,4 +32,4 @@ std::vector<TextRange> UnderlineRanges(const HelpMgr& mgr, int topic);
 // TAB and '.'), outside every cross-reference, and runs over the lower-case
 // letters after it. Parts of fewer than two characters, and a part still
 // open at the end of the text, are left out.
-std::vector<TextRange> ItalicRanges(const HelpMgr& mgr, int topic);
+MANULET_API std::vector<TextRange> ItalicRanges(const HelpMgr& mgr, int topic);

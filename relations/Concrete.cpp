@@ -42,7 +42,7 @@ void Concrete::Assign(const Exec& source) {
   Ternary& base = *env.ternary;
   if (!base.MakeRoom(static_cast<long long>(fresh.size()))) {
     base.full = true;
-    throw DBError{1};
+    throw DBError{DBErrorCode::Capacity};
   }
   for (int i = 0; i < base.count; ++i) {
     if (base.items[i].rel == name) base.Overwrite(i, tuple{});

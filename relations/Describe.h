@@ -6,8 +6,8 @@
 #include <memory>
 #include <ostream>
 
-#include "GFoid.h"
 #include "Group.h"
+#include "GroupTokenVisitor.h"
 #include "String.h"
 
 class Exec;
@@ -41,7 +41,7 @@ class GroupMembers {
 
 // Writes "   \tGROUP <t>: " and the members of `t` as `relation` defines
 // them, each followed by a blank; no line end.
-class printFoid : public GFoid {
+class printFoid : public GroupTokenVisitor {
  public:
   printFoid(std::ostream& out, const Exec& x) : os(out), relation(x) {}
   void Visit(const token& t, bool leftSide) override;

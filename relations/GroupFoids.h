@@ -14,13 +14,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "GFoid.h"
 #include "Group.h"
+#include "GroupTokenVisitor.h"
 #include "Token.h"
 
 class Tempo;
 
-class copyFoidT : public GFoid {
+class copyFoidT : public GroupTokenVisitor {
  public:
   explicit copyFoidT(Tempo* target) : tempo(target) {}
   // Prepends a group named `t` to tempo->groups holding the stored members
@@ -33,7 +33,7 @@ class copyFoidT : public GFoid {
   StoredGroupFinder stored_;
 };
 
-class copyFoidC : public GFoid {
+class copyFoidC : public GroupTokenVisitor {
  public:
   // `source` may be null: then nothing is written. Tuples go to `out` in the
   // order they are to be appended to the base.

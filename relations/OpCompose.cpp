@@ -211,7 +211,7 @@ std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right) {
   }
   if (leftKind > kindGenerator) {
     logStream() << "Error: left generator missing in composition operator\n";
-    throw DBError{2};
+    throw DBError{DBErrorCode::NoGeneratorComposition};
   }
   if (rightKind == kindTest) return std::make_unique<Compo>(left, static_cast<const Abstr&>(right));
   return ComposeJoin(left, right);

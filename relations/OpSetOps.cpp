@@ -17,7 +17,7 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const char* message, int code) {
+[[noreturn]] void Refuse(const char* message, DBErrorCode code) {
   logStream() << message << '\n';
   throw DBError{code};
 }
@@ -175,7 +175,7 @@ std::optional<PairCounts> CountsOf(const Exec& relation) {
 
 std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   if (!left.IsGenerator() || !right.IsGenerator()) {
-    Refuse("Error: generator missing in union operator", 3);
+    Refuse("Error: generator missing in union operator", DBErrorCode::NoGeneratorUnion);
   }
   auto result = std::make_unique<Tempo>();
   ResultPairs out(*result);
@@ -198,7 +198,8 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
 std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
   if (!left.IsGenerator()) {
     if (!right.IsGenerator()) {
-      Refuse("Error: both generators missing in intersection operator", 4);
+      Refuse("Error: both generators missing in intersection operator",
+             DBErrorCode::NoGeneratorIntersection);
     }
     return OpIntersection(right, left);
   }
@@ -227,7 +228,9 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
 }
 
 std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right) {
-  if (!left.IsGenerator()) Refuse("Error: left generator missing in difference operator", 5);
+  if (!left.IsGenerator())
+    Refuse("Error: left generator missing in difference operator",
+           DBErrorCode::NoGeneratorDifference);
   auto result = std::make_unique<Tempo>();
   copyFoid groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);

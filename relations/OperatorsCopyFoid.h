@@ -10,11 +10,11 @@
 #include <unordered_set>
 
 #include "Exec.h"
-#include "GFoid.h"
 #include "Group.h"
+#include "GroupTokenVisitor.h"
 #include "GroupWordSieve.h"
 
-class copyFoid : public GFoid {
+class copyFoid : public GroupTokenVisitor {
  public:
   copyFoid(const Exec& source, Groups* result) : operand(source), target(result) {}
 

@@ -1,18 +1,18 @@
 #include "DBErrorCodes.h"
 
-const char* DBErrorText(int code) {
+const char* DBErrorText(DBErrorCode code) {
   switch (code) {
-    case dberror::kUnpackable:
+    case DBErrorCode::Unpackable:
       return "Internal error in vocabulary engine.";
-    case dberror::kNoGeneratorComposition:
+    case DBErrorCode::NoGeneratorComposition:
       return "Generator missing for left operand in composition.";
-    case dberror::kNoGeneratorUnion:
+    case DBErrorCode::NoGeneratorUnion:
       return "Generator missing for operand in union.";
-    case dberror::kNoGeneratorIntersection:
+    case DBErrorCode::NoGeneratorIntersection:
       return "Generator missing for both operands in intersection.";
-    case dberror::kNoGeneratorDifference:
+    case DBErrorCode::NoGeneratorDifference:
       return "Generator missing for left operand in difference.";
-    case dberror::kNoAccessorComposition:
+    case DBErrorCode::NoAccessorComposition:
       return "Accessor missing for right operand in composition.";
     default:
       return nullptr;

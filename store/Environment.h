@@ -28,7 +28,7 @@ class Environment {
   // puts it in place of the current one. False (logged, and the place of a
   // damaged section kept in openFault) when a section is missing, unsound
   // or cut short; what was read soundly is then in place. An exception
-  // (DBError 1 when an array of fixed capacity fills up, std::bad_alloc,
+  // (DBError Capacity when an array of fixed capacity fills up, std::bad_alloc,
   // WorkCancelled) leaves the store as it was. The new arrays start at the
   // starting capacities (at most the current ones) and grow as the current
   // ones do; fixed arrays keep their capacities. The vocabulary starts a

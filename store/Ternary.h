@@ -36,7 +36,7 @@ class Ternary : public tarr<tuple> {
   // with an empty line. True when it was found and read completely up to
   // that end; otherwise the tuples read before the fault stay and the
   // position is logged ("Database file unsound at Ternary tuple <i>" or
-  // "Database file truncated at Ternary tuple <i>"). DBError 1 propagates
+  // "Database file truncated at Ternary tuple <i>"). DBError Capacity propagates
   // when the array fills up.
   bool Import(std::istream& is);
   // Appends one tuple per line of `is`: up to three `sep`-separated words,

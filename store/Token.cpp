@@ -18,7 +18,7 @@ std::uint32_t token::Pack(const char* word) {
 token::token(const char* word) : value(Pack(word)) {
   if (IsRef()) {
     logStream() << "Error: too small c-token " << value << '\n';
-    throw DBError{dberror::kUnpackable};
+    throw DBError{DBErrorCode::Unpackable};
   }
 }
 

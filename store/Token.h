@@ -30,7 +30,7 @@ union token {
   // The token holding `raw` as it is.
   constexpr explicit token(std::uint32_t raw) : value(raw) {}
   // Packs the first four characters of `word` (NUL ends it early). Writes
-  // "Error: too small c-token <value>" to the log and throws DBError 0 when
+  // "Error: too small c-token <value>" to the log and throws DBError Unpackable when
   // the packed value is neither 0 nor at least kPackedMin.
   explicit token(const char* word);
   // The value the first four characters of `word` pack into (NUL ends it

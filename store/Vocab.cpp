@@ -168,7 +168,7 @@ token Vocab::Store(const tpair& candidate, bool unseen) {
   }
   if (!MakeRoom()) {
     full = true;
-    throw DBError{dberror::kCapacity};
+    throw DBError{DBErrorCode::Capacity};
   }
   if (!unseen) {
     const int found = index_.Find(items.get(), count, candidate);

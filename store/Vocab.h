@@ -61,7 +61,7 @@ class Vocab : public tarr<tpair> {
 
   // The token of `word`, adding the entries that are missing (a short
   // entry for a word, or last piece, that packs into a reference's value).
-  // Throws DBError 1, with `full` set, when an entry is needed and the
+  // Throws DBError Capacity, with `full` set, when an entry is needed and the
   // array is full and cannot grow; with the tree on that happens as soon
   // as the array is full, even for a word already present.
   token Encode(const char* word);
@@ -133,7 +133,7 @@ class Vocab : public tarr<tpair> {
   // logs where it stopped ("Database file unsound at Vocabulary entry <i>",
   // or "... truncated at ..." when the input ends inside the section). True
   // only when the section was read completely and more input follows.
-  // DBError 1 propagates when the array fills up (the tree is rebuilt
+  // DBError Capacity propagates when the array fills up (the tree is rebuilt
   // first, without logging).
   bool Import(std::istream& is);
 

@@ -282,7 +282,7 @@ void NorekView::ApplyOperator(int op, bool invert) {
                            Abbreviated(right->Name()) + "'");
     switch (op) {
       case 0:
-        if (right->Kind() > kindFunction) throw DBError{dberror::kNoAccessorComposition};
+        if (right->Kind() > kindFunction) throw DBError{DBErrorCode::NoAccessorComposition};
         ShowResult(*OpCompose(*left, *right));
         break;
       case 1: {
@@ -370,14 +370,14 @@ void NorekView::OnScriptResult() {
   FollowStoreChanges();
   if (!script) return;
   const Statement& s = script->CurrentStatement();
-  if (s.lastCommand == 'o') {
+  if (s.lastCommand == FileCommand::Open) {
     // The store now holds the file: only what the text did after opening
     // it is unsaved.
     database.OpenedByScript(s.fileName);
     database.dbChanged = s.changed;
     return;
   }
-  if (s.lastCommand == 'U') {
+  if (s.lastCommand == FileCommand::None) {
     // The person goes on typing in the script dialog.
     if (OperandDlg* shown = ShowResult(*s.result, false)) {
       shown->model.title = script->Text();

@@ -15,7 +15,7 @@ ScriptSession::Notice ScriptSession::Apply() {
   }
   const Statement& s = Current();
   if (last_.Succeeded() && displayResult) return Notice::ShowResult;
-  if (s.lastCommand == 'o') return Notice::DatabaseOpened;
+  if (s.lastCommand == FileCommand::Open) return Notice::DatabaseOpened;
   if (s.changed) return Notice::DatabaseChanged;
   return Notice::Nothing;
 }

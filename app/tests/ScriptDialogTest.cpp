@@ -84,7 +84,7 @@ TEST_F(ScriptDialogTest, AResultToDisplayIsPostedAndTheTextSelected) {
   EXPECT_EQ(Apply("x , y"), std::vector<int>{UM_SCRIPT_RESULT});
   EXPECT_EQ(Status(), "OK");
   EXPECT_STREQ(dlg_->Text(), "x , y");
-  EXPECT_EQ(dlg_->CurrentStatement().lastCommand, 'U');
+  EXPECT_EQ(dlg_->CurrentStatement().lastCommand, FileCommand::None);
   long from = -1, to = -1;
   Script().GetSelection(&from, &to);
   EXPECT_EQ(from, 0);

@@ -28,7 +28,7 @@ int CodeOfAppend(tarr<int>& a, int v) {
   try {
     a.Append(v);
   } catch (const DBError& e) {
-    return e.code;
+    return static_cast<int>(e.code);
   }
   return -1;
 }
@@ -232,7 +232,7 @@ TEST(Array, ReadIntoAFullArrayThrowsAndKeepsWhatFitted) {
     a.Read(is);
     FAIL() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_TRUE(a.full);
   EXPECT_EQ(a.count, 2);

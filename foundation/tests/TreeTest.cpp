@@ -275,7 +275,7 @@ TEST_F(TreeTest, ArrFoidTooSmallThrowsCodeOne) {
     arr.Walk(tree_.root, 1, 0);
     FAIL() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_TRUE(arr.nodes.full);
 }

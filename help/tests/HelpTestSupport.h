@@ -13,43 +13,14 @@
 
 #include "HelpMgr.h"
 #include "HelpWindows.h"
-#include "Logfile.h"
+#include "Log.h"
 #include "Prompter.h"
 #include "ScriptedPrompter.h"
+#include "TempFile.h"
 
 namespace helptest {
 
-// A file in a directory of its own, removed with the object.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes = std::string(), const char* name = "file.txt") {
-    static int serial = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("manulet_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / name).string();
-    Write(bytes);
-  }
-  ~TempFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  void Write(const std::string& bytes) const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  const std::string& Path() const { return path_; }
-  String Name() const { return String(path_.c_str()); }
-  // A path in the same directory that does not exist.
-  String Missing() const { return String((dir_ / "missing.hlp").string().c_str()); }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
+using ::TempFile;
 
 // The bytes of `text` in the stored help file form.
 inline std::string Scrambled(const std::string& text) {
@@ -93,7 +64,7 @@ class RecordingWindows : public HelpWindowFactory {
     ~Topic() override { events.push_back("topic closed"); }
     void Restore() override { events.push_back("topic restore"); }
     void ShowTopic(int i) override {
-      currentTopic = i;
+      HelpMgr::SetCurrentTopic(i);
       events.push_back("topic show " + std::to_string(i));
     }
     void EnableIndexButton(bool enable) override {
@@ -122,14 +93,15 @@ class HelpFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     CapturedLog().str("");
-    SetLog(CapturedLog());
+    RedirectLog(&CapturedLog());
     SetPrompter(&prompts);
     HelpMgr::SetWindows(nullptr);
-    currentTopic = 0;
+    HelpMgr::SetCurrentTopic(0);
   }
   void TearDown() override {
     HelpMgr::SetWindows(nullptr);
     SetPrompter(nullptr);
+    RedirectLog(nullptr);
   }
   static std::string Log() { return CapturedLog().str(); }
 

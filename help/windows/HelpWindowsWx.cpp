@@ -7,9 +7,9 @@
 
 #include "HelpMgr.h"
 #include "HelpWindows.h"
+#include "IndexDialog.h"
 #include "OwnWindowGroup.h"
-#include "helpDlg1.h"
-#include "helpDlg2.h"
+#include "TopicDialog.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void Restore(wxDialog& dlg) {
 // which the weak reference notices.
 class TopicHandle : public TopicWindow {
  public:
-  explicit TopicHandle(HelpMgr& mgr) : dlg(new helpDlg1(mgr)) { GiveOwnWindowGroup(*dlg); }
+  explicit TopicHandle(HelpMgr& mgr) : dlg(new TopicDialog(mgr)) { GiveOwnWindowGroup(*dlg); }
   ~TopicHandle() override {
     if (dlg) dlg->Destroy();
   }
@@ -40,13 +40,13 @@ class TopicHandle : public TopicWindow {
   }
 
  private:
-  wxWeakRef<helpDlg1> dlg;
+  wxWeakRef<TopicDialog> dlg;
 };
 
 // The manager's handle on an index window, like TopicHandle.
 class IndexHandle : public IndexWindow {
  public:
-  explicit IndexHandle(HelpMgr& mgr) : dlg(new helpDlg2(mgr)) { GiveOwnWindowGroup(*dlg); }
+  explicit IndexHandle(HelpMgr& mgr) : dlg(new IndexDialog(mgr)) { GiveOwnWindowGroup(*dlg); }
   ~IndexHandle() override {
     if (dlg) dlg->Destroy();
   }
@@ -58,7 +58,7 @@ class IndexHandle : public IndexWindow {
   }
 
  private:
-  wxWeakRef<helpDlg2> dlg;
+  wxWeakRef<IndexDialog> dlg;
 };
 
 class WxHelpWindows : public HelpWindowFactory {

@@ -161,7 +161,7 @@ TEST_F(StoreTest, OpenBeyondTheTernaryCapacityThrowsAndKeepsTheStore) {
     OpenText(file);
     ADD_FAILURE() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, dberror::kCapacity);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_EQ(Saved(), before);
   EXPECT_FALSE(env.ternary->full);

@@ -95,7 +95,7 @@ TEST_F(StoreTest, FullTernaryBaseStopsTheImportWithDBError) {
     Import("a\nb\nc\nd\n");
     ADD_FAILURE() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, dberror::kCapacity);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_EQ(env.ternary->count, 2);
   EXPECT_EQ(Words(1), "b||");

@@ -46,7 +46,7 @@ TEST_F(StoreTest, PackingBelowThePackedRangeIsRefused) {
       token t(c.word);
       ADD_FAILURE() << "packed " << t.value;
     } catch (const DBError& e) {
-      EXPECT_EQ(e.code, dberror::kUnpackable);
+      EXPECT_EQ(e.code, DBErrorCode::Unpackable);
     }
     EXPECT_EQ(TakeLog(), "Error: too small c-token " + std::to_string(c.value) + "\n");
   }
@@ -92,14 +92,19 @@ TEST(TempTokens, CycleThroughTheTenDigits) {
 }
 
 TEST(DBErrorTexts, NameTheRefusedOperand) {
-  EXPECT_STREQ(DBErrorText(0), "Internal error in vocabulary engine.");
-  EXPECT_EQ(DBErrorText(1), nullptr);
-  EXPECT_STREQ(DBErrorText(2), "Generator missing for left operand in composition.");
-  EXPECT_STREQ(DBErrorText(3), "Generator missing for operand in union.");
-  EXPECT_STREQ(DBErrorText(4), "Generator missing for both operands in intersection.");
-  EXPECT_STREQ(DBErrorText(5), "Generator missing for left operand in difference.");
-  EXPECT_EQ(DBErrorText(6), nullptr);
-  EXPECT_STREQ(DBErrorText(7), "Accessor missing for right operand in composition.");
+  EXPECT_STREQ(DBErrorText(DBErrorCode::Unpackable), "Internal error in vocabulary engine.");
+  EXPECT_EQ(DBErrorText(DBErrorCode::Capacity), nullptr);
+  EXPECT_STREQ(DBErrorText(DBErrorCode::NoGeneratorComposition),
+               "Generator missing for left operand in composition.");
+  EXPECT_STREQ(DBErrorText(DBErrorCode::NoGeneratorUnion),
+               "Generator missing for operand in union.");
+  EXPECT_STREQ(DBErrorText(DBErrorCode::NoGeneratorIntersection),
+               "Generator missing for both operands in intersection.");
+  EXPECT_STREQ(DBErrorText(DBErrorCode::NoGeneratorDifference),
+               "Generator missing for left operand in difference.");
+  EXPECT_EQ(DBErrorText(static_cast<DBErrorCode>(6)), nullptr);
+  EXPECT_STREQ(DBErrorText(DBErrorCode::NoAccessorComposition),
+               "Accessor missing for right operand in composition.");
 }
 
 TEST_F(StoreTest, PairOrderFollowsTheMajorSide) {

@@ -144,7 +144,7 @@ TEST_F(StoreTest, FullVocabularyWithTreeRefusesEvenKnownWords) {
     withTree.Encode("abcdefg");
     ADD_FAILURE() << "no DBError";
   } catch (const DBError& e) {
-    EXPECT_EQ(e.code, dberror::kCapacity);
+    EXPECT_EQ(e.code, DBErrorCode::Capacity);
   }
   EXPECT_TRUE(withTree.full);
   EXPECT_EQ(withTree.count, 1);

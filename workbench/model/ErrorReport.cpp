@@ -15,7 +15,7 @@ void LogAndShow(const char* text) {
 }  // namespace
 
 void ReportActionError(const DBError& e, const String& what) {
-  if (e.code == dberror::kCapacity) {
+  if (e.code == DBErrorCode::Capacity) {
     prompter().Message(ReportCapacity(what).message, Prompter::Icon::Error);
     return;
   }
@@ -24,8 +24,8 @@ void ReportActionError(const DBError& e, const String& what) {
 }
 
 void ReportSaveError(const DBError& e) {
-  LogAndShow(e.code == dberror::kUnpackable ? DBErrorText(e.code)
-             : e.code == dberror::kCapacity
+  LogAndShow(e.code == DBErrorCode::Unpackable ? DBErrorText(e.code)
+             : e.code == DBErrorCode::Capacity
                  ? "Ternary base capacity has been reached. Saving interrupted."
                  : "");
 }

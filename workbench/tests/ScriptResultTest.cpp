@@ -82,7 +82,7 @@ TEST_F(ScriptResultTest, ResultShowsInANewOperandDialogTitledByTheStatement) {
 TEST_F(ScriptResultTest, OpeningADatabaseFromAScriptNamesTheDocument) {
   OpenScript();
   Statement& s = *made->expr.current;
-  s.lastCommand = 'o';
+  s.lastCommand = FileCommand::Open;
   s.fileName = "/data/trips.ndb";
   s.changed = false;
   PostUserMessage(*view_, UM_SCRIPT_RESULT);

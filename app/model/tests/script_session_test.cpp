@@ -5,7 +5,7 @@
 
 #include "ScriptSession.h"
 #include "Statement.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(ScriptSessionTest, APairIsShownAsResult) {
   EXPECT_EQ(Apply("x , y"), Notice::ShowResult);
   EXPECT_STREQ(session.LastOutcome().message, "OK");
   EXPECT_EQ(PairsOf(*session.Current().result), (WordPairs{{"x", "y"}}));
-  EXPECT_EQ(session.Current().lastCommand, 'U');
+  EXPECT_EQ(session.Current().lastCommand, FileCommand::None);
   EXPECT_NE(Log().find("Decoding string 'x , y;'\n"), std::string::npos);
 }
 

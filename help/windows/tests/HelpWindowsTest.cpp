@@ -19,9 +19,9 @@
 
 #include "HelpMgr.h"
 #include "HelpWindowsWx.h"
+#include "IndexDialog.h"
+#include "TopicDialog.h"
 #include "TopicMarkup.h"
-#include "helpDlg1.h"
-#include "helpDlg2.h"
 
 // Shows a stretch of text as "from..to" in failure messages.
 void PrintTo(const TextRange& r, std::ostream* os) { *os << r.from << ".." << r.to; }
@@ -49,14 +49,14 @@ class HelpWindowsTest : public ::testing::Test {
     for (char& c : bytes) c = static_cast<char>(256 - static_cast<unsigned char>(c));
     std::ofstream(path, std::ios::binary) << bytes;
     InstallHelpWindows();
-    currentTopic = 0;
+    HelpMgr::SetCurrentTopic(0);
   }
   void TearDown() override {
     mgr.reset();
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(Find<helpDlg1>(), nullptr);
-    EXPECT_EQ(Find<helpDlg2>(), nullptr);
+    EXPECT_EQ(Find<TopicDialog>(), nullptr);
+    EXPECT_EQ(Find<IndexDialog>(), nullptr);
     HelpMgr::SetWindows(nullptr);
     std::filesystem::remove(path);
   }
@@ -86,15 +86,15 @@ class HelpWindowsTest : public ::testing::Test {
   static bool Enabled(wxWindow* dlg, int id) { return Control<wxButton>(dlg, id)->IsEnabled(); }
 
   // The topic window, after checking that it shows the current topic.
-  helpDlg1* Topic() {
-    helpDlg1* dlg = Find<helpDlg1>();
+  TopicDialog* Topic() {
+    TopicDialog* dlg = Find<TopicDialog>();
     EXPECT_NE(dlg, nullptr);
     return dlg;
   }
   // Selects `from`..`to` of the topic text in the topic window, as the
   // mouse does.
-  static void Select(helpDlg1* dlg, int from, int to) {
-    auto* text = Control<wxTextCtrl>(dlg, helpDlg1::idText);
+  static void Select(TopicDialog* dlg, int from, int to) {
+    auto* text = Control<wxTextCtrl>(dlg, TopicDialog::idText);
     text->SetSelection(dlg->Position(from), dlg->Position(to));
     wxMouseEvent released(wxEVT_LEFT_UP);
     released.SetEventObject(text);
@@ -102,8 +102,8 @@ class HelpWindowsTest : public ::testing::Test {
     wxTheApp->ProcessPendingEvents();
   }
   // Double-clicks the character at `offset` of the topic text.
-  static void DoubleClick(helpDlg1* dlg, int offset) {
-    auto* text = Control<wxTextCtrl>(dlg, helpDlg1::idText);
+  static void DoubleClick(TopicDialog* dlg, int offset) {
+    auto* text = Control<wxTextCtrl>(dlg, TopicDialog::idText);
     wxTheApp->Yield(true);  // the text is laid out as it is drawn
     const wxPoint at = text->PositionToCoords(dlg->Position(offset)) + wxPoint(2, 4);
     wxMouseEvent click(wxEVT_LEFT_DCLICK);
@@ -113,22 +113,22 @@ class HelpWindowsTest : public ::testing::Test {
     wxTheApp->ProcessPendingEvents();
   }
   // The style of the character at `offset` of the topic text shown.
-  static wxTextAttr StyleAt(helpDlg1* dlg, int offset) {
+  static wxTextAttr StyleAt(TopicDialog* dlg, int offset) {
     wxTextAttr attr;
-    Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetStyle(dlg->Position(offset), attr);
+    Control<wxTextCtrl>(dlg, TopicDialog::idText)->GetStyle(dlg->Position(offset), attr);
     return attr;
   }
-  static bool Italic(helpDlg1* dlg, int offset) {
+  static bool Italic(TopicDialog* dlg, int offset) {
     return StyleAt(dlg, offset).GetFontStyle() == wxFONTSTYLE_ITALIC;
   }
-  static bool Underlined(helpDlg1* dlg, int offset) {
+  static bool Underlined(TopicDialog* dlg, int offset) {
     return StyleAt(dlg, offset).GetFontUnderlined();
   }
   // The stretches of the current topic's text (offsets, CR characters
   // left out) whose characters show underlined, in text order.
-  std::vector<TextRange> UnderlinedStretches(helpDlg1* dlg) const {
+  std::vector<TextRange> UnderlinedStretches(TopicDialog* dlg) const {
     std::vector<TextRange> stretches;
-    const String shown = mgr->GetText(currentTopic);
+    const String shown = mgr->GetText(HelpMgr::CurrentTopic());
     for (int at = 0; at < shown.Length(); ++at) {
       if (shown[at] == '\r' || !Underlined(dlg, at)) continue;
       if (!stretches.empty() && dlg->Position(stretches.back().to) == dlg->Position(at))
@@ -140,14 +140,14 @@ class HelpWindowsTest : public ::testing::Test {
   }
   // The cross-reference spans of the current topic, in text order.
   std::vector<TextRange> ReferenceSpans() const {
-    std::vector<TextRange> spans = UnderlineRanges(*mgr, currentTopic);
+    std::vector<TextRange> spans = UnderlineRanges(*mgr, HelpMgr::CurrentTopic());
     std::sort(spans.begin(), spans.end(),
               [](const TextRange& a, const TextRange& b) { return a.from < b.from; });
     return spans;
   }
-  static std::vector<std::string> Rows(helpDlg2* dlg) {
+  static std::vector<std::string> Rows(IndexDialog* dlg) {
     std::vector<std::string> rows;
-    auto* list = Control<wxListBox>(dlg, helpDlg2::idList);
+    auto* list = Control<wxListBox>(dlg, IndexDialog::idList);
     for (unsigned i = 0; i < list->GetCount(); ++i)
       rows.push_back(list->GetString(i).ToStdString());
     return rows;
@@ -161,14 +161,14 @@ class HelpWindowsTest : public ::testing::Test {
 
 TEST_F(HelpWindowsTest, TopicWindowShowsTheTopicWithItsTitleAndHead) {
   ASSERT_TRUE(mgr->Open("T4"));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   ASSERT_NE(dlg, nullptr);
   EXPECT_EQ(dlg->GetTitle(), "Help Topic 5: T4");
-  EXPECT_EQ(Control<wxStaticText>(dlg, helpDlg1::idHead)->GetLabel(), "Topic four");
-  EXPECT_EQ(Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetValue(),
+  EXPECT_EQ(Control<wxStaticText>(dlg, TopicDialog::idHead)->GetLabel(), "Topic four");
+  EXPECT_EQ(Control<wxTextCtrl>(dlg, TopicDialog::idText)->GetValue(),
             "Go to Topic nine or Topic two.\n");
   EXPECT_EQ(dlg->GetPosition(), wxPoint(300, 200));
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   EXPECT_EQ(StyleAt(dlg, 0).GetTextColour(), wxColour(10, 42, 120));
   EXPECT_EQ(StyleAt(dlg, 0).GetBackgroundColour(), wxColour(245, 245, 200));
 }
@@ -177,7 +177,7 @@ TEST_F(HelpWindowsTest, TopicWindowShowsTheTopicWithItsTitleAndHead) {
 // the widget that shows it.
 TEST_F(HelpWindowsTest, TopicTextIsReadableThroughTheAccessibilityInterface) {
   ASSERT_TRUE(mgr->Open(4));
-  auto* text = Control<wxTextCtrl>(Topic(), helpDlg1::idText);
+  auto* text = Control<wxTextCtrl>(Topic(), TopicDialog::idText);
   AtkObject* accessible = gtk_widget_get_accessible(text->GetConnectWidget());
   ASSERT_TRUE(ATK_IS_TEXT(accessible));
   gchar* read = atk_text_get_text(ATK_TEXT(accessible), 0, -1);
@@ -188,15 +188,15 @@ TEST_F(HelpWindowsTest, TopicTextIsReadableThroughTheAccessibilityInterface) {
 
 TEST_F(HelpWindowsTest, TopicTextShowsNoCaret) {
   ASSERT_TRUE(mgr->Open(4));
-  auto* text = Control<wxTextCtrl>(Topic(), helpDlg1::idText);
+  auto* text = Control<wxTextCtrl>(Topic(), TopicDialog::idText);
   text->SetFocus();
   EXPECT_FALSE(gtk_text_view_get_cursor_visible(GTK_TEXT_VIEW(text->GetConnectWidget())));
 }
 
 TEST_F(HelpWindowsTest, TopicWindowOpensRoomyAndCanBeMadeSmall) {
   ASSERT_TRUE(mgr->Open(4));
-  helpDlg1* dlg = Topic();
-  const wxSize textSize = Control<wxTextCtrl>(dlg, helpDlg1::idText)->GetSize();
+  TopicDialog* dlg = Topic();
+  const wxSize textSize = Control<wxTextCtrl>(dlg, TopicDialog::idText)->GetSize();
   EXPECT_GE(textSize.x, dlg->FromDIP(720));
   EXPECT_GE(textSize.y, dlg->FromDIP(420));
   dlg->SetSize(dlg->FromDIP(wxSize(480, 240)));
@@ -206,20 +206,20 @@ TEST_F(HelpWindowsTest, TopicWindowOpensRoomyAndCanBeMadeSmall) {
 
 TEST_F(HelpWindowsTest, NextPreviousAndFirstFollowThePosition) {
   ASSERT_TRUE(mgr->Open(String()));
-  helpDlg1* dlg = Topic();
-  EXPECT_FALSE(Enabled(dlg, helpDlg1::idPrevious));
-  EXPECT_TRUE(Enabled(dlg, helpDlg1::idNext));
-  Click(dlg, helpDlg1::idNext);
-  EXPECT_EQ(currentTopic, 1);
-  EXPECT_TRUE(Enabled(dlg, helpDlg1::idPrevious));
+  TopicDialog* dlg = Topic();
+  EXPECT_FALSE(Enabled(dlg, TopicDialog::idPrevious));
+  EXPECT_TRUE(Enabled(dlg, TopicDialog::idNext));
+  Click(dlg, TopicDialog::idNext);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 1);
+  EXPECT_TRUE(Enabled(dlg, TopicDialog::idPrevious));
   ASSERT_TRUE(mgr->Open(9));
-  EXPECT_FALSE(Enabled(dlg, helpDlg1::idNext));
-  EXPECT_TRUE(Enabled(dlg, helpDlg1::idPrevious));
-  Click(dlg, helpDlg1::idPrevious);
-  EXPECT_EQ(currentTopic, 8);
-  Click(dlg, helpDlg1::idFirst);
-  EXPECT_EQ(currentTopic, 0);
-  EXPECT_FALSE(Enabled(dlg, helpDlg1::idPrevious));
+  EXPECT_FALSE(Enabled(dlg, TopicDialog::idNext));
+  EXPECT_TRUE(Enabled(dlg, TopicDialog::idPrevious));
+  Click(dlg, TopicDialog::idPrevious);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 8);
+  Click(dlg, TopicDialog::idFirst);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
+  EXPECT_FALSE(Enabled(dlg, TopicDialog::idPrevious));
 }
 
 // A help window opened from a modal dialog takes its input while the
@@ -230,9 +230,9 @@ TEST_F(HelpWindowsTest, TopicWindowTakesInputBesideAModalDialog) {
   int topicAfterClick = -1;
   modal.CallAfter([&] {
     ASSERT_TRUE(mgr->Open(String()));
-    helpDlg1* dlg = Topic();
+    TopicDialog* dlg = Topic();
     dlg->Move(320, 0);
-    wxButton* next = Control<wxButton>(dlg, helpDlg1::idNext);
+    wxButton* next = Control<wxButton>(dlg, TopicDialog::idNext);
     for (int i = 0; i < 50 && !gtk_widget_get_mapped(next->GetHandle()); ++i) {
       wxTheApp->Yield(true);
       wxMilliSleep(20);
@@ -240,11 +240,11 @@ TEST_F(HelpWindowsTest, TopicWindowTakesInputBesideAModalDialog) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(next->GetScreenRect().GetPosition() + wxPoint(8, 8));
     mouse.MouseClick();
-    for (int i = 0; i < 50 && currentTopic == 0; ++i) {
+    for (int i = 0; i < 50 && HelpMgr::CurrentTopic() == 0; ++i) {
       wxTheApp->Yield(true);
       wxMilliSleep(20);
     }
-    topicAfterClick = currentTopic;
+    topicAfterClick = HelpMgr::CurrentTopic();
     modal.EndModal(wxID_OK);
   });
   modal.ShowModal();
@@ -253,31 +253,31 @@ TEST_F(HelpWindowsTest, TopicWindowTakesInputBesideAModalDialog) {
 
 TEST_F(HelpWindowsTest, PreviousReturnsFromAFollowedCrossReference) {
   ASSERT_TRUE(mgr->Open(4));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   Select(dlg, 3, 5);  // 'to' is no cross-reference
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   Select(dlg, 12, 16);  // 'nine' inside 'Topic nine'
-  EXPECT_EQ(currentTopic, 9);
-  Click(dlg, helpDlg1::idPrevious);
-  EXPECT_EQ(currentTopic, 4);
-  Click(dlg, helpDlg1::idPrevious);
-  EXPECT_EQ(currentTopic, 3);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 9);
+  Click(dlg, TopicDialog::idPrevious);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
+  Click(dlg, TopicDialog::idPrevious);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 3);
 }
 
 TEST_F(HelpWindowsTest, DoubleClickOnAReferenceFollowsIt) {
   ASSERT_TRUE(mgr->Open(4));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   DoubleClick(dlg, 1);  // 'Go'
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
   DoubleClick(dlg, 22);  // 'Topic two'
-  EXPECT_EQ(currentTopic, 2);
-  Click(dlg, helpDlg1::idPrevious);
-  EXPECT_EQ(currentTopic, 4);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 2);
+  Click(dlg, TopicDialog::idPrevious);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 4);
 }
 
 TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
   ASSERT_TRUE(mgr->Open(4));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   EXPECT_FALSE(Underlined(dlg, 5));
   EXPECT_TRUE(Underlined(dlg, 6));
   EXPECT_TRUE(Underlined(dlg, 15));
@@ -290,27 +290,27 @@ TEST_F(HelpWindowsTest, CrossReferencesAreUnderlined) {
 
 TEST_F(HelpWindowsTest, EveryTopicShownAfterAFollowedReferenceShowsOnlyItsOwnUnderlines) {
   ASSERT_TRUE(mgr->Open(4));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   Select(dlg, 22, 24);  // 'two' inside 'Topic two'
-  ASSERT_EQ(currentTopic, 2);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 2);
   EXPECT_TRUE(UnderlinedStretches(dlg).empty());
-  Click(dlg, helpDlg1::idNext);  // 'three, before Topic four'
-  ASSERT_EQ(currentTopic, 3);
+  Click(dlg, TopicDialog::idNext);  // 'three, before Topic four'
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 3);
   ASSERT_EQ(ReferenceSpans().size(), 1u);
   EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
   DoubleClick(dlg, 16);  // 'Topic four'
-  ASSERT_EQ(currentTopic, 4);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 4);
   EXPECT_EQ(UnderlinedStretches(dlg), ReferenceSpans());
-  Click(dlg, helpDlg1::idNext);
-  Click(dlg, helpDlg1::idFirst);
-  ASSERT_EQ(currentTopic, 0);
+  Click(dlg, TopicDialog::idNext);
+  Click(dlg, TopicDialog::idFirst);
+  ASSERT_EQ(HelpMgr::CurrentTopic(), 0);
   EXPECT_TRUE(UnderlinedStretches(dlg).empty());
   EXPECT_FALSE(Italic(dlg, 0));
 }
 
 TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalic) {
   ASSERT_TRUE(mgr->Open(String()));
-  helpDlg1* dlg = Topic();
+  TopicDialog* dlg = Topic();
   // 'See the Apply button. Use Operand dialogs.'
   for (int at : {8, 12, 26, 32}) EXPECT_TRUE(Italic(dlg, at)) << at;
   for (int at : {0, 4, 13, 22, 33}) EXPECT_FALSE(Italic(dlg, at)) << at;
@@ -322,79 +322,79 @@ TEST_F(HelpWindowsTest, CapitalisedWordsInsideSentencesAreItalic) {
 
 TEST_F(HelpWindowsTest, IndexButtonIsDisabledWhileTheIndexIsOpen) {
   ASSERT_TRUE(mgr->Open("T2"));
-  helpDlg1* topic = Topic();
-  EXPECT_TRUE(Enabled(topic, helpDlg1::idIndex));
-  Click(topic, helpDlg1::idIndex);
-  helpDlg2* index = Find<helpDlg2>();
+  TopicDialog* topic = Topic();
+  EXPECT_TRUE(Enabled(topic, TopicDialog::idIndex));
+  Click(topic, TopicDialog::idIndex);
+  IndexDialog* index = Find<IndexDialog>();
   ASSERT_NE(index, nullptr);
-  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+  EXPECT_FALSE(Enabled(topic, TopicDialog::idIndex));
   ASSERT_TRUE(mgr->Open("T3"));
-  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+  EXPECT_FALSE(Enabled(topic, TopicDialog::idIndex));
   index->Close();
   wxTheApp->ProcessPendingEvents();
-  EXPECT_EQ(Find<helpDlg2>(), nullptr);
-  EXPECT_TRUE(Enabled(topic, helpDlg1::idIndex));
+  EXPECT_EQ(Find<IndexDialog>(), nullptr);
+  EXPECT_TRUE(Enabled(topic, TopicDialog::idIndex));
 }
 
 TEST_F(HelpWindowsTest, IndexListsAndFindsTopics) {
-  currentTopic = 3;
+  HelpMgr::SetCurrentTopic(3);
   ASSERT_TRUE(mgr->Open("Index"));
-  helpDlg2* index = Find<helpDlg2>();
+  IndexDialog* index = Find<IndexDialog>();
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->GetTitle(), "Help Index");
   EXPECT_EQ(Rows(index).size(), 10u);
-  auto* list = Control<wxListBox>(index, helpDlg2::idList);
+  auto* list = Control<wxListBox>(index, IndexDialog::idList);
   EXPECT_EQ(list->GetSelection(), 3);  // the current topic
 
-  auto* search = Control<wxTextCtrl>(index, helpDlg2::idSearch);
-  auto* find = Control<wxButton>(index, helpDlg2::idFind);
-  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, helpDlg2::idView));
+  auto* search = Control<wxTextCtrl>(index, IndexDialog::idSearch);
+  auto* find = Control<wxButton>(index, IndexDialog::idFind);
+  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, IndexDialog::idView));
   search->SetValue("OPER");
   EXPECT_EQ(find->GetLabel(), "&Find");
   EXPECT_EQ(index->GetDefaultItem(), find);
-  Click(index, helpDlg2::idFind);
+  Click(index, IndexDialog::idFind);
   EXPECT_EQ(Rows(index), (std::vector<std::string>{"Introduction", "Dialog names", "Topic eight"}));
   EXPECT_EQ(list->GetSelection(), 0);
   search->SetValue("");
   EXPECT_EQ(find->GetLabel(), "&Find all");
 
   list->SetSelection(2);
-  wxCommandEvent selected(wxEVT_LISTBOX, helpDlg2::idList);
+  wxCommandEvent selected(wxEVT_LISTBOX, IndexDialog::idList);
   selected.SetEventObject(list);
   selected.SetInt(2);
   list->ProcessWindowEvent(selected);
-  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, helpDlg2::idView));
-  Click(index, helpDlg2::idView);
-  helpDlg1* topic = Topic();
+  EXPECT_EQ(index->GetDefaultItem(), Control<wxButton>(index, IndexDialog::idView));
+  Click(index, IndexDialog::idView);
+  TopicDialog* topic = Topic();
   ASSERT_NE(topic, nullptr);
-  EXPECT_EQ(currentTopic, 8);
-  EXPECT_FALSE(Enabled(topic, helpDlg1::idIndex));
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 8);
+  EXPECT_FALSE(Enabled(topic, TopicDialog::idIndex));
 
   ASSERT_TRUE(mgr->Open("Intro"));
   EXPECT_EQ(list->GetSelection(), 0);                            // showing a topic selects its row
   search->SetValue(wxString::FromUTF8("\xC3\xA4\xE2\x82\xAC"));  // a-umlaut, euro sign
-  Click(index, helpDlg2::idFind);
+  Click(index, IndexDialog::idFind);
   EXPECT_TRUE(Rows(index).empty());
   search->SetValue("zebra");
-  Click(index, helpDlg2::idFind);
+  Click(index, IndexDialog::idFind);
   EXPECT_TRUE(Rows(index).empty());
-  Click(index, helpDlg2::idView);  // nothing selected: nothing happens
-  EXPECT_EQ(currentTopic, 0);
+  Click(index, IndexDialog::idView);  // nothing selected: nothing happens
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
 }
 
 TEST_F(HelpWindowsTest, NewWindowShowsTheFirstTopicWhenTheCurrentOneIsGone) {
-  currentTopic = 42;
+  HelpMgr::SetCurrentTopic(42);
   ASSERT_TRUE(mgr->Open(String()));
   EXPECT_EQ(Topic()->GetTitle(), "Help Topic 1: Intro");
-  EXPECT_EQ(currentTopic, 0);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 0);
 }
 
 TEST_F(HelpWindowsTest, ClosingTheTopicWindowKeepsTheCurrentTopic) {
   ASSERT_TRUE(mgr->Open(6));
-  Click(Topic(), helpDlg1::idClose);
-  EXPECT_EQ(Find<helpDlg1>(), nullptr);
+  Click(Topic(), TopicDialog::idClose);
+  EXPECT_EQ(Find<TopicDialog>(), nullptr);
   ASSERT_TRUE(mgr->Open(String()));
-  EXPECT_EQ(currentTopic, 6);
+  EXPECT_EQ(HelpMgr::CurrentTopic(), 6);
   EXPECT_EQ(Topic()->GetTitle(), "Help Topic 7: T6");
 }
 

@@ -94,7 +94,7 @@ TEST_F(OperatorModelTest, OperatorAndSaveErrorsLogAndShowTheirCodesText) {
   for (const ReportCase& c : cases) {
     prompts.shown.clear();
     log.str("");
-    c.report(DBError{c.code});
+    c.report(DBError{static_cast<DBErrorCode>(c.code)});
     ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
     EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
     EXPECT_EQ(prompts.shown[0].icon, Prompter::Icon::Error) << c.code;
@@ -112,7 +112,7 @@ TEST_F(OperatorModelTest, ActionErrorsReportVocabularyAndCapacity) {
   };
   for (const auto& c : cases) {
     prompts.shown.clear();
-    ReportActionError(DBError{c.code}, "Enter pair");
+    ReportActionError(DBError{static_cast<DBErrorCode>(c.code)}, "Enter pair");
     ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
     EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
     EXPECT_NE(log.str().find(c.shown), std::string::npos) << c.code;

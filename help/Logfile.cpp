@@ -1,5 +1,0 @@
-#include "Logfile.h"
-
-Logfile logg{nullptr};
-
-void SetLog(std::ostream& log) { logg.stream = &log; }
