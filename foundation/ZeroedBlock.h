@@ -14,14 +14,16 @@
 #include <memory>
 #include <type_traits>
 
+#include "FoundationExport.h"
+
 namespace zeroed {
 
 constexpr std::size_t kMappedFrom = std::size_t{4} << 20;
 
 // `bytes` zero bytes (one at least); std::bad_alloc when they cannot be had.
-void* Allocate(std::size_t bytes);
+NOREK_FOUNDATION_API void* Allocate(std::size_t bytes);
 // Gives back a block Allocate(bytes) made; nothing for null.
-void Free(void* block, std::size_t bytes) noexcept;
+NOREK_FOUNDATION_API void Free(void* block, std::size_t bytes) noexcept;
 
 struct Deleter {
   std::size_t bytes = 0;

@@ -624,9 +624,11 @@ TEST_F(StoreTest, RebuiltIndexFindsTheFirstEntryOfEveryWord) {
   EXPECT_EQ(v.tree->nodes, distinct);
   // Dropping entries rebuilds the index over the rest.
   v.DropEntriesFrom(distinct / 2);
-  for (std::size_t k = 0; k < words.size(); ++k)
-    if (tokens[k].IsRef() && tokens[k].Entry() < distinct / 2)
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (tokens[k].IsRef() && tokens[k].Entry() < distinct / 2) {
       EXPECT_EQ(v.Encode(words[k].c_str()), tokens[k]);
+    }
+  }
 }
 
 // Warming before encoding and decoding in batches changes no entry, no

@@ -16,7 +16,7 @@
 #include "ChildProcess.h"
 #include "GraphDrawing.h"
 #include "GraphFile.h"
-#include "model_support.h"
+#include "RelationTestSupport.h"
 
 using namespace model_test;
 

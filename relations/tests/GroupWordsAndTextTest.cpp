@@ -7,7 +7,7 @@
 #include "GroupWordSieve.h"
 #include "PairText.h"
 #include "Parallel.h"
-#include "op_support.h"
+#include "OperatorTestSupport.h"
 
 namespace {
 
