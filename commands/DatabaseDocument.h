@@ -112,8 +112,9 @@ class DatabaseDocument {
   // box naming the file and why; a reached capacity as
   // ReportCapacity("Open"); ReportMemory("Open") when memory runs out,
   // Cancelled when the person stopped it. In these three cases the store,
-  // dbPath and the title stay as they were, and so do the unsaved changes,
-  // also when the save question before was answered No.
+  // dbPath, the title and the claim (the lock of the file open before, and
+  // the version of it read) stay as they were, and so do the unsaved
+  // changes, also when the save question before was answered No.
   Outcome OpenDatabase(const String& path);
   // Adds the triples of the file at `path` to the store, in the format its
   // extension names (.nt, .ttl, .csv: see ImportExchangeFile; any other:
