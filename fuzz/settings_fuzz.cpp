@@ -3,21 +3,14 @@
 // Reads the input as a settings file into default settings; the record
 // must hold capacities within the limits, survive a write and a read back,
 // and apply to the store without breaking it.
-#include <cstddef>
-#include <cstdint>
 
 #include "Environment.h"
 #include "FuzzSupport.h"
 #include "Settings.h"
 #include "StartupSettings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteFile("settings.txt", fuzz::Text(data, size));
+void fuzz::TestInput(const std::string& input) {
+  fuzz::WriteFile("settings.txt", input);
   Settings s;
   {
     fuzz::FileGuard guard;
@@ -53,5 +46,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::CheckStore();
   fuzz::ResetStore();
-  return 0;
 }
