@@ -122,32 +122,41 @@ Outcome DatabaseDocument::OpenSample() {
   return OpenDatabase(sampleDatabaseName);
 }
 
-bool DatabaseDocument::ClaimFile(const String& file, bool askReadOnly) {
+bool DatabaseDocument::PrepareClaim(const String& file, bool askReadOnly, PendingClaim& pending) {
   if (!claimFiles) return true;
   // This document's own lock of the file is kept; a second lock of it
   // would find the first one in the way.
   if (claim_->IsFor(file) && !claim_->ReadOnly()) {
-    claim_->Claim(file);
+    pending.renew = true;
+    pending.file = file;
+    pending.identity = FileIdentity::Of(file);
     return true;
   }
-  auto next = std::make_unique<DatabaseClaim>();
-  if (!next->Claim(file) && askReadOnly &&
-      prompter().Message(next->HeldElsewhere() + "  Do you wish to open it read-only?",
-                         Prompter::Icon::Question,
-                         Prompter::Buttons::YesNo) != Prompter::Reply::Yes)
-    return false;
-  claim_ = std::move(next);
-  return true;
+  pending.next = std::make_unique<DatabaseClaim>();
+  return pending.next->Claim(file) || !askReadOnly ||
+         prompter().Message(pending.next->HeldElsewhere() + "  Do you wish to open it read-only?",
+                            Prompter::Icon::Question,
+                            Prompter::Buttons::YesNo) == Prompter::Reply::Yes;
+}
+
+void DatabaseDocument::TakeClaim(PendingClaim& pending) {
+  if (pending.next) {
+    claim_ = std::move(pending.next);
+  } else if (pending.renew) {
+    claim_->Claim(pending.file);
+    claim_->Remember(pending.identity);
+  }
 }
 
 Outcome DatabaseDocument::OpenDatabase(const String& path) {
   if (regularFilesOnly && RefuseNotRegular("Norek file", path))
     return {Outcome::Kind::FileError, String()};
-  if (!ClaimFile(path.SplitExt(false) + ".ndb", true)) return {};
+  PendingClaim claim;
+  if (!PrepareClaim(path.SplitExt(false) + ".ndb", true, claim)) return {};
   bool opened = false;
-  // The store and the path change only once the file is read: a reached
-  // capacity, memory running out or Cancel leave the previous database,
-  // and with it the changes the save question was told to drop.
+  // The store, the path and the claim change only once the file is read: a
+  // reached capacity, memory running out or Cancel leave the previous
+  // database, its lock, and the changes the save question was told to drop.
   const bool dropped = changesDropped_;
   changesDropped_ = false;
   try {
@@ -164,6 +173,9 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
     dbChanged = dbChanged || dropped;
     return ReportCancelled("Open");
   }
+  // Also a damaged file, read in part, replaced the store: this document
+  // is now that file's.
+  TakeClaim(claim);
   dbPath = path.SplitExt(false);
   if (opened) {
     logStream() << "Norek file '" << path << "' opened\n";
@@ -182,7 +194,9 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
 
 void DatabaseDocument::OpenedByScript(const String& path) {
   dbPath = path.SplitExt(false);
-  ClaimFile(dbPath + ".ndb", false);
+  PendingClaim claim;
+  PrepareClaim(dbPath + ".ndb", false, claim);
+  TakeClaim(claim);
   if (ReadOnly())
     prompter().Message(claim_->HeldElsewhere() + "  It is open read-only here.",
                        Prompter::Icon::Warning);
@@ -378,6 +392,7 @@ Outcome DatabaseDocument::FileRunMacro() {
   Outcome ran;
   {
     const ScopedStoreReplaceGuard asking(guard);
+    const RegularScriptFilesOnly regularOnly(regularFilesOnly);
     ran = RunMacro(path, &opened);
   }
   // The store holds the file the macro opened last: Save writes there.

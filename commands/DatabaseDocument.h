@@ -43,8 +43,9 @@ class DatabaseDocument {
   std::function<void(const String& path)> fileUsed;
   // On: Open, Import, Run macro, table conversion and the startup macro
   // refuse a file that is not a regular file (a FIFO, a device, a folder)
-  // with an error box, before opening it (see RegularFile.h). The command
-  // line turns it off to read pipes.
+  // with an error box, before opening it (see RegularFile.h), and so do
+  // the file commands (open, import, runmacro) of the macros they run and
+  // of the script dialog. The command line turns it off to read pipes.
   bool regularFilesOnly = true;
   // Whether the document claims its database files; the command line,
   // which decides by its options what to claim, turns it off.
@@ -110,8 +111,9 @@ class DatabaseDocument {
   // box naming the file and why; a reached capacity as
   // ReportCapacity("Open"); ReportMemory("Open") when memory runs out,
   // Cancelled when the person stopped it. In these three cases the store,
-  // dbPath and the title stay as they were, and so do the unsaved changes,
-  // also when the save question before was answered No.
+  // dbPath, the title and the claim (the lock of the file open before, and
+  // the version of it read) stay as they were, and so do the unsaved
+  // changes, also when the save question before was answered No.
   Outcome OpenDatabase(const String& path);
   // Adds the triples of the file at `path` to the store, in the format its
   // extension names (.nt, .ttl, .csv: see ImportExchangeFile; any other:
@@ -157,10 +159,27 @@ class DatabaseDocument {
   // written here, or the person agreed to overwrite it. Otherwise
   // writeError says why; it is empty when the person said No.
   bool MayOverwrite();
-  // Claims the database file `file` while claimFiles is set; when another
-  // process holds it and `askReadOnly` is set, first asks whether to go on
-  // read-only: false after No, the present claim kept.
-  bool ClaimFile(const String& file, bool askReadOnly);
+  // A claim prepared for an open, beside the present one, which stays
+  // until the open has read its file: a failed or cancelled open keeps the
+  // present claim and its lock.
+  struct PendingClaim {
+    // The claim of another file than the present one, with its lock.
+    std::unique_ptr<DatabaseClaim> next;
+    // Set when the file is the one claimed here with its lock held: the
+    // present claim is renewed, under the name `file` now has, with the
+    // file's version as it was before the open read it.
+    bool renew = false;
+    String file;
+    FileIdentity identity;
+  };
+  // Prepares the claim of the database file `file` while claimFiles is set
+  // (nothing to prepare otherwise); when another process holds the file
+  // and `askReadOnly` is set, first asks whether to go on read-only: false
+  // after No.
+  bool PrepareClaim(const String& file, bool askReadOnly, PendingClaim& pending);
+  // Puts the prepared claim in place of the present one, which gives up
+  // its lock.
+  void TakeClaim(PendingClaim& pending);
   // Nothing to tell after a save or after the person chose not to
   // overwrite `file`, else a WriteError naming the file and the reason.
   Outcome SaveOutcome(bool saved, const String& file) const;

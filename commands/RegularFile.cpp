@@ -25,3 +25,14 @@ bool RefuseNotRegular(const char* what, const String& path) {
   prompter().Message(message, Prompter::Icon::Error);
   return true;
 }
+
+RegularScriptFilesOnly::RegularScriptFilesOnly(bool on) {
+  if (on) installed_.emplace(*this);
+}
+
+bool RegularScriptFilesOnly::MayOpen(const String& command, const String& file) {
+  const char* what = command == "open"     ? "Norek file"
+                     : command == "import" ? "text file"
+                                           : "macro file";
+  return !RefuseNotRegular(what, file);
+}

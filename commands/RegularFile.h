@@ -7,6 +7,9 @@
 // which scripts rely on.
 #pragma once
 
+#include <optional>
+
+#include "ScriptFileGuard.h"
 #include "String.h"
 
 // Why the file at `path` is not a regular file: "it is a FIFO, not a
@@ -19,3 +22,21 @@ String NotRegularFile(const String& path);
 // be read: <why>." in an error box through the prompter, logs it and
 // answers true. Answers false, showing nothing, otherwise.
 bool RefuseNotRegular(const char* what, const String& path);
+
+// While it lives, and only when made `on`, the files of the script file
+// commands (open, import, runmacro) that are not regular files are
+// refused through RefuseNotRegular, named as the menu command of the same
+// kind names them ("Norek file", "text file", "macro file"). Made on the
+// stack of whoever runs statements in the program; the guard installed
+// before comes back after.
+class RegularScriptFilesOnly : public ScriptFileGuard {
+ public:
+  explicit RegularScriptFilesOnly(bool on);
+  RegularScriptFilesOnly(const RegularScriptFilesOnly&) = delete;
+  RegularScriptFilesOnly& operator=(const RegularScriptFilesOnly&) = delete;
+
+  bool MayOpen(const String& command, const String& file) override;
+
+ private:
+  std::optional<ScopedScriptFileGuard> installed_;
+};

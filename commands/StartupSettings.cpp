@@ -24,7 +24,11 @@ Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database) {
   if (database.regularFilesOnly && RefuseNotRegular("macro file", s.startupMacro))
     return {Outcome::Kind::FileError, String()};
   String opened;
-  Outcome ran = RunMacro(s.startupMacro, &opened);
+  Outcome ran;
+  {
+    const RegularScriptFilesOnly regularOnly(database.regularFilesOnly);
+    ran = RunMacro(s.startupMacro, &opened);
+  }
   if (opened.Length() > 0) database.OpenedByScript(opened);
   return ran;
 }

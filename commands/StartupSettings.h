@@ -16,7 +16,9 @@ void ApplySettings(const Settings& s);
 
 // Runs the startup macro with RunMacro when the switch is on and answers
 // its outcome (a FileError without a message, shown in an error box, for a
-// file that is not a regular file while `database` reads only those); switched off, answers Ok without a message. A database the
-// macro opens becomes `database`'s file, as a script's open does; the
-// outcome leaves its dbChanged as it was.
+// file that is not a regular file while `database` reads only those, which
+// holds for the files of the macro's own file commands too); switched
+// off, answers Ok without a message. A database the macro opens becomes
+// `database`'s file, as a script's open does; the outcome leaves its
+// dbChanged as it was.
 Outcome RunStartupMacro(const Settings& s, DatabaseDocument& database);

@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Macro.h"
 #include "Operators.h"
+#include "ScriptFileGuard.h"
 #include "StoreReplaceGuard.h"
 #include "Tempo.h"
 
@@ -213,6 +214,8 @@ bool Statement::OnLiteral(const String& text) {
   state = start;
   if (!(name == "open") && !(name == "import") && !(name == "runmacro")) return false;
   fileName = text;
+  ScriptFileGuard* guard = CurrentScriptFileGuard();
+  if (guard && !guard->MayOpen(name, text)) return false;
   return RunFileCommand(text);
 }
 

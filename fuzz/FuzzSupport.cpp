@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,10 +106,6 @@ void Require(bool ok, const char* what) {
   std::abort();
 }
 
-std::string Text(const std::uint8_t* data, std::size_t size) {
-  return std::string(reinterpret_cast<const char*>(data), size);
-}
-
 void WriteFile(const char* name, const std::string& content) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
   out << content;
@@ -128,6 +126,7 @@ void Setup() {
   RegisterAbstracts();
   ResetStore();
   FillScratch();
+  CheckWords();
   ResetStore();
   // The guard must hold, or a run could touch files outside the folder.
   {
@@ -204,3 +203,15 @@ void CheckWords() {
 }
 
 }  // namespace fuzz
+
+// libFuzzer's entry points, the same for every target.
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Setup();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::TestInput(std::string(reinterpret_cast<const char*>(data), size));
+  return 0;
+}

@@ -1,21 +1,28 @@
 // Shared set-up of the fuzz targets.
 //
 // Every target runs in one process against the one global store `env`.
-// Setup() prepares the process once: a private scratch folder becomes the
-// working directory (holding a few sound files that file commands may
-// name), the log keeps discarding, a silent prompter answers every message
-// and the built-in relations are registered. Before each input a target
-// calls ResetStore(); after it, CheckStore() aborts the run when the store
-// broke one of its invariants, so the fuzzer reports it like a crash.
+// The entry points libFuzzer calls are defined here once for all targets:
+// the process is prepared by Setup() before the first input, and every
+// input goes to the target's TestInput(), the one function a target
+// defines. Before each input a target calls ResetStore(); after it,
+// CheckStore() aborts the run when the store broke one of its invariants,
+// so the fuzzer reports it like a crash.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 namespace fuzz {
 
-// Once per process; also removes the scratch folder at exit.
+// Defined by each target: tests one input, given as it came (bytes as
+// they are, NULs included).
+void TestInput(const std::string& input);
+
+// Once per process, before the first input: a private scratch folder
+// becomes the working directory (holding a few sound files that file
+// commands may name, removed at exit), the log keeps discarding, a silent
+// prompter answers every message and the built-in relations are
+// registered; the words of the sample database must encode back to
+// themselves (CheckWords), and the store is left as ResetStore() leaves it.
 void Setup();
 
 // Empties the store and gives it its start state: capacities 250 and 250,
@@ -36,9 +43,6 @@ void CheckWords();
 
 // Aborts with `what` on the standard error stream unless `ok`.
 void Require(bool ok, const char* what);
-
-// The input as text (bytes as they are, NULs included).
-std::string Text(const std::uint8_t* data, std::size_t size);
 
 // Writes `content` byte for byte to `name` in the working directory.
 void WriteFile(const char* name, const std::string& content);

@@ -3,7 +3,6 @@
 // A refused input leaves the store as it was; accepted triples export as
 // CSV that reads back as the same words; the input as a table converts
 // through the command or is refused without a change to the store.
-#include <cstddef>
 #include <cstdint>
 #include <sstream>
 
@@ -24,13 +23,7 @@ std::string Dump() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& text) {
   fuzz::ResetStore();
   std::istringstream words("knows\tann\tbob\n");
   env.ImportLiteral(words);
@@ -74,5 +67,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Require(StoreFingerprint() == empty, "a refused table converts nothing");
   }
   fuzz::CheckStore();
-  return 0;
 }

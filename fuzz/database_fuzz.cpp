@@ -3,8 +3,6 @@
 // Reads the input as a database file, lists and counts the store, saves it
 // and reads the saved file back: whatever part of the input was accepted
 // must survive a save and a reopen unchanged.
-#include <cstddef>
-#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -23,15 +21,9 @@ std::vector<tuple> Tuples() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  fuzz::CheckWords();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::TestInput(const std::string& input) {
   fuzz::ResetStore();
-  std::istringstream in(fuzz::Text(data, size));
+  std::istringstream in(input);
   try {
     env.Open(in);
   } catch (const DBError&) {
@@ -61,5 +53,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(tuples == tuplesAgain, "the ternary base survives a save and a reopen");
   fuzz::Require(env.RelationCount() == relations, "the relation count survives a reopen");
   fuzz::CheckWords();
-  return 0;
 }

@@ -4,27 +4,20 @@
 // file as the build does, so the fuzzer works on the text the parser sees.
 // Every topic is read back, found by its mark, searched for its own head,
 // and every cross-reference must name a topic and lie within the text.
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "HelpMgr.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string scrambled = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& input) {
+  std::string scrambled = input;
   for (char& c : scrambled) c = static_cast<char>(-static_cast<unsigned char>(c));
   fuzz::WriteFile("help.hlp", scrambled);
   fuzz::FileGuard guard;
 
   HelpMgr::SetCurrentTopic(0);
   HelpMgr mgr("help.hlp");
-  if (!mgr.Open(String())) return 0;
+  if (!mgr.Open(String())) return;
   const int topics = mgr.Topics();
   fuzz::Require(topics >= 0, "topic count not negative");
   for (int i = 0; i < topics; ++i) {
@@ -51,5 +44,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   mgr.Open("Index");
   if (topics > 0) mgr.Open(topics - 1);
   mgr.Signal();
-  return 0;
 }

@@ -6,23 +6,15 @@
 // last word: read back, it is taken for part of a CR LF line end, and the
 // shortened word may no longer be packable. Such exports are imported
 // without the comparison.
-#include <cstddef>
-#include <cstdint>
 #include <sstream>
 
 #include "DBError.h"
 #include "Environment.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  fuzz::CheckWords();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+void fuzz::TestInput(const std::string& input) {
   fuzz::ResetStore();
-  std::istringstream in(fuzz::Text(data, size));
+  std::istringstream in(input);
   try {
     env.ImportLiteral(in);
   } catch (const DBError&) {
@@ -45,5 +37,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(!exact || env.ternary->count == tuples,
                 "an exported base imports with as many tuples");
   fuzz::CheckWords();
-  return 0;
 }

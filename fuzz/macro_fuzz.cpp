@@ -4,8 +4,6 @@
 // commands may name the sound files of the scratch folder (sample.ndb,
 // sample.txt, a.mac, b.mac, input.mac); the guard refuses anything outside
 // it and every write.
-#include <cstddef>
-#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -44,13 +42,7 @@ void CheckValues(Expr& expr) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& text) {
   fuzz::WriteFile("input.mac", text);
   fuzz::FileGuard guard;
 
@@ -67,5 +59,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EvaluateScript(expr, "r1 = r0 | r2 ; r3 = ~r1 ;");
   fuzz::CheckStore();
   CheckValues(expr);
-  return 0;
 }

@@ -4,20 +4,13 @@
 // unscrambles it twice with Cipher (which must restore it) and cuts it into
 // lines with NextLine.
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "LineReader.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string content = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& content) {
   fuzz::WriteFile("lines.txt", content);
   fuzz::FileGuard guard;
 
@@ -30,20 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Require(file.Length() > 0 && file.Length() <= LineReader::lineSize,
                     "a line's length within the buffer");
       taken += static_cast<std::size_t>(file.Length());
-      fuzz::Require(taken <= size, "lines never take more than the file holds");
+      fuzz::Require(taken <= content.size(), "lines never take more than the file holds");
     }
   }
   {
     LineReader file("lines.txt");
     file.ReadWhole();
-    fuzz::Require(file.Length() == static_cast<int>(size), "the whole file is read");
-    if (size == 0 && file.Buffer() == nullptr) return 0;
+    fuzz::Require(file.Length() == static_cast<int>(content.size()), "the whole file is read");
+    if (content.empty() && file.Buffer() == nullptr) return;
     fuzz::Require(file.Buffer() != nullptr, "a read file has a buffer");
-    fuzz::Require(std::memcmp(file.Buffer(), data, size) == 0 && file.Buffer()[size] == '\0',
+    fuzz::Require(std::memcmp(file.Buffer(), content.data(), content.size()) == 0 &&
+                      file.Buffer()[content.size()] == '\0',
                   "the buffer holds the file and a NUL");
     file.Cipher();
     file.Cipher();
-    fuzz::Require(std::memcmp(file.Buffer(), data, size) == 0, "scrambling twice restores");
+    fuzz::Require(std::memcmp(file.Buffer(), content.data(), content.size()) == 0,
+                  "scrambling twice restores");
     const std::size_t text = std::strlen(file.Buffer());
     std::size_t lines = 0;
     while (char* line = file.NextLine()) {
@@ -51,5 +46,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Require(++lines <= text, "getLine ends");
     }
   }
-  return 0;
 }

@@ -4,7 +4,6 @@
 // holds words. A refused input must leave the store exactly as it was; an
 // accepted one is exported as N-Triples, which must read back into an empty
 // store as the same tuples and export again to the same text.
-#include <cstddef>
 #include <cstdint>
 #include <sstream>
 
@@ -67,14 +66,7 @@ void Check(const std::string& text, RdfSyntax syntax) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& text) {
   Check(text, RdfSyntax::NTriples);
   Check(text, RdfSyntax::Turtle);
-  return 0;
 }

@@ -4,8 +4,6 @@
 // must hold capacities within the limits, survive a write and a read back,
 // and apply to the store without breaking it.
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 
 #include "Environment.h"
 #include "FuzzSupport.h"
@@ -18,13 +16,8 @@
 // range above; the store is started at most this large.
 constexpr int kLargestAppliedCapacity = 1 << 16;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::WriteFile("settings.txt", fuzz::Text(data, size));
+void fuzz::TestInput(const std::string& input) {
+  fuzz::WriteFile("settings.txt", input);
   Settings s;
   {
     fuzz::FileGuard guard;
@@ -62,5 +55,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   fuzz::CheckStore();
   fuzz::ResetStore();
-  return 0;
 }

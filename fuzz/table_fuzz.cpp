@@ -2,8 +2,6 @@
 //
 // Converts the input from a stream with every header name, then the same
 // input as a file through the command without a dialog.
-#include <cstddef>
-#include <cstdint>
 #include <sstream>
 
 #include "DBError.h"
@@ -11,13 +9,7 @@
 #include "FuzzSupport.h"
 #include "TableConversion.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::Setup();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = fuzz::Text(data, size);
+void fuzz::TestInput(const std::string& text) {
   fuzz::ResetStore();
   std::istringstream in(text);
   try {
@@ -42,5 +34,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConvertTableFile("table.in", count);
   }
   fuzz::CheckStore();
-  return 0;
 }

@@ -1,6 +1,7 @@
 #include "ScriptSession.h"
 
 #include "MacroCommands.h"
+#include "RegularFile.h"
 #include "SaveBeforeReplacing.h"
 
 ScriptSession::Notice ScriptSession::Apply() {
@@ -9,6 +10,7 @@ ScriptSession::Notice ScriptSession::Apply() {
     // text stored before it is unsaved work all the same.
     SaveBeforeReplacing guard(*database, [this] { return expr_.current->changed; });
     const ScopedStoreReplaceGuard asking(guard);
+    const RegularScriptFilesOnly regularOnly(database->regularFilesOnly);
     last_ = guard.Told(EvaluateScript(expr_, text));
   } else {
     last_ = EvaluateScript(expr_, text);

@@ -29,7 +29,9 @@ class ScriptSession {
   String text;
   bool displayResult = true;
   // The document whose unsaved work an open in the text must not replace
-  // without asking (SaveBeforeReplacing); null asks nothing.
+  // without asking (SaveBeforeReplacing), and whose regularFilesOnly
+  // switch the file commands of the text follow; null asks nothing and
+  // opens any file.
   DatabaseDocument* database = nullptr;
 
   // Apply is offered exactly while there is text to decode.

@@ -10,6 +10,7 @@
 
 #include "DatabaseDocument.h"
 #include "Expr.h"
+#include "FileLock.h"
 #include "MacroCommands.h"
 #include "Maintenance.h"
 #include "StartupSettings.h"
@@ -91,6 +92,12 @@ class ProgressTest : public ExprTest {
     ASSERT_EQ(doc.OpenDatabase((dir / name).string().c_str()).kind, Kind::Ok);
   }
 
+  // Whether another holder could lock `file` now.
+  static bool Lockable(const std::string& file) {
+    FileLock probe;
+    return probe.Acquire(file) == FileLock::State::Held;
+  }
+
   StoppingReporter reporter;
   DatabaseDocument doc;
   std::string title;
@@ -109,9 +116,11 @@ TEST_F(ProgressTest, LongWorkIsReportedByNameAndEnds) {
 }
 
 // Cancel and memory running out while a database is read: the previous
-// database stays, with its name, its title and its unsaved changes.
+// database stays, with its name, its title, its unsaved changes and its
+// lock; the file that was to be opened is not held.
 TEST_F(ProgressTest, AnInterruptedOpenKeepsThePreviousDatabase) {
   OpenSmallDatabase("first.ndb");
+  const std::string first = (dir / "first.ndb").string();
   const std::string big = BigDatabase("big.ndb", 50000);
   Store("likes", {{"carla", "cocoa"}});
   doc.dbChanged = true;
@@ -119,18 +128,25 @@ TEST_F(ProgressTest, AnInterruptedOpenKeepsThePreviousDatabase) {
   const unsigned generation = env.vocab->generation;
   struct Case {
     Stop stop;
+    bool heldElsewhere;  // opened read-only after Yes
     Outcome expected;
     const char* logged;
   };
   const Case cases[] = {
-      {Stop::Cancel, Outcome{Kind::Cancelled, ""}, "'Open' cancelled\n"},
-      {Stop::Memory, Outcome{Kind::Memory, "Not enough memory: 'Open' interrupted."},
+      {Stop::Cancel, false, Outcome{Kind::Cancelled, ""}, "'Open' cancelled\n"},
+      {Stop::Memory, false, Outcome{Kind::Memory, "Not enough memory: 'Open' interrupted."},
        "Not enough memory: 'Open' interrupted.\n"},
+      {Stop::Cancel, true, Outcome{Kind::Cancelled, ""}, "'Open' cancelled\n"},
   };
   for (const Case& c : cases) {
     reporter.stop = c.stop;
     title = "(unchanged)";
     TestLog().str("");
+    FileLock other;
+    if (c.heldElsewhere) {
+      ASSERT_EQ(other.Acquire(big), FileLock::State::Held);
+      prompts.replies = {Prompter::Reply::Yes};
+    }
     EXPECT_EQ(doc.OpenDatabase(big.c_str()), c.expected);
     EXPECT_EQ(StoreFingerprint(), before);
     EXPECT_EQ(env.vocab->generation, generation);
@@ -138,7 +154,15 @@ TEST_F(ProgressTest, AnInterruptedOpenKeepsThePreviousDatabase) {
     EXPECT_EQ(doc.Title(), String("first"));
     EXPECT_TRUE(doc.dbChanged);
     EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    EXPECT_FALSE(doc.ReadOnly());
+    EXPECT_FALSE(Lockable(first));
+    other.Release();
+    EXPECT_TRUE(Lockable(big));
   }
+  // The previous file is still this document's to save.
+  EXPECT_EQ(doc.FileSave(), Outcome{});
+  EXPECT_FALSE(doc.dbChanged);
+  doc.dbChanged = true;
   // Told to drop the changes, the save question lost nothing: the open
   // that replaced nothing leaves them unsaved.
   prompts.replies = {Prompter::Reply::No};
@@ -148,6 +172,25 @@ TEST_F(ProgressTest, AnInterruptedOpenKeepsThePreviousDatabase) {
   EXPECT_TRUE(doc.dbChanged);
   EXPECT_EQ(Stored("likes"),
             (WordPairs{{"annabel", "teapots"}, {"bob", "coffee"}, {"carla", "cocoa"}}));
+}
+
+// A cancelled open of the document's own file, changed on disk since it
+// was read, keeps the version read before: the next save asks first.
+TEST_F(ProgressTest, AnInterruptedReopenKeepsTheVersionReadBefore) {
+  const std::string big = BigDatabase("big.ndb", 30000);
+  ASSERT_EQ(doc.OpenDatabase(big.c_str()).kind, Kind::Ok);
+  std::ofstream(big, std::ios::binary | std::ios::app) << "\n";
+  reporter.stop = Stop::Cancel;
+  EXPECT_EQ(doc.OpenDatabase(big.c_str()), (Outcome{Kind::Cancelled, ""}));
+  EXPECT_FALSE(Lockable(big));
+  reporter.stop = Stop::Never;
+  prompts.replies = {Prompter::Reply::No};
+  EXPECT_EQ(doc.FileSave(), Outcome{});
+  ASSERT_EQ(prompts.shown.size(), 1u);
+  EXPECT_EQ(prompts.shown[0].text,
+            "The Norek file '" + big +
+                "' has changed on disk since it was opened or last saved.  Do you wish to "
+                "overwrite it?");
 }
 
 TEST_F(ProgressTest, AnInterruptedImportAddsNothing) {

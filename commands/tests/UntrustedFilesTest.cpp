@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "DatabaseDocument.h"
+#include "Expr.h"
+#include "MacroCommands.h"
 #include "StartupSettings.h"
 #include "TableConversion.h"
 #include "CommandsTestSupport.h"
@@ -103,6 +107,62 @@ TEST_F(UntrustedFilesTest, FilesThatAreNoFilesAreRefusedUnopened) {
       EXPECT_FALSE(doc.dbChanged);
     }
   }
+}
+
+// The file commands of the statements the program runs (a macro run from
+// the menu, the startup macro, and the macros these run in turn) refuse a
+// FIFO before opening it, as the menu commands do: the error box names it,
+// the statement is refused, and nothing after it in the macro runs.
+TEST_F(UntrustedFilesTest, ScriptFileCommandsRefuseAFifoUnopened) {
+  const std::string fifo = (dir / "pipe.ndb").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string why = "' could not be read: it is a FIFO, not a regular file.";
+  struct Command {
+    std::string statement;
+    const char* what;
+  };
+  const Command commands[] = {{"> open '" + fifo + "' ;", "Norek file"},
+                              {"> import '" + fifo + "' ;", "text file"},
+                              {"> runmacro '" + fifo + "' ;", "macro file"}};
+  // Runs the macro file `path` as the program does.
+  const std::function<Outcome(const std::string& path)> runs[] = {
+      [&](const std::string& path) {
+        script.files = {path};
+        return doc.FileRunMacro();
+      },
+      [&](const std::string& path) {
+        Settings settings;
+        settings.runStartupMacro = true;
+        settings.startupMacro = path.c_str();
+        return RunStartupMacro(settings, doc);
+      },
+  };
+  for (const Command& c : commands) {
+    const std::string inner = WriteFile("inner.txt", c.statement + "\nafter = (x, y) ;\n");
+    // Directly, and from a macro the run runs in turn.
+    const std::string macros[] = {inner, WriteFile("outer.txt", "> runmacro '" + inner + "' ;\n")};
+    for (const auto& run : runs) {
+      for (const std::string& macro : macros) {
+        env.Empty();
+        Store("kept", {{"a", "b"}});
+        script.shown.clear();
+        const Outcome ran = run(macro);
+        EXPECT_EQ(ran.kind, Kind::Refused) << c.statement << " in " << macro;
+        ASSERT_EQ(script.shown.size(), 1u) << c.statement << " in " << macro;
+        EXPECT_EQ(script.shown.back().text, std::string("The ") + c.what + " '" + fifo + why);
+        EXPECT_EQ(script.shown.back().icon, Prompter::Icon::Error);
+        EXPECT_EQ(Stored("kept"), (WordPairs{{"a", "b"}}));
+        EXPECT_EQ(Stored("after"), WordPairs{});
+        EXPECT_EQ(std::string(doc.dbPath), "");
+      }
+    }
+  }
+  // Outside such a run, as on the command line, a pipe is read like a file.
+  std::thread writer([&] { std::ofstream(fifo) << "piped\tleft\tright\n"; });
+  Expr expr;
+  EXPECT_EQ(EvaluateScript(expr, ("> import '" + fifo + "'").c_str()), (Outcome{Kind::Ok, "OK"}));
+  writer.join();
+  EXPECT_EQ(Stored("piped"), (WordPairs{{"left", "right"}}));
 }
 
 TEST_F(UntrustedFilesTest, ANulStopsTheImportAtItsLine) {
