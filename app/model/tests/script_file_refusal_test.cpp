@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "ScriptSession.h"
-#include "expr_support.h"
+#include "ExprTestSupport.h"
 
 namespace {
 
