@@ -139,10 +139,14 @@ class GraphFiles(unittest.TestCase):
         with open(self.path("big.txt"), "w") as f:
             for _ in range(5000):
                 f.write("r\tw%d\tw%d\n" % (rnd.randrange(2000), rnd.randrange(2000)))
+        # The leak checker of a sanitizer build would list its suppressions on
+        # the same terminal after the line is erased.
+        env = dict(os.environ)
+        env["LSAN_OPTIONS"] = (env.get("LSAN_OPTIONS", "") + ":print_suppressions=0").lstrip(":")
         master, slave = pty.openpty()
         run = subprocess.Popen([NOREK, "--import", "big.txt", "-e", "r", "--graph-limit", "5000",
                                 "--graph", "big.svg"], cwd=self.dir, stdout=subprocess.DEVNULL,
-                               stderr=slave)
+                               stderr=slave, env=env)
         os.close(slave)
         shown = b""
         while True:
