@@ -11,12 +11,12 @@
 #include <string>
 #include <thread>
 
+#include "CommandsTestSupport.h"
 #include "DatabaseDocument.h"
 #include "Expr.h"
 #include "MacroCommands.h"
 #include "StartupSettings.h"
 #include "TableConversion.h"
-#include "CommandsTestSupport.h"
 
 namespace {
 
@@ -26,19 +26,8 @@ std::string Bytes(const char (&text)[N]) {
   return std::string(text, N - 1);
 }
 
-class UntrustedFilesTest : public ExprTest {
+class UntrustedFilesTest : public FifoGuardedExprTest {
  protected:
-  void SetUp() override {
-    ExprTest::SetUp();
-    // A command that opens a FIFO without a writer never returns: the
-    // alarm ends the test program instead of letting it hang.
-    ::alarm(60);
-  }
-  void TearDown() override {
-    ::alarm(0);
-    ExprTest::TearDown();
-  }
-
   ScriptedPrompter& script = prompts;
   DatabaseDocument doc;
 };

@@ -90,3 +90,18 @@ class ExprTest : public ::testing::Test {
   ScriptedPrompter prompts;
   std::filesystem::path dir;
 };
+
+// An ExprTest for commands that may meet a FIFO: one opened without a
+// writer never returns, so an alarm ends the test program instead of
+// letting it hang.
+class FifoGuardedExprTest : public ExprTest {
+ protected:
+  void SetUp() override {
+    ExprTest::SetUp();
+    ::alarm(60);
+  }
+  void TearDown() override {
+    ::alarm(0);
+    ExprTest::TearDown();
+  }
+};

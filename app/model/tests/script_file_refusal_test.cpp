@@ -7,23 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "ScriptSession.h"
 #include "ExprTestSupport.h"
+#include "ScriptSession.h"
 
 namespace {
 
-class ScriptFileRefusalTest : public ExprTest {
- protected:
-  void SetUp() override {
-    ExprTest::SetUp();
-    // A FIFO opened after all ends the test program instead of hanging it.
-    ::alarm(60);
-  }
-  void TearDown() override {
-    ::alarm(0);
-    ExprTest::TearDown();
-  }
-};
+using ScriptFileRefusalTest = FifoGuardedExprTest;
 
 TEST_F(ScriptFileRefusalTest, FileCommandsRefuseAFifoUnopened) {
   const std::string fifo = (dir / "pipe.ndb").string();
