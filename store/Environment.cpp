@@ -16,8 +16,11 @@ Environment::Environment(int vocabCapacity, int ternaryCapacity, bool withTree)
       startVocabCapacity_(vocabCapacity),
       startTernaryCapacity_(ternaryCapacity) {}
 
-bool Environment::Open(std::istream& is) {
+bool Environment::Open(std::istream& source) {
   logStream() << "Norek environment emptied\n";
+  // The sections are read a block at a time (see BlockInput).
+  BlockInput input(source);
+  std::istream& is = input.Stream();
   // The file is read beside the current store, which stays untouched until
   // the reading is over.
   // Arrays that grew do not carry their size over to the new database;
