@@ -48,24 +48,23 @@ std::optional<PairVector> WalkedPairs(const Exec& relation) {
   return pairs;
 }
 
-// Adds every pair of `source` to `out` and the groups it names to `result`;
-// a listed source, of `count` pairs, is read through `walk`, whose contents
-// are replaced.
-void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPairs& out,
-                 PairVector& walk) {
+// Adds every pair of `source` to `out` and the groups it names to `result`.
+// The pairs of a listed source, of `count` pairs, are walked straight into
+// the result's block and looked at there.
+void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPairs& out) {
   copyFoid groups(source, &result.groups);
   if (Listed(source)) {
-    WalkInto(source, count, walk);
-    const GroupWordSieve sieve(2 * walk.size());
-    out.Reserve(walk.size());
-    for (std::size_t i = 0; i < walk.size(); ++i) {
+    const std::size_t from = out.AppendWalk(source, count);
+    const PairVector& walk = out.Added();
+    const GroupWordSieve sieve(2 * (walk.size() - from));
+    for (std::size_t i = from; i < walk.size(); ++i) {
       if (i + kAhead < walk.size()) {
         sieve.Prefetch(walk[i + kAhead].first);
         sieve.Prefetch(walk[i + kAhead].second);
       }
-      out.Add(walk[i]);
       groups.VisitPair(walk[i].first, walk[i].second, sieve);
     }
+    out.DropNullPairsFrom(from);
     return;
   }
   for (auto it = source.NewIter(); it->Valid(); it->Next()) {
@@ -179,18 +178,16 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   }
   auto result = std::make_unique<Tempo>();
   ResultPairs out(*result);
-  // The pairs of both listed operands are gathered in one block sized for
-  // them all, and read through one walk buffer, so neither grows.
+  // The pairs of both listed operands are walked into one block sized for
+  // them all, so it never grows.
   const auto countOf = [](const Exec& operand) {
     return Listed(operand) ? static_cast<std::size_t>(operand.Count()) : 0;
   };
   const std::size_t leftCount = countOf(left);
   const std::size_t rightCount = countOf(right);
   out.Reserve(leftCount + rightCount);
-  PairVector walk;
-  AddAllPairs(left, leftCount, *result, out, walk);
-  AddAllPairs(right, rightCount, *result, out, walk);
-  walk = PairVector();
+  AddAllPairs(left, leftCount, *result, out);
+  AddAllPairs(right, rightCount, *result, out);
   out.Sort();
   return result;
 }

@@ -99,7 +99,17 @@ bool ScanElement(const char*& at, const char* end, std::uint32_t* values, int n,
       at = p;
       return true;
     }
+    // Ten digits fit in 64 bits, and nine stay within 32: only the tenth
+    // digit of a number may take its value out of range.
     std::uint64_t v = 0;
+    const char* tenDigits = end - p > 10 ? p + 10 : end;
+    for (; p != tenDigits && IsDigitByte(*p); ++p)
+      v = v * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (v > std::numeric_limits<std::uint32_t>::max()) {
+      result = RecordRead::kBroken;
+      at = p - 1;
+      return true;
+    }
     for (; p != end && IsDigitByte(*p); ++p) {
       v = v * 10 + static_cast<std::uint64_t>(*p - '0');
       if (v > std::numeric_limits<std::uint32_t>::max()) {

@@ -1,6 +1,8 @@
 #include "Ternary.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Log.h"
 #include "RecordReader.h"
@@ -88,36 +90,46 @@ void Ternary::Overwrite(int i, const tuple& t) {
 }
 
 bool Ternary::ImportLiteral(std::istream& is, char sep) {
-  // One line is read ahead, and what its words will look up first is
-  // fetched while the line before is stored: with a large vocabulary
-  // those lookups are cache misses, and this lets them overlap.
+  // Lines are read a batch at a time. Before a batch is stored, what its
+  // words will look up in the vocabulary is brought into the cache for all
+  // of them side by side (Vocab::Warm): with a large vocabulary those
+  // lookups are cache misses, and this lets them overlap. The lines are
+  // then stored in their order, exactly as one at a time.
+  constexpr int kBatch = 256;
   nulLine = 0;
-  LiteralLine lines[2];
-  int at = 0;
+  const auto lines = std::make_unique<LiteralLine[]>(kBatch);
+  std::vector<const char*> words;
+  words.reserve(3 * kBatch);
   long number = 0;
-  bool more = lines[at].Read(is, sep);
+  bool more = true;
   while (more) {
-    const LiteralLine& line = lines[at];
-    ++number;
-    if (line.holdsNul) {
-      nulLine = number;
-      logStream() << "Literal line " << number << " holds a NUL character\n";
-      return false;
+    int read = 0;
+    while (read < kBatch && (more = lines[read].Read(is, sep))) {
+      if (lines[read++].holdsNul) break;  // the batch stops there
     }
-    LiteralLine& ahead = lines[1 - at];
-    more = ahead.Read(is, sep);
-    if (more && !ahead.holdsNul) {
-      for (int i = 0; i < ahead.count; ++i) vocab->Prefetch(ahead.fields[i]);
+    words.clear();
+    for (int k = 0; k < read; ++k) {
+      if (!lines[k].holdsNul)
+        words.insert(words.end(), lines[k].fields, lines[k].fields + lines[k].count);
     }
-    workMeter::Tick();
-    token words[3];
-    for (int i = 0; i < line.count; ++i) {
-      words[i] = vocab->Encode(line.fields[i]);
-      if (vocab->full) return false;
+    vocab->Warm(words.data(), words.size());
+    for (int k = 0; k < read; ++k) {
+      const LiteralLine& line = lines[k];
+      ++number;
+      if (line.holdsNul) {
+        nulLine = number;
+        logStream() << "Literal line " << number << " holds a NUL character\n";
+        return false;
+      }
+      workMeter::Tick();
+      token tokens[3];
+      for (int i = 0; i < line.count; ++i) {
+        tokens[i] = vocab->Encode(line.fields[i]);
+        if (vocab->full) return false;
+      }
+      Append(tuple{tokens[0], tokens[1], tokens[2]});
+      if (full) return false;
     }
-    Append(tuple{words[0], words[1], words[2]});
-    if (full) return false;
-    at = 1 - at;
   }
   return true;
 }
