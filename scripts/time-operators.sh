@@ -10,9 +10,11 @@
 # optimised build is made in build/timing. The data set, the database and
 # the outputs go to build/timing/N<N>. For each operator the script prints
 # the CPU time (user + system), the wall time, the peak resident memory, the
-# number of result pairs and the peak memory per result pair; first it times
-# the literal import of the data set itself (its "pairs" are the triples
-# read), with the stores growing as they fill. When sqlite3
+# number of result pairs and the peak memory per result pair, each the run
+# of median CPU time among RUNS runs (default 3); first it times the literal
+# import of the data set itself (its "pairs" are the triples read), with the
+# stores growing as they fill, the same import followed by a save, and the
+# opening of the saved database alone. When sqlite3
 # is installed the same queries run on the same data side by side (one
 # table per relation, a large page cache, results to /dev/null), and the
 # composition also as a join of one indexed table of all triples
@@ -55,25 +57,28 @@ if [ ! -f facts.ndb ]; then
   "$norek" -q --log import.log "${capacities[@]}" --import facts.txt --save facts.ndb
 fi
 
-# Runs "$@" under /usr/bin/time -v with standard output to $out; prints
-# "cpu_s wall_s peak_kB".
+# Runs "$@" RUNS times under /usr/bin/time -v with standard output to $out;
+# prints "cpu_s wall_s peak_kB" of the run of median CPU time.
+runs=${RUNS:-3}
 measure() {
-  local out=$1
+  local out=$1 k
   shift
-  /usr/bin/time -v -o time.txt "$@" >"$out"
-  awk -F': ' '
-    /User time/ { user = $2 } /System time/ { sys = $2 }
-    /Maximum resident/ { rss = $2 }
-    /Elapsed \(wall clock\)/ { k = split($2, p, ":"); wall = 0
-      for (i = 1; i <= k; i++) wall = wall * 60 + p[i] }
-    END { printf "%.2f %.2f %d\n", user + sys, wall, rss }' time.txt
+  for ((k = 0; k < runs; k++)); do
+    /usr/bin/time -v -o time.txt "$@" >"$out"
+    awk -F': ' '
+      /User time/ { user = $2 } /System time/ { sys = $2 }
+      /Maximum resident/ { rss = $2 }
+      /Elapsed \(wall clock\)/ { k = split($2, p, ":"); wall = 0
+        for (i = 1; i <= k; i++) wall = wall * 60 + p[i] }
+      END { printf "%.2f %.2f %d\n", user + sys, wall, rss }' time.txt
+  done | sort -n | sed -n "$(((runs + 1) / 2))p"
 }
 
 report() {
   local who=$1 op=$2 figures=$3 pairs=$4
   read -r cpu wall rss <<<"$figures"
   awk -v who="$who" -v op="$op" -v cpu="$cpu" -v wall="$wall" -v rss="$rss" -v pairs="$pairs" '
-    BEGIN { printf "%-7s %-9s cpu %7.2f s  wall %7.2f s  peak %8.1f MB  pairs %9d  %6.1f B/pair\n",
+    BEGIN { printf "%-7s %-11s cpu %7.2f s  wall %7.2f s  peak %8.1f MB  pairs %9d  %6.1f B/pair\n",
       who, op, cpu, wall, rss / 1024, pairs, (pairs > 0 ? rss * 1024 / pairs : 0) }'
 }
 
@@ -81,6 +86,12 @@ triples=$(grep -c . facts.txt)
 echo "N=$n, $triples triples, program $norek"
 figures=$(measure result.txt "$norek" -q --log run.log --import facts.txt)
 report norek import "$figures" "$triples"
+figures=$(measure result.txt "$norek" -q --log run.log "${capacities[@]}" --import facts.txt \
+  --save imported.ndb)
+report norek import+save "$figures" "$triples"
+rm -f imported.ndb
+figures=$(measure result.txt "$norek" -q --log run.log "${capacities[@]}" facts.ndb </dev/null)
+report norek open "$figures" "$triples"
 names=(compose union intersect differ)
 norek_ops=("a * b" "a | b" "a & b" "a - b")
 for i in "${!names[@]}"; do
