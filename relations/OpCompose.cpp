@@ -123,6 +123,21 @@ std::optional<PairVector> PlainLeftPairs(const Exec& left, const GroupWordSieve&
   return pairs;
 }
 
+// The number of pairs the join of the plain left pairs `pairs` with `index`
+// makes: the lengths of the runs their right values find, added up with
+// the lookups started a little ahead, as the join itself makes them.
+std::size_t JoinSize(const PairVector& pairs, const LeftIndex& index) {
+  constexpr std::size_t kAhead = 16;
+  std::size_t total = 0;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i + kAhead < pairs.size()) index.Prefetch(pairs[i + kAhead].second);
+    if (i + kAhead / 2 < pairs.size()) index.PrefetchRun(pairs[i + kAhead / 2].second);
+    const LeftIndex::Run run = index.Find(pairs[i].second);
+    total += static_cast<std::size_t>(run.end - run.begin);
+  }
+  return total;
+}
+
 // Left operand a generator, right operand a generator, function or
 // composite: the right operand serves as accessor for every left pair.
 // A stored or temporary right operand is looked up through an index for
@@ -153,6 +168,10 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
     // their cache misses overlap.
     constexpr std::size_t kAhead = 16;
     const PairVector& pairs = *plain;
+    // The result block is sized once: grown by doubling, a block of tens of
+    // millions of pairs would be copied on the way and touch about twice
+    // its memory, each fresh page zeroed by the system.
+    out.Reserve(JoinSize(pairs, *index));
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       if (i + kAhead < pairs.size()) {
         index->Prefetch(pairs[i + kAhead].second);
