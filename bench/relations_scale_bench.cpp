@@ -209,7 +209,10 @@ void BM_Open(benchmark::State& state) {
 }
 
 #define NOREK_SCALES Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)
-#define NOREK_TENFOLDS Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)
+// The CPU time of the tenfold steps is the whole process's: the operators
+// share their sorts with a second thread.
+#define NOREK_TENFOLDS \
+  Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 
 BENCHMARK(BM_Compose)->NOREK_TENFOLDS;
 BENCHMARK(BM_Union)->NOREK_TENFOLDS;

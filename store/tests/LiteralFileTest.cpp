@@ -143,6 +143,35 @@ TEST_F(StoreTest, BinaryLiteralFilesStaySound) {
   for (int i = 0; i < env.ternary->count; ++i) Words(i);
 }
 
+// Lines are stored in batches: a NUL line anywhere, also first or last in a
+// batch, stops the import right there, and a file without one is stored in
+// its order, with words that come back unchanged.
+TEST_F(StoreTest, LongLiteralFilesStopAtTheirNulLine) {
+  env.vocab->SetCapacity(20000);
+  env.ternary->SetCapacity(2000);
+  for (const int nulAt : {0, 1, 256, 257, 512, 600}) {
+    env.Empty();
+    TakeLog();
+    std::string text;
+    for (int i = 1; i <= 600; ++i) {
+      const std::string number = std::to_string(i * 7919 % 1000);
+      text += i == nulAt ? std::string("bad\0line\n", 9)
+                         : "relation" + number + "\tleft word " + number + "\tr" + number + "\n";
+    }
+    SCOPED_TRACE(nulAt);
+    EXPECT_EQ(Import(text), nulAt == 0);
+    EXPECT_EQ(env.ternary->nulLine, nulAt);
+    if (nulAt == 0) {
+      EXPECT_EQ(env.ternary->count, 600);
+      EXPECT_EQ(Exported(), text);
+    } else {
+      EXPECT_EQ(env.ternary->count, nulAt - 1);
+      EXPECT_EQ(TakeLog(), "Literal line " + std::to_string(nulAt) +
+                               " holds a NUL character\nError importing literal base\n");
+    }
+  }
+}
+
 TEST_F(StoreTest, DumpListsBothArrays) {
   env.ternary->Append(tuple{env.vocab->Encode("likes"), token("ann"), token()});
   std::ostringstream os;
