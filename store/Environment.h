@@ -32,7 +32,8 @@ class Environment {
   // WorkCancelled) leaves the store as it was. The new arrays start at the
   // starting capacities (at most the current ones) and grow as the current
   // ones do; fixed arrays keep their capacities. The vocabulary starts a
-  // new generation.
+  // new generation. `is` is read a block at a time (BlockInput): the bytes
+  // taken beyond the database are given back where the stream can seek.
   bool Open(std::istream& is);
   // Writes the database file and logs "Norek environment saved".
   void Save(std::ostream& os) const;
