@@ -97,9 +97,7 @@ void NorekView::BindWorkbench() {
       },
       UM_OPERAND_CLOSED);
   Bind(
-      EVT_USER_MESSAGE,
-      [this](UserMessageEvent& e) { ApplyOperator(static_cast<int>(e.WParam()), e.LParam() == 1); },
-      UM_APPLY);
+      EVT_USER_MESSAGE, [this](UserMessageEvent& e) { ApplyOperator(e.Apply()); }, UM_APPLY);
   Bind(
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnOperatorClosed(); }, UM_OPERATOR_CLOSED);
   Bind(
@@ -266,7 +264,7 @@ void NorekView::RemoveDialog(int id) {
   }
 }
 
-void NorekView::ApplyOperator(int op, bool invert) {
+void NorekView::ApplyOperator(const ApplyRequest& request) {
   if (!leftRel || !rightRel) return;
   // The operators work on copies: an operand that asks the person (the
   // built-in "entry") may replace what its dialog holds meanwhile.
@@ -274,35 +272,33 @@ void NorekView::ApplyOperator(int op, bool invert) {
   const std::unique_ptr<Exec> right = rightRel->relation->Clone();
   static const char* const operatorNames[] = {"Composition", "Double composition", "Union",
                                               "Intersection", "Difference"};
-  const char* name = op >= 0 && op < 5 ? operatorNames[op] : "Apply";
+  const char* name = operatorNames[OperatorModel::IndexOf(request.op)];
   try {
     // An operator stores nothing: stopped or out of memory, it shows no
     // result and leaves the store as it was.
     ProgressScope progress(String(name) + " of '" + Abbreviated(left->Name()) + "' and '" +
                            Abbreviated(right->Name()) + "'");
-    switch (op) {
-      case 0:
+    switch (request.op) {
+      case Operator::Composition:
         if (right->Kind() > kindFunction) throw DBError{DBErrorCode::NoAccessorComposition};
         ShowResult(*OpCompose(*left, *right));
         break;
-      case 1: {
+      case Operator::DoubleComposition: {
         Abstract* filter = operatorDlg ? FindAbstract(operatorDlg->model.filterName) : nullptr;
         if (!filter) return;
         Abstr middle(filter);
-        middle.inverted = invert;
+        middle.inverted = request.invertFilter;
         ShowResult(*OpDoubleCompose(*left, middle, *right));
         break;
       }
-      case 2:
+      case Operator::Union:
         ShowResult(*OpUnion(*left, *right));
         break;
-      case 3:
+      case Operator::Intersection:
         ShowResult(*OpIntersection(*left, *right));
         break;
-      case 4:
+      case Operator::Difference:
         ShowResult(*OpDifference(*left, *right));
-        break;
-      default:
         break;
     }
   } catch (const DBError& e) {

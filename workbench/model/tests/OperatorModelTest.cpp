@@ -15,7 +15,7 @@ using OperatorModelTest = WorkbenchModelTest;
 
 TEST_F(OperatorModelTest, StartsWithCompositionAndTheFilterOff) {
   OperatorModel m;
-  EXPECT_EQ(m.opIndex, 0);
+  EXPECT_EQ(m.op, Operator::Composition);
   EXPECT_FALSE(m.FilterEnabled());
   EXPECT_STREQ(m.InvertLabel(), "");
   EXPECT_EQ(Texts(OperatorModel::OperatorNames()),
@@ -31,7 +31,7 @@ TEST_F(OperatorModelTest, FiltersAreTheTestRelationsInRegistryOrder) {
 
 TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   OperatorModel m;
-  m.SelectOperator(1);
+  m.SelectOperator(Operator::DoubleComposition);
   EXPECT_TRUE(m.FilterEnabled());
   m.SelectFilter("lessthan");
   m.ToggleInvert();
@@ -39,7 +39,7 @@ TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   m.SelectFilter("unequal");
   EXPECT_STREQ(m.InvertLabel(), "");
   m.ToggleInvert();
-  m.SelectOperator(2);
+  m.SelectOperator(Operator::Union);
   EXPECT_FALSE(m.invertFilter);
   EXPECT_FALSE(m.FilterEnabled());
   m.ToggleInvert();
@@ -47,11 +47,17 @@ TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   EXPECT_FALSE(m.invertFilter) << "twice is off again";
 }
 
-TEST_F(OperatorModelTest, ApplyTellsTheInversion) {
+TEST_F(OperatorModelTest, ApplyAsksForTheChosenOperatorAndTheInversion) {
   OperatorModel m;
-  EXPECT_EQ(m.InvertParam(), 0);
+  EXPECT_EQ(m.Request().op, Operator::Composition);
+  EXPECT_FALSE(m.Request().invertFilter);
+  m.SelectOperator(OperatorModel::OperatorAt(1));
   m.ToggleInvert();
-  EXPECT_EQ(m.InvertParam(), 1);
+  EXPECT_EQ(m.Request().op, Operator::DoubleComposition);
+  EXPECT_TRUE(m.Request().invertFilter);
+  const std::vector<String> names = OperatorModel::OperatorNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i)
+    EXPECT_EQ(OperatorModel::IndexOf(OperatorModel::OperatorAt(i)), i) << names[i];
 }
 
 TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
