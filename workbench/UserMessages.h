@@ -8,7 +8,8 @@
 // Receivers bind the event type EVT_USER_MESSAGE with the message number as
 // the event id:
 //
-//   Bind(EVT_USER_MESSAGE, &Receiver::OnOperandClosed, this, UM_OPERAND_CLOSED);
+//   Bind(EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnOperatorClosed(); },
+//        UM_OPERATOR_CLOSED);
 //
 // A message posted to a window that is destroyed before it is handled is
 // dropped with the window's pending events.
