@@ -1,11 +1,13 @@
 // How the workbench reports a DBError that ended a person's action.
 //
-// Each logs the text as one line and shows it with the error icon; the
-// program goes on.
+// Each logs the text as one line and shows it with the error icon, through
+// the presenter passed or else prompter(); the program goes on.
 #pragma once
 
 #include "DBError.h"
 #include "String.h"
+
+class MessagePresenter;
 
 // An operand dialog's action `what` (for example "Save", "Enter pair")
 // failed: Unpackable "Internal error in vocabulary engine.", Capacity the
@@ -21,4 +23,4 @@ void ReportSaveError(const DBError& e);
 // Applying a two-operand operator failed: the operator text of the code
 // ("Generator missing ...", "Accessor missing ..."), Unpackable the
 // vocabulary text, and the empty text for a reached capacity or an unknown code.
-void ReportOperatorError(const DBError& e);
+void ReportOperatorError(const DBError& e, MessagePresenter& presenter);

@@ -159,6 +159,11 @@ void OperandModel::Refresh() {
   host_.ShowMembers();
 }
 
+void OperandModel::ShowTitle(const String& text) {
+  title = text;
+  host_.ShowMembers();
+}
+
 void OperandModel::UpdateOperateOn() {
   operateOnEntries.assign(1, kEnterNew);
   const Exec* x = Relation();

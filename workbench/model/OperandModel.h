@@ -100,6 +100,9 @@ class OperandModel : public EntryDialog {
 
   // Rebuilds rows, title and size from the relation held; shows them.
   void Refresh();
+  // Titles the dialog `text` (a script's result is titled by the script)
+  // and shows it.
+  void ShowTitle(const String& text);
   // Recomputes the operate-on entries for the relation held.
   void UpdateOperateOn();
   // Shows a clone of `r` (the caller keeps `r`); posts nothing.

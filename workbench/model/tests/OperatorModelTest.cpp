@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "ManualCheck.h"
 #include "OperatorModel.h"
+#include "WorkbenchPresenter.h"
 #include "model_support.h"
 
 namespace {
@@ -77,6 +78,18 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
 }
 
+// Shows plain messages through the installed (scripted) prompter.
+struct PrompterPresenter : MessagePresenter {
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    prompter().Message(text, icon);
+  }
+};
+
+void ReportOperatorErrorByPrompter(const DBError& e) {
+  PrompterPresenter presenter;
+  ReportOperatorError(e, presenter);
+}
+
 struct ReportCase {
   void (*report)(const DBError&);
   int code;
@@ -85,14 +98,14 @@ struct ReportCase {
 
 TEST_F(OperatorModelTest, OperatorAndSaveErrorsLogAndShowTheirCodesText) {
   const ReportCase cases[] = {
-      {ReportOperatorError, 0, "Internal error in vocabulary engine."},
-      {ReportOperatorError, 1, ""},
-      {ReportOperatorError, 2, "Generator missing for left operand in composition."},
-      {ReportOperatorError, 3, "Generator missing for operand in union."},
-      {ReportOperatorError, 4, "Generator missing for both operands in intersection."},
-      {ReportOperatorError, 5, "Generator missing for left operand in difference."},
-      {ReportOperatorError, 6, ""},
-      {ReportOperatorError, 7, "Accessor missing for right operand in composition."},
+      {ReportOperatorErrorByPrompter, 0, "Internal error in vocabulary engine."},
+      {ReportOperatorErrorByPrompter, 1, ""},
+      {ReportOperatorErrorByPrompter, 2, "Generator missing for left operand in composition."},
+      {ReportOperatorErrorByPrompter, 3, "Generator missing for operand in union."},
+      {ReportOperatorErrorByPrompter, 4, "Generator missing for both operands in intersection."},
+      {ReportOperatorErrorByPrompter, 5, "Generator missing for left operand in difference."},
+      {ReportOperatorErrorByPrompter, 6, ""},
+      {ReportOperatorErrorByPrompter, 7, "Accessor missing for right operand in composition."},
       {ReportSaveError, 0, "Internal error in vocabulary engine."},
       {ReportSaveError, 1, "Ternary base capacity has been reached. Saving interrupted."},
       {ReportSaveError, 2, ""},
