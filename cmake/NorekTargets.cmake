@@ -27,10 +27,13 @@ function(norek_use_wx target)
   target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
 endfunction()
 
-# norek_layer(<name> [SHARED] [WX] [EXPORT <macro> <header>] [EXCLUDE <files...>]
-#             DEPS <libs...>) declares the library of one layer, static unless
-# SHARED, from every .cpp file in the calling folder but the EXCLUDE ones,
-# with the folder on its include path. WX builds it on wxWidgets.
+# norek_layer(<name> [SHARED | OBJECT] [WX] [EXPORT <macro> <header>]
+#             [EXCLUDE <files...> | SOURCES <files...>] DEPS <libs...>)
+# declares the library of one layer, static unless SHARED or OBJECT, from
+# every .cpp file in the calling folder but the EXCLUDE ones (or from the
+# SOURCES alone), with the folder on its include path. WX builds it on
+# wxWidgets. An OBJECT library adds its objects to every target that links
+# it, so that what no caller names (an entry point) is linked too.
 #
 # A SHARED library shows only what it marks with its export macro: it is
 # compiled with hidden visibility, and <header> (generated into the build
@@ -38,11 +41,15 @@ endfunction()
 # defines <macro> to export a name while the library is built and to import
 # it elsewhere.
 function(norek_layer name)
-  cmake_parse_arguments(ARG "SHARED;WX" "" "DEPS;EXPORT;EXCLUDE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(excluded IN LISTS ARG_EXCLUDE)
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
-  endforeach()
+  cmake_parse_arguments(ARG "SHARED;OBJECT;WX" "" "DEPS;EXPORT;EXCLUDE;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
+  endif()
   if(ARG_SHARED)
     if(NOT ARG_EXPORT)
       message(FATAL_ERROR "norek_layer(${name} SHARED) needs EXPORT <macro> <header>")
@@ -50,6 +57,8 @@ function(norek_layer name)
     add_library(${name} SHARED ${sources})
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                              VISIBILITY_INLINES_HIDDEN ON)
+  elseif(ARG_OBJECT)
+    add_library(${name} OBJECT ${sources})
   else()
     add_library(${name} STATIC ${sources})
   endif()
@@ -76,6 +85,21 @@ function(norek_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   norek_defaults(${name})
+endfunction()
+
+# norek_bench(<name> <libs...>) declares the Google Benchmark program
+# <name> from <name>.cpp in the calling folder, built on the layers it
+# measures.
+function(norek_bench name)
+  norek_program(${name} SOURCES ${name}.cpp DEPS ${ARGN} benchmark::benchmark)
+endfunction()
+
+# norek_fuzz_target(<name> SOURCES <files...> DEPS <libs...>) declares a
+# libFuzzer program: libFuzzer brings its main(), the DEPS the entry points.
+function(norek_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  norek_program(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # norek_tests(<name> [WINDOWS] [OWN_MAIN] DEPS <libs...>) builds one

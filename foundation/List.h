@@ -105,21 +105,21 @@ class List {
     // Links a copy of `v` (an Elem) before `cur`; `cur` stays. Appends at the
     // end.
     void InsertBefore(const T& v) {
-      if (prev == nullptr) Raise(3);
+      if (prev == nullptr) Raise(Fault::InsertBesideMissing);
       Link(new Elem(v));
     }
     // Links an ElemH owning `p` before `cur`; `cur` stays. The list owns `p`
     // from the call on, also when the insertion is refused.
     void InsertBefore(T* p) {
       std::unique_ptr<T> owned(p);
-      if (prev == nullptr) Raise(3);
+      if (prev == nullptr) Raise(Fault::InsertBesideMissing);
       Link(new ElemH(owned.get()));
       owned.release();
     }
     // Puts an Elem holding a copy of `v` in the place of `cur`, which is
     // destroyed; `cur` becomes the new element.
     void Replace(const T& v) {
-      if (cur == nullptr || prev == nullptr) Raise(4);
+      if (cur == nullptr || prev == nullptr) Raise(Fault::ReplaceMissing);
       ElemB* e = new Elem(v);
       e->next = cur->next;
       prev->next = e;
@@ -129,7 +129,7 @@ class List {
     // Unlinks and destroys `cur`; the cursor then stands on the element that
     // followed it (`prev` unchanged).
     void Remove() {
-      if (cur == nullptr || prev == nullptr) Raise(2);
+      if (cur == nullptr || prev == nullptr) Raise(Fault::RemoveMissing);
       ElemB* following = cur->next;
       prev->next = following;
       delete cur;
@@ -193,7 +193,7 @@ class List {
   T& At(int i) const {
     ElemB* e = anch->next;
     for (int k = 0; e != nullptr && k < i; ++k) e = e->next;
-    if (i < 0 || e == nullptr) Raise(0, i);
+    if (i < 0 || e == nullptr) Raise(Fault::IndexOutside, i);
     return ValueOf(e);
   }
 
@@ -214,23 +214,32 @@ class List {
   Anch* anch;  // never null
 
  private:
-  // Writes the message of `code` to standard error and throws Error.
-  [[noreturn]] static void Raise(int code, int index = 0) {
+  // What a refused list operation met.
+  enum class Fault {
+    IndexOutside,         // At: no element at the index
+    IteratorOutside,      // a cursor or element that is not in the list
+    RemoveMissing,        // Remove without a current element
+    InsertBesideMissing,  // InsertBefore without an element to insert beside
+    ReplaceMissing,       // Replace without a current element
+  };
+
+  // Writes the message of `fault` to standard error and throws Error.
+  [[noreturn]] static void Raise(Fault fault, int index = 0) {
     std::cerr << "Error: ";
-    switch (code) {
-      case 0:
+    switch (fault) {
+      case Fault::IndexOutside:
         std::cerr << "Index " << index << " is outside list";
         break;
-      case 1:
+      case Fault::IteratorOutside:
         std::cerr << "Iterator is outside list";
         break;
-      case 2:
+      case Fault::RemoveMissing:
         std::cerr << "Tried remove non-existing element";
         break;
-      case 3:
+      case Fault::InsertBesideMissing:
         std::cerr << "Tried insert before/after non-existing element";
         break;
-      default:
+      case Fault::ReplaceMissing:
         std::cerr << "Tried replace non-existing element";
         break;
     }
@@ -249,21 +258,21 @@ class List {
         return v->val;
       }
     }
-    Raise(1);
+    Raise(Fault::IteratorOutside);
   }
 
   // A new element of the same kind as `e` holding a copy of its value.
   static ElemB* CopyOf(ElemB* e) {
     if (e->IsHolder()) {
       auto* h = dynamic_cast<ElemH*>(e);
-      if (h == nullptr) Raise(1);
+      if (h == nullptr) Raise(Fault::IteratorOutside);
       std::unique_ptr<T> copy(h->ptr != nullptr ? CopyHeld(*h->ptr) : nullptr);
       ElemB* result = new ElemH(copy.get());
       copy.release();
       return result;
     }
     auto* v = dynamic_cast<Elem*>(e);
-    if (v == nullptr) Raise(1);
+    if (v == nullptr) Raise(Fault::IteratorOutside);
     return new Elem(v->val);
   }
 

@@ -1,7 +1,7 @@
 // Conversions between tokens and texts shared by the built-in relations.
 //
 // Both go through the one vocabulary of the environment. WordToken may throw
-// DBError 1 when a text longer than four characters needs vocabulary room
+// DBError Capacity when a text longer than four characters needs vocabulary room
 // that is not there.
 #pragma once
 

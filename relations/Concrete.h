@@ -8,7 +8,7 @@
 class Concrete : public Exec {
  public:
   // Encodes `relationName` (adding it to the vocabulary when missing; may
-  // throw DBError 1).
+  // throw DBError Capacity).
   explicit Concrete(const char* relationName);
 
   int Kind() const override { return kindConcrete; }
@@ -19,7 +19,8 @@ class Concrete : public Exec {
   // (followed by their group tuples when the source is temporary). The
   // source is read in full before anything is erased, so a relation may be
   // stored from itself or its inversion. When the base lacks room for the
-  // new tuples, sets its `full` flag, throws DBError 1 and changes nothing.
+  // new tuples, sets its `full` flag, throws DBError Capacity and changes
+  // nothing.
   void Assign(const Exec& source) override;
 
  private:

@@ -26,7 +26,7 @@ bool IsGroupToken(const token& t);
 
 // A fresh group name "_G<n>". Names already used by the ternary base (for
 // example read from a file written in an earlier run) are skipped, so a new
-// group never takes the name of a stored one. May throw DBError 1 when the
+// group never takes the name of a stored one. May throw DBError Capacity when the
 // vocabulary is full.
 token NewGroupToken();
 

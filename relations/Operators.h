@@ -8,8 +8,8 @@
 // it throws.
 //
 // Failures: an operand without the needed capability is reported by a line
-// "Error: ..." on the log stream and DBError 2 to 5; DBError 1 (a capacity
-// reached) and 0 (a word that cannot be packed) pass through unchanged.
+// "Error: ..." on the log stream and a DBError of a NoGenerator... or
+// NoAccessor... code; Capacity and Unpackable pass through unchanged.
 // Iterating the interactive built-ins opens their dialogs, and the aggregate
 // built-ins keep their running values.
 #pragma once
@@ -22,23 +22,23 @@
 // composite left operand applies its test between its generator and the
 // right operand; a function composed with a generator is computed through
 // their inversions; a test as right operand gives a composite relation.
-// DBError 2 when the left operand cannot generate pairs.
+// NoGeneratorComposition when the left operand cannot generate pairs.
 std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right);
 
 // OpCompose(OpCompose(left, middle), right), the intermediate result freed.
 std::unique_ptr<Exec> OpDoubleCompose(const Exec& left, const Exec& middle, const Exec& right);
 
-// Every pair of both operands, sorted, without duplicates. DBError 3 unless
-// both generate pairs.
+// Every pair of both operands, sorted, without duplicates.
+// NoGeneratorUnion unless both generate pairs.
 std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right);
 
 // The pairs of the generating operand that the other one contains, in the
 // reverse of the order found, once per containing position of the other
-// operand. DBError 4 when neither generates pairs.
+// operand. NoGeneratorIntersection when neither generates pairs.
 std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right);
 
 // The pairs of `left` that `right` does not contain, in the reverse of the
-// order found. DBError 5 when `left` cannot generate pairs.
+// order found. NoGeneratorDifference when `left` cannot generate pairs.
 std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right);
 
 // The pairs (v, v) for every left value (side 1) or right value (any other

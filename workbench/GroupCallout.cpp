@@ -46,8 +46,8 @@ void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const OperandDlg& di
       LayoutCallout(CalloutAnchor(in), extents, canvas.Width(), canvas.Height());
 
   using namespace CanvasColour;
-  canvas.SetPen(white, 'S');
-  canvas.SetFill(darkgreen, 'S');
+  canvas.SetPen(white, PenStyle::Solid);
+  canvas.SetFill(darkgreen, FillStyle::Solid);
   const CalloutBox& b = layout.box;
   canvas.Rectangle({b.left, b.top, b.right, b.bottom}, 0);
   const wxPoint pointer[] = {At(layout.pointer[0]), At(layout.pointer[1]), At(layout.pointer[2])};

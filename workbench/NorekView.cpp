@@ -91,8 +91,8 @@ void NorekView::InitialUpdate() {
 
 void NorekView::OnPaint(wxPaintEvent&) {
   {
-    // Painting through a memory bitmap lets the canvas merge scaled fills
-    // exactly.
+    // Painting through a memory bitmap shows the background and the
+    // callouts at once, without flicker.
     wxBufferedPaintDC dc(this);
     Canvas canvas(dc, this);
     canvas.FillRect(CanvasRect{}, CanvasColour::paleblue);

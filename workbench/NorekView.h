@@ -29,6 +29,7 @@
 #include "List.h"
 #include "ModalDialogWatch.h"
 #include "OperData.h"
+#include "OperatorModel.h"
 #include "RelationHandle.h"
 #include "Settings.h"
 #include "StoreFollow.h"
@@ -65,8 +66,9 @@ class NorekView : public wxWindow {
   void UpdateOperands();
   // Removes and destroys the dialog with identity `id`, if any.
   void RemoveDialog(int id);
-  // Applies operator `op` (0 to 4) to the operands; reports a DBError.
-  void ApplyOperator(int op, bool invert);
+  // Applies the operator `request` asks for to the operands; reports a
+  // DBError.
+  void ApplyOperator(const ApplyRequest& request);
   // Shows `r` (kept by the caller) in a new operand dialog, activated
   // unless told otherwise; the dialog, or null when there was no room.
   OperandDlg* ShowResult(const Exec& r, bool activate = true);

@@ -7,29 +7,23 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
-#include <new>
 #include <optional>
 #include <vector>
 
-#include "Abstr.h"
 #include "BuiltinLinks.h"
 #include "Canvas.h"
 #include "Commands.h"
-#include "DBErrorCodes.h"
-#include "ErrorReport.h"
 #include "GroupCallout.h"
-#include "MacroCommands.h"
 #include "NorekView.h"
 #include "OperDlg.h"
 #include "OperandDlg.h"
-#include "Operators.h"
-#include "OutcomeBox.h"
-#include "Progress.h"
+#include "OperatorApplication.h"
 #include "Prompter.h"
 #include "ScriptLink.h"
+#include "ScriptResult.h"
 #include "SlotSearch.h"
-#include "Statement.h"
 #include "UserMessages.h"
+#include "WorkbenchPresenter.h"
 #include "WxText.h"
 
 int NorekView::operandCounter = 0;
@@ -46,6 +40,23 @@ constexpr int kHighestSlotTop = 200;
 
 // The left edge of a top-level window, in screen coordinates.
 int WindowLeft(const wxWindow& w) { return w.GetPosition().x; }
+
+// The view's windows as the presenter of the workbench model: plain
+// messages in message boxes, results in new operand dialogs.
+class ViewPresenter : public WorkbenchPresenter {
+ public:
+  explicit ViewPresenter(NorekView& view) : view_(view) {}
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    prompter().Message(text, icon);
+  }
+  OperandModel* ShowResult(const Exec& r, bool activate) override {
+    OperandDlg* shown = view_.ShowResult(r, activate);
+    return shown ? &shown->model : nullptr;
+  }
+
+ private:
+  NorekView& view_;
+};
 
 // Every dialog of the list, in list order.
 std::vector<const OperData*> Records(const List<OperData>& dialogs) {
@@ -97,9 +108,7 @@ void NorekView::BindWorkbench() {
       },
       UM_OPERAND_CLOSED);
   Bind(
-      EVT_USER_MESSAGE,
-      [this](UserMessageEvent& e) { ApplyOperator(static_cast<int>(e.WParam()), e.LParam() == 1); },
-      UM_APPLY);
+      EVT_USER_MESSAGE, [this](UserMessageEvent& e) { ApplyOperator(e.Apply()); }, UM_APPLY);
   Bind(
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnOperatorClosed(); }, UM_OPERATOR_CLOSED);
   Bind(
@@ -266,52 +275,11 @@ void NorekView::RemoveDialog(int id) {
   }
 }
 
-void NorekView::ApplyOperator(int op, bool invert) {
+void NorekView::ApplyOperator(const ApplyRequest& request) {
   if (!leftRel || !rightRel) return;
-  // The operators work on copies: an operand that asks the person (the
-  // built-in "entry") may replace what its dialog holds meanwhile.
-  const std::unique_ptr<Exec> left = leftRel->relation->Clone();
-  const std::unique_ptr<Exec> right = rightRel->relation->Clone();
-  static const char* const operatorNames[] = {"Composition", "Double composition", "Union",
-                                              "Intersection", "Difference"};
-  const char* name = op >= 0 && op < 5 ? operatorNames[op] : "Apply";
-  try {
-    // An operator stores nothing: stopped or out of memory, it shows no
-    // result and leaves the store as it was.
-    ProgressScope progress(String(name) + " of '" + Abbreviated(left->Name()) + "' and '" +
-                           Abbreviated(right->Name()) + "'");
-    switch (op) {
-      case 0:
-        if (right->Kind() > kindFunction) throw DBError{DBErrorCode::NoAccessorComposition};
-        ShowResult(*OpCompose(*left, *right));
-        break;
-      case 1: {
-        Abstract* filter = operatorDlg ? FindAbstract(operatorDlg->model.filterName) : nullptr;
-        if (!filter) return;
-        Abstr middle(filter);
-        middle.inverted = invert;
-        ShowResult(*OpDoubleCompose(*left, middle, *right));
-        break;
-      }
-      case 2:
-        ShowResult(*OpUnion(*left, *right));
-        break;
-      case 3:
-        ShowResult(*OpIntersection(*left, *right));
-        break;
-      case 4:
-        ShowResult(*OpDifference(*left, *right));
-        break;
-      default:
-        break;
-    }
-  } catch (const DBError& e) {
-    ReportOperatorError(e);
-  } catch (const std::bad_alloc&) {
-    ShowOutcome(ReportMemory(name));
-  } catch (const WorkCancelled&) {
-    ReportCancelled(name);
-  }
+  const String filterName = operatorDlg ? operatorDlg->model.filterName : String();
+  ViewPresenter presenter(*this);
+  ::ApplyOperator(request, *leftRel->relation, *rightRel->relation, filterName, presenter);
 }
 
 OperandDlg* NorekView::ShowResult(const Exec& r, bool activate) {
@@ -369,21 +337,6 @@ void NorekView::OnScriptClosed() {
 void NorekView::OnScriptResult() {
   FollowStoreChanges();
   if (!script) return;
-  const Statement& s = script->CurrentStatement();
-  if (s.lastCommand == FileCommand::Open) {
-    // The store now holds the file: only what the text did after opening
-    // it is unsaved.
-    database.OpenedByScript(s.fileName);
-    database.dbChanged = s.changed;
-    return;
-  }
-  if (s.lastCommand == FileCommand::None) {
-    // The person goes on typing in the script dialog.
-    if (OperandDlg* shown = ShowResult(*s.result, false)) {
-      shown->model.title = script->Text();
-      shown->ShowMembers();
-    }
-  }
-  // A statement that changed nothing leaves earlier changes unsaved.
-  database.dbChanged = database.dbChanged || s.changed;
+  ViewPresenter presenter(*this);
+  TakeScriptResult(script->CurrentStatement(), script->Text(), database, presenter);
 }

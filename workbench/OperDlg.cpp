@@ -26,7 +26,7 @@ OperDlg::OperDlg(wxWindow* parent, wxEvtHandler& view)
   apply_->Disable();
 
   operator_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-    model.SelectOperator(operator_->GetSelection());
+    model.SelectOperator(OperatorModel::OperatorAt(operator_->GetSelection()));
     ShowMembers();
   });
   filter_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -78,7 +78,7 @@ void OperDlg::BuildControls() {
 }
 
 void OperDlg::ShowMembers() {
-  operator_->SetSelection(model.opIndex);
+  operator_->SetSelection(OperatorModel::IndexOf(model.op));
   SelectText(*filter_, model.filterName);
   filter_->Enable(model.FilterEnabled());
   invert_->Enable(model.FilterEnabled());
@@ -98,7 +98,7 @@ void OperDlg::RefreshFilters() {
 
 void OperDlg::OnApply(wxCommandEvent&) {
   check.checking = true;
-  PostUserMessage(view_, UM_APPLY, model.opIndex, model.InvertParam());
+  PostApply(view_, model.Request());
 }
 
 void OperDlg::OnCharHook(wxKeyEvent& event) {

@@ -103,10 +103,16 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
         wxEVT_BUTTON, [this, b](wxCommandEvent&) { Guarded(b.what, [&] { (model.*b.action)(); }); },
         b.id);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { Guarded("Project", [&] { model.OnProject(1); }); },
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        Guarded("Project", [&] { model.OnProject(ProjectionSide::Left); });
+      },
       idProjectLeft);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { Guarded("Project", [&] { model.OnProject(2); }); },
+      wxEVT_BUTTON,
+      [this](wxCommandEvent&) {
+        Guarded("Project", [&] { model.OnProject(ProjectionSide::Right); });
+      },
       idProjectRight);
   Bind(
       wxEVT_BUTTON, [](wxCommandEvent&) { HelpMgr::Help("Operand"); }, idHelp);

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "MacroCommands.h"
 #include "Prompter.h"
+#include "WorkbenchPresenter.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void ReportSaveError(const DBError& e) {
                  : "");
 }
 
-void ReportOperatorError(const DBError& e) {
+void ReportOperatorError(const DBError& e, MessagePresenter& presenter) {
   const char* text = DBErrorText(e.code);
-  LogAndShow(text ? text : "");
+  logStream() << (text ? text : "") << '\n';
+  presenter.ShowMessage(text ? text : "", Prompter::Icon::Error);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "Abstr.h"
 #include "Abstract.h"
@@ -25,15 +26,28 @@ namespace {
 
 String Decoded(const token& t) { return env.vocab->Decode(t); }
 
-// The entries of the operate-on box and whether each needs a generator
-// (otherwise any relation; "Enter new..." is always there).
+// The entries of the operate-on box after "Enter new...", each with its
+// action and whether it needs a generator (otherwise any relation does).
 struct OperateOnEntry {
   const char* text;
+  OperateOnAction action;
   bool needsGenerator;
 };
-constexpr OperateOnEntry kOperateOn[] = {{"Group", true},        {"Xtract", true},
-                                         {"Log", false},         {"Invert", false},
-                                         {"Project left", true}, {"Project right", true}};
+constexpr OperateOnEntry kOperateOn[] = {{"Group", OperateOnAction::Group, true},
+                                         {"Xtract", OperateOnAction::Xtract, true},
+                                         {"Log", OperateOnAction::Log, false},
+                                         {"Invert", OperateOnAction::Invert, false},
+                                         {"Project left", OperateOnAction::ProjectLeft, true},
+                                         {"Project right", OperateOnAction::ProjectRight, true}};
+constexpr const char* kEnterNew = "Enter new...";
+
+// The action of the operate-on entry `text`, if it is one.
+std::optional<OperateOnAction> ActionOf(const String& text) {
+  if (std::strcmp(text, kEnterNew) == 0) return OperateOnAction::EnterNew;
+  for (const OperateOnEntry& e : kOperateOn)
+    if (std::strcmp(text, e.text) == 0) return e.action;
+  return std::nullopt;
+}
 
 // Names in the order of a sorted list box: letters compare without case,
 // words that differ only in case by their bytes.
@@ -145,8 +159,13 @@ void OperandModel::Refresh() {
   host_.ShowMembers();
 }
 
+void OperandModel::ShowTitle(const String& text) {
+  title = text;
+  host_.ShowMembers();
+}
+
 void OperandModel::UpdateOperateOn() {
-  operateOnEntries.assign(1, "Enter new...");
+  operateOnEntries.assign(1, kEnterNew);
   const Exec* x = Relation();
   if (!x) return;
   for (const OperateOnEntry& e : kOperateOn)
@@ -190,30 +209,35 @@ void OperandModel::ChooseAbstract(const String& name) {
 
 void OperandModel::OnOperateOn(const String& entry) {
   operateOn = entry;
-  switch (entry[0]) {
-    case 'E':
-      EnterNew();
-      break;
-    case 'G':
-      OnGroup();
-      break;
-    case 'I':
-      OnInvert();
-      break;
-    case 'L':
-      if (const Exec* x = Relation()) Describe(*x, logStream());
-      break;
-    case 'P':
-      OnProject(entry.Length() > 8 && entry[8] == 'r' ? 2 : 1);
-      break;
-    case 'X':
-      OnXtract();
-      break;
-    default:
-      break;
-  }
+  if (const std::optional<OperateOnAction> action = ActionOf(entry)) Operate(*action);
   operateOn = "";
   host_.ShowMembers();
+}
+
+void OperandModel::Operate(OperateOnAction action) {
+  switch (action) {
+    case OperateOnAction::EnterNew:
+      EnterNew();
+      break;
+    case OperateOnAction::Group:
+      OnGroup();
+      break;
+    case OperateOnAction::Xtract:
+      OnXtract();
+      break;
+    case OperateOnAction::Log:
+      if (const Exec* x = Relation()) Describe(*x, logStream());
+      break;
+    case OperateOnAction::Invert:
+      OnInvert();
+      break;
+    case OperateOnAction::ProjectLeft:
+      OnProject(ProjectionSide::Left);
+      break;
+    case OperateOnAction::ProjectRight:
+      OnProject(ProjectionSide::Right);
+      break;
+  }
 }
 
 void OperandModel::OnInvert() {
@@ -224,10 +248,11 @@ void OperandModel::OnInvert() {
   host_.PostOperandChanged();
 }
 
-void OperandModel::OnProject(int side) {
+void OperandModel::OnProject(ProjectionSide side) {
   const Exec* x = Relation();
   if (!x) return;
-  const std::unique_ptr<Exec> r = OpProject(*x, side);
+  // The operator numbers the left elements 1 and the right ones 2.
+  const std::unique_ptr<Exec> r = OpProject(*x, side == ProjectionSide::Left ? 1 : 2);
   SetRelation(*r);
   ClearChoices();
 }

@@ -29,6 +29,12 @@
 #include "RelationHandle.h"
 #include "String.h"
 
+// The side of the pairs a projection keeps: the left or the right elements.
+enum class ProjectionSide { Left, Right };
+
+// What an entry of the operate-on box does.
+enum class OperateOnAction { EnterNew, Group, Xtract, Log, Invert, ProjectLeft, ProjectRight };
+
 class OperandHost {
  public:
   virtual ~OperandHost() = default;
@@ -94,6 +100,9 @@ class OperandModel : public EntryDialog {
 
   // Rebuilds rows, title and size from the relation held; shows them.
   void Refresh();
+  // Titles the dialog `text` (a script's result is titled by the script)
+  // and shows it.
+  void ShowTitle(const String& text);
   // Recomputes the operate-on entries for the relation held.
   void UpdateOperateOn();
   // Shows a clone of `r` (the caller keeps `r`); posts nothing.
@@ -105,11 +114,14 @@ class OperandModel : public EntryDialog {
   // The built-in `name`; an unknown name changes nothing. Choosing "entry"
   // links it to this model and opens the entry dialog at once.
   void ChooseAbstract(const String& name);
-  // Runs the operate-on entry `entry`.
+  // Runs the action of the operate-on entry `entry`, as the box lists it;
+  // any other text runs nothing. The box is cleared afterwards.
   void OnOperateOn(const String& entry);
+  // Runs `action` on the relation held.
+  void Operate(OperateOnAction action);
   void OnInvert();
-  // Projects on the left (side 1) or right (side 2) elements.
-  void OnProject(int side);
+  // The pairs (x, x) for every element x on `side` of the relation held.
+  void OnProject(ProjectionSide side);
   void OnGroup();
   void OnXtract();
   // Sorts by column 0 or 1, ascending and descending in turn.

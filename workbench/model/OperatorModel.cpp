@@ -1,9 +1,16 @@
 #include "OperatorModel.h"
 
+#include <cassert>
+
 #include "Abstract.h"
 
 std::vector<String> OperatorModel::OperatorNames() {
   return {"composition", "double composition", "union", "intersection", "difference"};
+}
+
+Operator OperatorModel::OperatorAt(int index) {
+  assert(index >= 0 && index <= static_cast<int>(Operator::Difference));
+  return static_cast<Operator>(index);
 }
 
 std::vector<String> OperatorModel::FilterNames() {
@@ -13,8 +20,8 @@ std::vector<String> OperatorModel::FilterNames() {
   return names;
 }
 
-void OperatorModel::SelectOperator(int index) {
-  opIndex = index;
+void OperatorModel::SelectOperator(Operator chosen) {
+  op = chosen;
   invertFilter = false;
 }
 

@@ -49,47 +49,31 @@ class CanvasTest : public ::testing::Test {
   wxImage image_;
 };
 
+// Colours the tests draw with besides the named ones.
+constexpr Colour black = 0x000000;
+constexpr Colour red = 0x0000FF;
+constexpr Colour blue = 0xFF0000;
+constexpr Colour yellow = 0x00FFFF;
+
 struct NamedColour {
   const char* name;
   Colour value;
   unsigned char r, g, b;
 };
 
-const NamedColour kNamed[] = {{"black", black, 0, 0, 0},
-                              {"red", red, 255, 0, 0},
-                              {"green", green, 0, 255, 0},
-                              {"blue", blue, 0, 0, 255},
-                              {"pink", pink, 255, 0, 255},
-                              {"cyan", cyan, 0, 255, 255},
-                              {"yellow", yellow, 255, 255, 0},
-                              {"white", white, 255, 255, 255},
-                              {"darkred", darkred, 85, 0, 0},
+// The named colours and two more that show the order of the components.
+const NamedColour kNamed[] = {{"white", white, 255, 255, 255},
                               {"darkgreen", darkgreen, 0, 85, 0},
-                              {"darkblue", darkblue, 0, 0, 85},
-                              {"darkpink", darkpink, 85, 0, 85},
-                              {"darkcyan", darkcyan, 0, 85, 85},
-                              {"darkyellow", darkyellow, 85, 85, 0},
-                              {"darkgrey", darkgrey, 85, 85, 85},
-                              {"palegrey", palegrey, 170, 170, 170},
-                              {"palered", palered, 255, 170, 170},
-                              {"palegreen", palegreen, 170, 255, 170},
                               {"paleblue", paleblue, 170, 170, 255},
-                              {"palepink", palepink, 255, 170, 255},
-                              {"palecyan", palecyan, 170, 255, 255},
-                              {"paleyellow", paleyellow, 255, 255, 170}};
-
-TEST(CanvasColours, TwentyThreeInOrderEndingWithNone) {
-  ASSERT_EQ(all.size(), 23u);
-  for (size_t i = 0; i < std::size(kNamed); ++i) EXPECT_EQ(all[i], kNamed[i].value) << i;
-  EXPECT_EQ(all[22], 0x01000000u);
-}
+                              {"red", red, 255, 0, 0},
+                              {"blue", blue, 0, 0, 255}};
 
 TEST_F(CanvasTest, SolidFillsShowTheNamedComponents) {
   Canvas canvas(dc_, frame_);
   int x = 0;
   for (const NamedColour& c : kNamed) {
-    canvas.SetPen(c.value, 'S');
-    canvas.SetFill(c.value, 'S');
+    canvas.SetPen(c.value, PenStyle::Solid);
+    canvas.SetFill(c.value, FillStyle::Solid);
     canvas.Rectangle({x, 0, x + 5, 10}, 0);
     x += 5;
   }
@@ -100,56 +84,6 @@ TEST_F(CanvasTest, SolidFillsShowTheNamedComponents) {
     EXPECT_EQ(Image().GetBlue(x, 5), c.b) << c.name;
     x += 5;
   }
-}
-
-TEST(CanvasScaling, ComponentsAreScaledTruncatedAndCutToEightBits) {
-  struct Case {
-    Colour colour;
-    int percent;
-    Colour expected;
-  } const cases[] = {
-      {white, 50, 0x7F7F7F},    {paleblue, 100, paleblue},
-      {0x0A141E, 10, 0x010203}, {white, 128, 0x464646},  // 255 * 128 / 100 = 326, low eight bits 70
-      {darkgrey, 1, 0x000000},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ScaledColour(c.colour, c.percent), c.expected) << std::hex << c.colour;
-}
-
-TEST_F(CanvasTest, ScaledFillIsMergedWithItsScaledColour) {
-  Canvas canvas(dc_, frame_);
-  canvas.FillRect({0, 0, 40, 40}, 0x402010);
-  canvas.SetPen(white, ' ');
-  canvas.SetFill(white, -50);
-  const wxPoint square[] = {{50, 0}, {90, 0}, {90, 40}, {50, 40}};
-  canvas.Polygon(4, square, true);  // over black
-  EXPECT_EQ(dc_.GetLogicalFunction(), wxOR);
-  canvas.Rectangle({0, 0, 40, 40}, 0);
-  EXPECT_EQ(dc_.GetLogicalFunction(), wxCOPY);  // the outline is drawn again as copy
-  EXPECT_EQ(Pixel(70, 20), 0x7F7F7Fu);
-  EXPECT_EQ(Pixel(20, 20), 0x7F7F7Fu);  // 0x10 | 0x7F, 0x20 | 0x7F, 0x40 | 0x7F
-  EXPECT_EQ(Pixel(45, 20), black);      // between the shapes nothing changed
-}
-
-TEST_F(CanvasTest, LinesAfterAScaledFillAreMergedToo) {
-  Canvas canvas(dc_, frame_);
-  canvas.FillRect({0, 0, 80, 60}, 0x000080);
-  canvas.SetPen(0x0000FF, ' ');
-  canvas.SetFill(white, -10);
-  const wxPoint dot[] = {{70, 50}, {72, 50}, {72, 52}};
-  canvas.Polygon(3, dot, true);  // leaves the merge operation selected
-  canvas.SetPen(0x000011, 'S');
-  canvas.Line({60, 10}, {0, 10});
-  EXPECT_EQ(Pixel(30, 10), 0x000091u);  // 0x80 | 0x11
-}
-
-TEST_F(CanvasTest, ScaledFillKeepsTheBitsAlreadySet) {
-  Canvas canvas(dc_, frame_);
-  canvas.FillRect({0, 0, 40, 40}, 0x8040C0);
-  canvas.SetPen(white, ' ');
-  canvas.SetFill(red, -25);  // 255 * 25 / 100 = 63 = 0x3F
-  canvas.Rectangle({0, 0, 40, 40}, 0);
-  EXPECT_EQ(Pixel(20, 20), 0x8040FFu);  // 0xC0 | 0x3F; green and blue unchanged
 }
 
 TEST_F(CanvasTest, EmptyRectangleFillsTheClientArea) {
@@ -192,28 +126,46 @@ TEST_F(CanvasTest, TextStandsOnItsLowerLeftCorner) {
 
 TEST_F(CanvasTest, PenNoneKeepsThePreviousPen) {
   Canvas canvas(dc_, frame_);
-  canvas.SetPen(red, 'S');
-  canvas.SetPen(none, 'S');
-  canvas.Line({0, 10}, {60, 10});
-  EXPECT_EQ(Pixel(30, 10), red);
+  canvas.SetPen(red, PenStyle::Solid);
+  canvas.SetPen(none, PenStyle::None);
+  canvas.SetFill(yellow, FillStyle::None);
+  canvas.Rectangle({0, 0, 40, 40}, 0);
+  EXPECT_EQ(Pixel(0, 20), red);
+  EXPECT_EQ(Pixel(20, 20), black);
 }
 
-TEST_F(CanvasTest, PenStyleBDoublesLinesBesideThem) {
-  Canvas canvas(dc_, frame_);
-  canvas.SetPen(green, 'b');
-  canvas.Line({10, 10}, {10, 50});  // steep: doubled in x
-  canvas.Line({30, 70}, {90, 70});  // flat: doubled in y
-  EXPECT_EQ(Pixel(10, 30), green);
-  EXPECT_EQ(Pixel(11, 30), green);
-  EXPECT_EQ(Pixel(12, 30), black);
-  EXPECT_EQ(Pixel(30, 70), green);
-  EXPECT_EQ(Pixel(30, 71), green);
+TEST_F(CanvasTest, PenStylesDrawTheOutlineSolidBrokenOrNotAtAll) {
+  struct Case {
+    PenStyle style;
+    bool gaps;     // some outline pixels stay black
+    bool outline;  // some outline pixels are drawn
+  } const cases[] = {{PenStyle::Solid, false, true},
+                     {PenStyle::Dot, true, true},
+                     {PenStyle::LongDash, true, true},
+                     {PenStyle::DotDash, true, true},
+                     {PenStyle::None, true, false}};
+  for (const Case& c : cases) {
+    {
+      dc_.SetBackground(*wxBLACK_BRUSH);
+      dc_.Clear();
+      Canvas canvas(dc_, frame_);
+      canvas.SetPen(white, c.style);
+      canvas.SetFill(none, FillStyle::None);
+      canvas.Rectangle({0, 0, 100, 40}, 0);
+    }
+    int drawn = 0, clear = 0;
+    for (int x = 1; x < 99; ++x) (Pixel(x, 0) == black ? clear : drawn)++;
+    EXPECT_EQ(drawn > 0, c.outline) << static_cast<int>(c.style);
+    EXPECT_EQ(clear > 0, c.gaps) << static_cast<int>(c.style);
+    image_ = wxImage();
+    dc_.SelectObject(bitmap_);
+  }
 }
 
 TEST_F(CanvasTest, HatchedFillLeavesTheBackgroundBetweenItsLines) {
   Canvas canvas(dc_, frame_);
-  canvas.SetPen(white, ' ');
-  canvas.SetFill(yellow, '|');
+  canvas.SetPen(white, PenStyle::None);
+  canvas.SetFill(yellow, FillStyle::VerticalHatch);
   canvas.Rectangle({0, 0, 40, 40}, 0);
   int hatched = 0, clear = 0;
   // The hatch lines may be smoothed by the platform: count tinted pixels.
@@ -222,33 +174,27 @@ TEST_F(CanvasTest, HatchedFillLeavesTheBackgroundBetweenItsLines) {
   EXPECT_GT(clear, 0);
 }
 
-TEST_F(CanvasTest, NoFillStylesDrawOnlyTheOutline) {
+TEST_F(CanvasTest, NoFillDrawsOnlyTheOutline) {
   Canvas canvas(dc_, frame_);
-  canvas.SetPen(white, 'S');
-  for (int style : {int{' '}, int{'0'}, 0, int{'q'}}) {
-    canvas.SetFill(red, style);
+  canvas.SetPen(white, PenStyle::Solid);
+  const struct {
+    Colour colour;
+    FillStyle style;
+  } cases[] = {{red, FillStyle::None}, {none, FillStyle::Solid}};
+  for (const auto& c : cases) {
+    canvas.SetFill(c.colour, c.style);
     canvas.Rectangle({0, 0, 40, 40}, 0);
-    EXPECT_EQ(Pixel(20, 20), black) << style;
+    EXPECT_EQ(Pixel(20, 20), black) << c.colour;
+    EXPECT_EQ(Pixel(0, 20), white) << c.colour;
     image_ = wxImage();
     dc_.SelectObject(bitmap_);
   }
 }
 
-TEST_F(CanvasTest, OutlineOnlyKeepsTheBrushOfTheContext) {
-  dc_.SetBrush(*wxBLUE_BRUSH);
-  Canvas canvas(dc_, frame_);
-  canvas.outlineOnly = true;
-  canvas.SetPen(white, 'S');
-  canvas.SetFill(red, 'S');
-  canvas.Rectangle({0, 0, 40, 40}, 0);
-  EXPECT_EQ(Pixel(20, 20), blue);
-  EXPECT_EQ(Pixel(0, 20), white);
-}
-
 TEST_F(CanvasTest, FilledPolygonAndRoundedRectangle) {
   Canvas canvas(dc_, frame_);
-  canvas.SetPen(white, 'S');
-  canvas.SetFill(darkgreen, 'S');
+  canvas.SetPen(white, PenStyle::Solid);
+  canvas.SetFill(darkgreen, FillStyle::Solid);
   const wxPoint tip[] = {{10, 40}, {30, 30}, {30, 50}};
   canvas.Polygon(3, tip, true);
   canvas.Rectangle({50, 10, 110, 70}, 0.5);

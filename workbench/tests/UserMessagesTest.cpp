@@ -10,7 +10,7 @@ namespace {
 struct Received {
   int message;
   long wParam;
-  long lParam;
+  ApplyRequest apply;
 };
 
 // Records every message it handles; the message UM_APPLY also posts
@@ -22,7 +22,7 @@ class Receiver : public wxEvtHandler {
       Bind(EVT_USER_MESSAGE, &Receiver::OnMessage, this, m);
   }
   void OnMessage(UserMessageEvent& e) {
-    received.push_back({e.Message(), e.WParam(), e.LParam()});
+    received.push_back({e.Message(), e.WParam(), e.Apply()});
     if (e.Message() == UM_APPLY) {
       PostUserMessage(*this, UM_DB_CHANGED);
       applyReturnedBeforeRepost = received.back().message == UM_APPLY;
@@ -35,7 +35,7 @@ class Receiver : public wxEvtHandler {
 TEST(UserMessagesTest, PostedMessagesWaitAndArriveInPostingOrder) {
   Receiver r;
   PostUserMessage(r, UM_OPERAND_CLOSED, 3);
-  PostUserMessage(r, UM_APPLY, 1, 1);
+  PostApply(r, {Operator::DoubleComposition, true});
   PostUserMessage(r, UM_OPERAND_CHANGED, 2);
   EXPECT_TRUE(r.received.empty()) << "posting handles nothing at once";
   wxTheApp->ProcessPendingEvents();
@@ -44,8 +44,8 @@ TEST(UserMessagesTest, PostedMessagesWaitAndArriveInPostingOrder) {
   EXPECT_EQ(r.received[0].message, UM_OPERAND_CLOSED);
   EXPECT_EQ(r.received[0].wParam, 3);
   EXPECT_EQ(r.received[1].message, UM_APPLY);
-  EXPECT_EQ(r.received[1].wParam, 1);
-  EXPECT_EQ(r.received[1].lParam, 1);
+  EXPECT_EQ(r.received[1].apply.op, Operator::DoubleComposition);
+  EXPECT_TRUE(r.received[1].apply.invertFilter);
   EXPECT_EQ(r.received[2].message, UM_OPERAND_CHANGED);
   EXPECT_EQ(r.received[3].message, UM_DB_CHANGED) << "posted from a handler: after the others";
   EXPECT_TRUE(r.applyReturnedBeforeRepost);
@@ -55,7 +55,7 @@ TEST(UserMessagesTest, MessagesOfADestroyedReceiverAreDropped) {
   wxTheApp->ProcessPendingEvents();
   ASSERT_FALSE(wxTheApp->HasPendingEvents());
   auto* r = new Receiver;
-  PostUserMessage(*r, UM_APPLY);
+  PostApply(*r, {});
   ASSERT_TRUE(wxTheApp->HasPendingEvents());
   delete r;
   EXPECT_FALSE(wxTheApp->HasPendingEvents()) << "nothing is left to deliver to the receiver";

@@ -338,6 +338,13 @@ TEST_F(OperandModelTest, OperateOnRunsTheChosenEntry) {
   EXPECT_EQ(RowsOf(m), (Pairs{{"a", "_G1"}, {"b", "_G0"}}));
   m.OnOperateOn("Log");
   EXPECT_NE(log.str().find("_G1"), std::string::npos);
+  // Only the entries as listed run: no dispatch on a first letter.
+  for (const char* other : {"Project", "Projection right", "group", "X", ""}) {
+    m.ChooseConcrete("nums");
+    m.OnOperateOn(other);
+    EXPECT_EQ(RowsOf(m), (Pairs{{"a", "1"}, {"a", "2"}, {"b", "3"}})) << other;
+    EXPECT_STREQ(m.operateOn, "") << other;
+  }
 }
 
 TEST_F(OperandModelTest, RowsSkipPairsWithNullOnTheLeft) {

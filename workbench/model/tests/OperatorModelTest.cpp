@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "ManualCheck.h"
 #include "OperatorModel.h"
+#include "WorkbenchPresenter.h"
 #include "model_support.h"
 
 namespace {
@@ -15,7 +16,7 @@ using OperatorModelTest = WorkbenchModelTest;
 
 TEST_F(OperatorModelTest, StartsWithCompositionAndTheFilterOff) {
   OperatorModel m;
-  EXPECT_EQ(m.opIndex, 0);
+  EXPECT_EQ(m.op, Operator::Composition);
   EXPECT_FALSE(m.FilterEnabled());
   EXPECT_STREQ(m.InvertLabel(), "");
   EXPECT_EQ(Texts(OperatorModel::OperatorNames()),
@@ -31,7 +32,7 @@ TEST_F(OperatorModelTest, FiltersAreTheTestRelationsInRegistryOrder) {
 
 TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   OperatorModel m;
-  m.SelectOperator(1);
+  m.SelectOperator(Operator::DoubleComposition);
   EXPECT_TRUE(m.FilterEnabled());
   m.SelectFilter("lessthan");
   m.ToggleInvert();
@@ -39,7 +40,7 @@ TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   m.SelectFilter("unequal");
   EXPECT_STREQ(m.InvertLabel(), "");
   m.ToggleInvert();
-  m.SelectOperator(2);
+  m.SelectOperator(Operator::Union);
   EXPECT_FALSE(m.invertFilter);
   EXPECT_FALSE(m.FilterEnabled());
   m.ToggleInvert();
@@ -47,11 +48,17 @@ TEST_F(OperatorModelTest, EveryOperatorOrFilterChangeClearsTheInversion) {
   EXPECT_FALSE(m.invertFilter) << "twice is off again";
 }
 
-TEST_F(OperatorModelTest, ApplyTellsTheInversion) {
+TEST_F(OperatorModelTest, ApplyAsksForTheChosenOperatorAndTheInversion) {
   OperatorModel m;
-  EXPECT_EQ(m.InvertParam(), 0);
+  EXPECT_EQ(m.Request().op, Operator::Composition);
+  EXPECT_FALSE(m.Request().invertFilter);
+  m.SelectOperator(OperatorModel::OperatorAt(1));
   m.ToggleInvert();
-  EXPECT_EQ(m.InvertParam(), 1);
+  EXPECT_EQ(m.Request().op, Operator::DoubleComposition);
+  EXPECT_TRUE(m.Request().invertFilter);
+  const std::vector<String> names = OperatorModel::OperatorNames();
+  for (int i = 0; i < static_cast<int>(names.size()); ++i)
+    EXPECT_EQ(OperatorModel::IndexOf(OperatorModel::OperatorAt(i)), i) << names[i];
 }
 
 TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
@@ -71,6 +78,18 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
 }
 
+// Shows plain messages through the installed (scripted) prompter.
+struct PrompterPresenter : MessagePresenter {
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    prompter().Message(text, icon);
+  }
+};
+
+void ReportOperatorErrorByPrompter(const DBError& e) {
+  PrompterPresenter presenter;
+  ReportOperatorError(e, presenter);
+}
+
 struct ReportCase {
   void (*report)(const DBError&);
   int code;
@@ -79,14 +98,14 @@ struct ReportCase {
 
 TEST_F(OperatorModelTest, OperatorAndSaveErrorsLogAndShowTheirCodesText) {
   const ReportCase cases[] = {
-      {ReportOperatorError, 0, "Internal error in vocabulary engine."},
-      {ReportOperatorError, 1, ""},
-      {ReportOperatorError, 2, "Generator missing for left operand in composition."},
-      {ReportOperatorError, 3, "Generator missing for operand in union."},
-      {ReportOperatorError, 4, "Generator missing for both operands in intersection."},
-      {ReportOperatorError, 5, "Generator missing for left operand in difference."},
-      {ReportOperatorError, 6, ""},
-      {ReportOperatorError, 7, "Accessor missing for right operand in composition."},
+      {ReportOperatorErrorByPrompter, 0, "Internal error in vocabulary engine."},
+      {ReportOperatorErrorByPrompter, 1, ""},
+      {ReportOperatorErrorByPrompter, 2, "Generator missing for left operand in composition."},
+      {ReportOperatorErrorByPrompter, 3, "Generator missing for operand in union."},
+      {ReportOperatorErrorByPrompter, 4, "Generator missing for both operands in intersection."},
+      {ReportOperatorErrorByPrompter, 5, "Generator missing for left operand in difference."},
+      {ReportOperatorErrorByPrompter, 6, ""},
+      {ReportOperatorErrorByPrompter, 7, "Accessor missing for right operand in composition."},
       {ReportSaveError, 0, "Internal error in vocabulary engine."},
       {ReportSaveError, 1, "Ternary base capacity has been reached. Saving interrupted."},
       {ReportSaveError, 2, ""},

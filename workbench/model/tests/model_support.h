@@ -1,13 +1,15 @@
 // Helpers of the workbench model tests: a fixture that starts from an empty
 // store with the built-ins registered, the log captured and a scripted
-// prompter, words and stored relations by their texts, and a host that
-// records what an operand model asks of its dialog.
+// prompter, words and stored relations by their texts, a host that records
+// what an operand model asks of its dialog and a presenter that records
+// what the workbench model asks of its windows.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,6 +24,7 @@
 #include "Log.h"
 #include "OperandModel.h"
 #include "ScriptedPrompter.h"
+#include "WorkbenchPresenter.h"
 
 namespace wbtest {
 
@@ -100,6 +103,34 @@ class FakeHost : public OperandHost {
   std::vector<std::pair<std::string, std::string>> editedFrom;
   std::deque<std::optional<std::string>> saves;
   std::vector<std::string> proposed;
+};
+
+// Records what the workbench model asks of its windows: the plain messages
+// and, while there is `room`, each result in an operand model of its own
+// (on a FakeHost), with whether it was to take the keyboard.
+class RecordingPresenter : public WorkbenchPresenter {
+ public:
+  struct Shown {
+    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<OperandModel> model;
+    bool activate;
+  };
+
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    messages.emplace_back(std::string(text), icon);
+  }
+  OperandModel* ShowResult(const Exec& r, bool activate) override {
+    if (!room) return nullptr;
+    auto host = std::make_unique<FakeHost>();
+    auto model = std::make_unique<OperandModel>(static_cast<int>(results.size()) + 1, *host);
+    model->SetRelation(r);
+    results.push_back({std::move(host), std::move(model), activate});
+    return results.back().model.get();
+  }
+
+  bool room = true;
+  std::vector<std::pair<std::string, Prompter::Icon>> messages;
+  std::vector<Shown> results;
 };
 
 class WorkbenchModelTest : public ::testing::Test {
