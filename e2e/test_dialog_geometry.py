@@ -1,0 +1,55 @@
+"""The workbench dialogs' frames as the window manager placed them: at the
+opening size each lies within the main window's frame, every control of an
+operand dialog (the Size row too) lies within its client area, and so it
+stays when the dialog is made taller."""
+import unittest
+
+import norek_e2e as e2e
+
+TALLER = 150
+
+
+def prepare():
+    """Opens the sample by argument: the window manager then places the main
+    window away from the screen's corner, and the dialogs settle after it."""
+    return ["norek_sample.ndb"]
+
+
+class DialogGeometry(unittest.TestCase):
+    def assert_controls_inside(self, dialog, client, when):
+        found = e2e.wait_for(lambda: e2e.controls(dialog), "the dialog's controls")
+        self.assertIn("Size", [name for _, name, _ in found])
+        for role, name, rect in found:
+            self.assertTrue(e2e.within(rect, client),
+                            "%s: %s %r %s outside the client area %s" % (when, role, name, rect,
+                                                                        client))
+
+    def test_frames_within_the_main_window_and_controls_within_the_dialogs(self):
+        app = e2e.program()
+        main = e2e.main_window(app)
+        operands = e2e.operand_dialogs(app)
+        main_frame = e2e.wait_for(lambda: e2e.x_windows(main.name), "the main window")[0][2]
+        windows = e2e.wait_for(lambda: len(e2e.x_windows(operands[0].name)) == 2
+                               and e2e.x_windows(operands[0].name), "the operand windows")
+        operator = e2e.x_windows("Operation")
+        self.assertEqual(len(operator), 1)
+        for wid, _, frame in windows + operator:
+            self.assertTrue(e2e.within(frame, main_frame),
+                            "frame %s of %s outside the main window's %s" % (frame, wid,
+                                                                             main_frame))
+
+        for dialog, (wid, client, _) in zip(operands, windows):
+            self.assert_controls_inside(dialog, client, "at the opening size")
+            e2e.resize_x_window(wid, client[2], client[3] + TALLER)
+            taller = e2e.wait_for(
+                lambda: [c for w, c, _ in e2e.x_windows(dialog.name)
+                         if w == wid and c[3] == client[3] + TALLER], "the taller dialog")[0]
+            # The controls are laid out again once the toolkit has the size.
+            e2e.wait_for(lambda: any(r[1] + r[3] > client[1] + client[3]
+                                     for role, _, r in e2e.controls(dialog) if role == "label"),
+                         "the controls to move down")
+            self.assert_controls_inside(dialog, taller, "made taller")
+
+
+if __name__ == "__main__":
+    e2e.main()
