@@ -247,7 +247,8 @@ def _x_tool(*args):
 
 
 def x_windows(title):
-    """The program's X windows titled `title`, left to right, each as
+    """The program's X windows titled `title` that the window manager
+    frames, left to right, each as
     (window id, client rectangle, frame rectangle) in screen coordinates,
     rectangles as (x, y, width, height). The frame is the client widened by
     the window manager's frame extents (title bar and borders)."""
@@ -263,7 +264,9 @@ def x_windows(title):
         client = (int(m.group(5)), int(m.group(6)), int(m.group(3)), int(m.group(4)))
         extents = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
                             _x_tool("xprop", "-id", wid, "_NET_FRAME_EXTENTS"))
-        left, right, top, bottom = (int(v) for v in extents.groups()) if extents else (0, 0, 0, 0)
+        if not extents:
+            continue  # not (or no longer) framed by the window manager
+        left, right, top, bottom = (int(v) for v in extents.groups())
         frame = (client[0] - left, client[1] - top, client[2] + left + right,
                  client[3] + top + bottom)
         found.append((wid, client, frame))

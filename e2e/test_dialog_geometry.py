@@ -28,9 +28,17 @@ class DialogGeometry(unittest.TestCase):
         app = e2e.program()
         main = e2e.main_window(app)
         operands = e2e.operand_dialogs(app)
-        main_frame = e2e.wait_for(lambda: e2e.x_windows(main.name), "the main window")[0][2]
-        windows = e2e.wait_for(lambda: len(e2e.x_windows(operands[0].name)) == 2
-                               and e2e.x_windows(operands[0].name), "the operand windows")
+        # The main window as the window manager has framed it at its size.
+        main_frame = e2e.wait_for(
+            lambda: [f for _, _, f in e2e.x_windows(main.name)
+                     if f == tuple(main.position) + tuple(main.size)],
+            "the main window at its size")[0]
+        # The dialogs are placed once the main window's bars are laid out.
+        below_bars = main.position[1] + e2e.toolbar_bottom(app)
+        windows = e2e.wait_for(
+            lambda: [w for w in e2e.x_windows(operands[0].name) if w[2][1] >= below_bars],
+            "the operand windows below the toolbar")
+        self.assertEqual(len(windows), 2)
         operator = e2e.x_windows("Operation")
         self.assertEqual(len(operator), 1)
         for wid, _, frame in windows + operator:
