@@ -297,3 +297,11 @@ def controls(dialog):
         if w > 0 and h > 0:
             found.append((n.roleName, n.name, (x, y, w, h)))
     return found
+
+
+def give_keyboard(node, wait=wait_for):
+    """Gives the keyboard to `node` (a text field) and waits until it has
+    it. The request reaches the window manager, which activates the window
+    on its own time; keys typed before then go to the window active before."""
+    node.grabFocus()
+    wait(lambda: node.focused, "the keyboard in " + (node.name or node.roleName))
