@@ -33,20 +33,30 @@ class DialogGeometry(unittest.TestCase):
             lambda: [f for _, _, f in e2e.x_windows(main.name)
                      if f == tuple(main.position) + tuple(main.size)],
             "the main window at its size")[0]
-        # The dialogs are placed once the main window's bars are laid out.
+        # The dialogs are placed once the main window's bars are laid out,
+        # and sized again once the window manager has framed them.
         below_bars = main.position[1] + e2e.toolbar_bottom(app)
-        windows = e2e.wait_for(
-            lambda: [w for w in e2e.x_windows(operands[0].name) if w[2][1] >= below_bars],
-            "the operand windows below the toolbar")
-        self.assertEqual(len(windows), 2)
-        operator = e2e.x_windows("Operation")
-        self.assertEqual(len(operator), 1)
-        for wid, _, frame in windows + operator:
-            self.assertTrue(e2e.within(frame, main_frame),
-                            "frame %s of %s outside the main window's %s" % (frame, wid,
-                                                                             main_frame))
 
-        for dialog, (wid, client, _) in zip(operands, windows):
+        def framed():
+            return [w for w in e2e.x_windows(operands[0].name) if w[2][1] >= below_bars] + \
+                e2e.x_windows("Operation")
+
+        def settled():
+            found = framed()
+            return len(found) == 3 and all(e2e.within(f, main_frame) for _, _, f in found) \
+                and found[:2]
+
+        try:
+            windows = e2e.wait_for(settled, "the dialogs within the main window")
+        except AssertionError:
+            self.fail("dialog frames %r not all within the main window's %r"
+                      % ([f for _, _, f in framed()], main_frame))
+
+        for wid, client, frame in windows:
+            # The dialog on the accessibility bus whose frame this is.
+            dialog = e2e.wait_for(
+                lambda: [d for d in e2e.operand_dialogs(app) if tuple(d.position) == frame[:2]],
+                "the dialog framed at %r" % (frame[:2],))[0]
             self.assert_controls_inside(dialog, client, "at the opening size")
             e2e.resize_x_window(wid, client[2], client[3] + TALLER)
             taller = e2e.wait_for(
