@@ -238,3 +238,70 @@ def type_keys(*keys):
             rawinput.typeText(key)
         else:
             rawinput.pressKey(key)
+
+
+def _x_tool(*args):
+    import subprocess
+    return subprocess.run(list(args), check=True, capture_output=True, text=True,
+                          timeout=30).stdout
+
+
+def x_windows(title):
+    """The program's X windows titled `title` that the window manager
+    frames, left to right, each as
+    (window id, client rectangle, frame rectangle) in screen coordinates,
+    rectangles as (x, y, width, height). The frame is the client widened by
+    the window manager's frame extents (title bar and borders)."""
+    import re
+    found = []
+    for line in _x_tool("xwininfo", "-root", "-tree").splitlines():
+        # 0x1200007 "Operand: Select relation": ("NorekDB" "NorekDB")  196x400+1+21  +30+71
+        m = re.match(r'\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+'
+                     r'\s+([+-]-?\d+)([+-]-?\d+)', line)
+        if not m or m.group(2) != title:
+            continue
+        wid = m.group(1)
+        client = (int(m.group(5)), int(m.group(6)), int(m.group(3)), int(m.group(4)))
+        extents = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                            _x_tool("xprop", "-id", wid, "_NET_FRAME_EXTENTS"))
+        if not extents:
+            continue  # not (or no longer) framed by the window manager
+        left, right, top, bottom = (int(v) for v in extents.groups())
+        frame = (client[0] - left, client[1] - top, client[2] + left + right,
+                 client[3] + top + bottom)
+        found.append((wid, client, frame))
+    return sorted(found, key=lambda w: w[1][0])
+
+
+def resize_x_window(wid, width, height):
+    """Asks the window manager to give the window `wid` this client size."""
+    _x_tool("wmctrl", "-i", "-r", wid, "-e", "0,-1,-1,%d,%d" % (width, height))
+
+
+def within(inner, outer):
+    """Whether the rectangle `inner` lies within `outer` (x, y, width, height)."""
+    return (inner[0] >= outer[0] and inner[1] >= outer[1]
+            and inner[0] + inner[2] <= outer[0] + outer[2]
+            and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def controls(dialog):
+    """The showing labels, buttons, boxes and lists of a dialog (not the
+    cells of its lists), as (role, name, screen rectangle)."""
+    roles = ("label", "push button", "combo box", "table")
+    found = []
+    for n in dialog.findChildren(lambda n: n.roleName in roles and n.showing):
+        if n.parent.roleName in roles:
+            continue
+        (x, y), (w, h) = n.position, n.size
+        if w > 0 and h > 0:
+            found.append((n.roleName, n.name, (x, y, w, h)))
+    return found
+
+
+def give_keyboard(node, wait=wait_for):
+    """Gives the keyboard to `node` (a text field) and waits until it has
+    it. The request reaches the window manager, which activates the window
+    on its own time; keys typed before then go to the window active before."""
+    node.grabFocus()
+    wait(lambda: node.focused, "the keyboard in " + (node.name or node.roleName))

@@ -32,7 +32,7 @@ class KeysAndFocus(unittest.TestCase):
         script = e2e.wait_for(lambda: e2e.dialogs_titled(app, "Enter script"),
                               "the script dialog")[0]
         field = script.child(roleName="text")
-        field.grabFocus()
+        e2e.give_keyboard(field)
         e2e.type_keys(*"x , y", "Return")
         e2e.wait_for(lambda: e2e.dialogs_titled(app, "Operand: x , y"), "the result dialog")
         e2e.wait_for(lambda: field.focused, "the script text to have the keyboard")

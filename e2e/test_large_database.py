@@ -53,7 +53,7 @@ def choose_typed(dialog, typed, name):
     dialog.child("Concrete", roleName="label").click()
     text = e2e.combo_boxes(dialog)[0].child(roleName="text")
     text.queryEditableText().setTextContents(typed)
-    text.grabFocus()
+    e2e.give_keyboard(text, patient)
     e2e.type_keys("Return")
     patient(lambda: "Relation: " + name in e2e.labels(dialog), "the title Relation: " + name)
 

@@ -17,7 +17,7 @@ class ScriptResult(unittest.TestCase):
         self.assertFalse(apply_button.sensitive)
 
         text = script.child(roleName="text")
-        text.grabFocus()
+        e2e.give_keyboard(text)
         e2e.type_keys(*"x , y")
         e2e.wait_for(lambda: apply_button.sensitive, "Apply to be enabled")
         apply_button.doActionNamed("click")

@@ -17,7 +17,7 @@ def apply_script(script, text):
     """Types `text` over the script and applies it with Enter (a click on
     Apply would hold the accessibility bus while a question is open)."""
     field = script.child(roleName="text")
-    field.grabFocus()
+    e2e.give_keyboard(field)
     field.text = ""
     e2e.type_keys(*text)
     apply_button = script.child("Apply", roleName="push button")

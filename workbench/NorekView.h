@@ -143,7 +143,8 @@ class NorekView : public wxWindow {
   // about as high.
   int WindowManagerFrameHeight() const;
   // Moves the dialogs down or up with the slots' top when the main window's
-  // toolbar or menu bar changed its height.
+  // toolbar or menu bar changed its height; operand dialogs still at the
+  // size their slot gave them take the slot's height again.
   void FollowSlotTop();
   void OnScriptResult();
   void OnScriptClosed();

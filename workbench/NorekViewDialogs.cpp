@@ -144,8 +144,10 @@ void NorekView::FollowSlotTop() {
   if (!startupDialogs_.empty() || !IsShownOnScreen() || GetClientSize().y <= 0) return;
   const int top = SlotTopFromFrame();
   if (top == slotTop_ || top > kHighestSlotTop) return;
-  for (const OperData* d : Records(dialogs))
+  for (const OperData* d : Records(dialogs)) {
     d->dlg->Move(d->dlg->GetPosition() + wxPoint(0, top - slotTop_));
+    if (d->id != 0) static_cast<OperandDlg&>(*d->dlg).FollowSlot();
+  }
   slotTop_ = top;
 }
 
@@ -168,9 +170,8 @@ void NorekView::ShowInSlot(wxDialog& d, int x, bool activate) {
   // Sized once it is up: a window manager also places a new window by its
   // own rules when it is shown with another size than it was made with.
   if (auto* operand = dynamic_cast<OperandDlg*>(&d)) {
-    const int bottom = frame->GetPosition().y + frame->GetSize().y;
     const int frameHeight = WindowManagerFrameHeight();
-    operand->CallAfter([=] { operand->SizeForSlot(bottom, frameHeight); });
+    operand->CallAfter([=] { operand->SizeForSlot(frameHeight); });
   }
 }
 

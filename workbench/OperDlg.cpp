@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "HelpMgr.h"
+#include "TitleBar.h"
 #include "UserMessages.h"
 #include "WxText.h"
 #include "checkDlg.h"
@@ -73,6 +74,8 @@ void OperDlg::BuildControls() {
   top->Add(box, 0, wxEXPAND | wxALL, 4);
   top->Add(apply_, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
   top->Add(help, 0, wxEXPAND | wxALL, 4);
+  // Wide enough for the title bar to show "Operation" whole.
+  top->SetMinSize(wxSize(TitleBarWidth(*this), -1));
   SetSizerAndFit(top);
   apply_->SetDefault();
 }

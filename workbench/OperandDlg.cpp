@@ -23,6 +23,7 @@
 #include "Prompter.h"
 #include "RelsaveDlg.h"
 #include "SlotSearch.h"
+#include "TitleBar.h"
 #include "UserMessages.h"
 #include "WordRows.h"
 #include "WxText.h"
@@ -35,16 +36,13 @@ const wxColour kListBackground(220, 220, 255);
 const wxColour kListText(10, 42, 120);
 
 // The list's smallest size, and the height it opens with when the main
-// window has room for it.
+// window has room for it. The list is the part that gives up height when
+// the main window has little: its least height is two rows.
 constexpr int kListWidth = 176;
-constexpr int kListMinHeight = 100;
+constexpr int kListMinHeight = 40;
 constexpr int kListOpenHeight = 300;
 // Room a drop-down box takes beside the text it shows (button, frame).
 constexpr int kBoxChrome = 44;
-// The type size a window manager's title bar commonly uses (bold), and the
-// room its icon and close box take beside the title.
-constexpr int kTitlePoints = 8;
-constexpr int kTitleChrome = 56;
 // A new dialog is never wider than this, so that dialogs in neighbouring
 // slots do not cover each other.
 constexpr int kOpenWidthBound = kSlotStep - 4;
@@ -128,9 +126,15 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
     Guarded("Edit pair", [&] { model.EditPair(row); });
   });
   // The columns share the list's width once the list has its new size.
+  // The first size that counts the window manager's frame lets the dialog
+  // take its slot's height again, now from the frame it really has.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
     CallAfter([this] { FitColumns(); });
+    if (settling_ && FrameKnown())
+      CallAfter([this] {
+        if (settling_) FitToSlot();
+      });
   });
   pairs_->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& e) {
     const int column = e.GetColumn();
@@ -288,27 +292,42 @@ void OperandDlg::OnConcreteEnter() {
   Guarded("Choose relation", [&] { model.ChooseConcrete(name); });
 }
 
-void OperandDlg::SizeForSlot(int bottom, int frameHeight) {
+void OperandDlg::SizeForSlot(int frameHeight) {
+  frameGuess_ = frameHeight;
+  settling_ = true;
+  FitToSlot();
+}
+
+void OperandDlg::FollowSlot() {
+  if (GetClientSize() == fitted_) FitToSlot();
+}
+
+bool OperandDlg::FrameKnown() const { return GetSize().y > GetClientSize().y; }
+
+void OperandDlg::FitToSlot() {
   int widestName = 0;
   for (const wxArrayString& names : {concrete_->GetStrings(), abstract_->GetStrings()})
     for (const wxString& name : names)
       widestName = std::max(widestName, concrete_->GetTextExtent(name).x);
-  const wxSize least = GetMinSize();
+  // Sizes are taken for the client area: what the window manager's frame
+  // adds is known only once it has framed the dialog, and until then
+  // frameGuess_ stands for its height.
+  const bool known = FrameKnown();
+  const wxSize frame = known ? GetSize() - GetClientSize() : wxSize(0, frameGuess_);
+  const wxSize least = GetSizer()->GetMinSize();
   // The two boxes share the width, each with its name and its button; the
-  // title bar shows the title in a small bold type beside its buttons.
-  const wxFont titleFont(wxFontInfo(kTitlePoints).Family(wxFONTFAMILY_SWISS).Bold());
-  int titleWidth = 0;
-  GetTextExtent(GetTitle(), &titleWidth, nullptr, nullptr, nullptr, &titleFont);
-  const int wanted = std::max(2 * (widestName + kBoxChrome) + 3 * 4, titleWidth + kTitleChrome);
-  const int width = std::max(least.x, std::min(wanted, kOpenWidthBound));
+  // title bar shows the title beside its icon and boxes.
+  const int wanted = std::max(2 * (widestName + kBoxChrome) + 3 * 4, TitleBarWidth(*this));
+  const int width = std::max(least.x, std::min(wanted, kOpenWidthBound) - frame.x);
   int height = least.y + kListOpenHeight - kListMinHeight;
-  // Until the window manager has told the toolkit its frame, the dialog's
-  // size leaves out its title bar and borders; `frameHeight` stands for
-  // them.
-  const int unknownFrame = GetSize().y > GetClientSize().y ? 0 : frameHeight;
-  const int room = bottom - GetPosition().y - unknownFrame;
-  if (room > least.y) height = std::min(height, room);
-  SetSize(width, height);
+  // The frame ends no lower than the main window's frame when there is
+  // room for every row of controls above it.
+  const wxWindow& main = *GetParent();
+  const int room = main.GetPosition().y + main.GetSize().y - GetPosition().y - frame.y;
+  if (room >= least.y) height = std::min(height, room);
+  fitted_ = wxSize(width, height);
+  SetClientSize(fitted_);
+  if (known) settling_ = false;
 }
 
 void OperandDlg::FitColumns() {

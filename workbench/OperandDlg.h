@@ -89,11 +89,15 @@ class OperandDlg : public wxDialog, private OperandHost {
 
   // Takes its opening size, where it was placed: wide enough for its title
   // and the names of both boxes, up to the slot step, and tall enough for
-  // a screenful of rows, but reaching no lower than `bottom` (the main
-  // window's bottom edge, in screen coordinates) when there is room above
-  // it. `frameHeight`: what a window manager's title bar and borders add
-  // to a window's height, as far as known.
-  void SizeForSlot(int bottom, int frameHeight);
+  // a screenful of rows, but with its frame ending no lower than the main
+  // window's (its parent's) when there is room for every row of controls
+  // above it; the pair list gives up height first. `frameHeight`: what a
+  // window manager's title bar and borders add to a window's height, used
+  // until the dialog's own frame is known, when it is sized again.
+  void SizeForSlot(int frameHeight);
+  // Takes the slot's height again after the slots moved, unless the person
+  // resized the dialog since it was sized for its slot.
+  void FollowSlot();
 
   // Opens the graph window of this dialog, or brings it to the front.
   void OpenGraph();
@@ -112,6 +116,10 @@ class OperandDlg : public wxDialog, private OperandHost {
   bool RunSaveDialog(String& name) override;
 
   void BuildControls();
+  // Sizes the dialog for its slot (SizeForSlot) from where it is now.
+  void FitToSlot();
+  // True once the window manager's frame is known to the toolkit.
+  bool FrameKnown() const;
   void ShowConcreteNames();
   void OnConcreteTyped();
   void OnConcreteEnter();
@@ -150,4 +158,8 @@ class OperandDlg : public wxDialog, private OperandHost {
   wxChoice* operateOn_;
   wxStaticText* size_;
   wxWeakRef<GraphWindow> graph_;  // the open graph window, owned by wx
+  // Sized for its slot before its frame was known; sized again once it is.
+  bool settling_ = false;
+  int frameGuess_ = 0;  // the frame's height assumed while it is not known
+  wxSize fitted_;       // the client size the slot gave it last
 };

@@ -46,6 +46,33 @@ TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
   EXPECT_EQ(list.GetSize(), listBefore) << "and shrinks back";
 }
 
+TEST_F(OperandLayoutTest, SizedForItsSlotTheDialogEndsWithinTheMainWindowAndShowsItsSizeRow) {
+  // Main window heights: room for the opening height, and room for every
+  // row of controls only once the pair list gives up height.
+  const struct {
+    int mainHeight;
+    bool listShrinks;
+  } cases[] = {{900, false}, {560, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mainHeight);
+    frame_->SetSize(900, c.mainHeight);
+    Pump();
+    OperandDlg& d = *OperandAt(0);
+    d.SizeForSlot(0);
+    d.Layout();
+    Pump();
+    const int mainBottom = frame_->GetPosition().y + frame_->GetSize().y;
+    EXPECT_LE(d.GetPosition().y + d.GetSize().y, mainBottom);
+    const wxRect size = d.FindWindow(OperandDlg::idSize)->GetRect();
+    EXPECT_LE(size.GetBottom(), d.GetClientSize().y) << "the Size row is not cut off";
+    const int list = d.PairList().GetSize().y;
+    if (c.listShrinks)
+      EXPECT_LT(list, 300);
+    else
+      EXPECT_EQ(list, 300);
+  }
+}
+
 TEST_F(OperandLayoutTest, TheOperatorDialogsBoxesTakeItsWidth) {
   OperDlg& d = *view_->operatorDlg;
   wxWindow& box = *d.FindWindow(OperDlg::idOperator);
