@@ -1,5 +1,12 @@
-"""Drives NorekDB for scripts/time-program.sh through the accessibility bus
-and prints the program's CPU seconds for three steps on one line:
+"""Drives NorekDB for scripts/time-program.sh through the accessibility bus.
+
+With the argument "startup" the program was started without a database: it
+prints the program's CPU seconds from its start until its main window and
+workbench dialogs are up and the program is idle, then closes it. This is
+the start-up every run pays (the toolkit, its fonts, the windows), which
+the open by argument below includes.
+
+Otherwise it prints the program's CPU seconds for three steps on one line:
 the open by argument (from the start until the message of the open shows),
 choosing `a` in the left operand dialog (until its list holds PAIRS_A rows),
 and the composition of `a` and `b` (from Apply until the result dialog's
@@ -10,6 +17,7 @@ The environment names the program's process (NOREK_PID) and the sizes of
 import os
 import subprocess
 import sys
+import time
 
 from gi.repository import GLib
 
@@ -62,6 +70,23 @@ def choose(dialog, name, pairs):
     raise AssertionError("%d rows of %s never showed" % (pairs, name))
 
 
+def startup():
+    app = patient(e2e.program, "the program")
+    patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
+    # Idle: the CPU count stands still for half a second.
+    last = cpu()
+    while True:
+        time.sleep(0.5)
+        now = cpu()
+        if now == last:
+            break
+        last = now
+    print("%.2f" % now)
+    sys.stdout.flush()
+    subprocess.run(["wmctrl", "-c", "Untitled - Norek"], check=True)
+    e2e.wait_for(ended, "the program to end", timeout=60)
+
+
 def main():
     app = patient(e2e.program, "the program")
     patient(lambda: e2e.main_window(app).name == "facts - Norek", "the database's title")
@@ -97,4 +122,7 @@ def ended():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["startup"]:
+        startup()
+    else:
+        main()

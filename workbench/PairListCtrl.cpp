@@ -27,8 +27,9 @@ PairListCtrl::PairListCtrl(wxWindow* parent, wxWindowID id, const PairRows& rows
   GtkWidget* frame = NewPairTable(*this, look, &table_);
   // The keyboard goes to the table inside the frame: wx follows its focus.
   m_focusWidget = table_;
+  // The frame's floating reference goes to the dialog's container; wx takes
+  // one more, which it gives up when it destroys the frame with this window.
   Create(parent, id, frame);
-  Disown();  // the window destroys the frame with itself
   SetMinSize(minSize);
   SetInitialSize(minSize);
   state_.Reset(rows.size());
