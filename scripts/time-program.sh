@@ -20,7 +20,9 @@
 #   norek   compose    norek -e 'a * b' (open, compose, print)
 #   program start-up   start without a database until the program is idle
 #   program open       start, open by argument, until the message of the open
-#   program open alone program open less the start-up: the open's own work
+#   program open alone File > Open in a program started without a database,
+#                      from the Return in the file dialog until the message
+#                      of the open: the open's own work, without start-up
 #   program choose a   choosing `a` until the list holds its rows
 #   program compose    Apply until the result dialog's list holds its rows
 #   program total      the whole run, peak memory of the whole run
@@ -118,15 +120,14 @@ drive() {
   unset 'started[-1]'
 }
 
-# The start-up alone, then the whole run.
-steps=startup drive
-read -r p_startup <program-steps.txt
+# The start-up and an open from the menu, then the whole run.
+steps="open $scratch/facts.ndb" drive
+read -r p_startup p_alone <program-steps.txt
 steps= drive facts.ndb
 # The last line: a line saying that a signal ended the program may stand first.
 read -r total_cpu total_rss < <(tail -n 1 program-time.txt | awk '{ printf "%.2f %d\n", $1 + $2, $3 }')
 
 read -r p_open p_choose p_compose <program-steps.txt
-p_alone=$(awk -v o="$p_open" -v s="$p_startup" 'BEGIN { printf "%.2f", o - s }')
 line program start-up "$p_startup"
 line program open "$p_open"
 line program "open alone" "$p_alone"

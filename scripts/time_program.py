@@ -1,10 +1,10 @@
 """Drives NorekDB for scripts/time-program.sh through the accessibility bus.
 
-With the argument "startup" the program was started without a database: it
-prints the program's CPU seconds from its start until its main window and
-workbench dialogs are up and the program is idle, then closes it. This is
-the start-up every run pays (the toolkit, its fonts, the windows), which
-the open by argument below includes.
+With the arguments "open PATH" the program was started without a
+database: it prints the program's CPU seconds from its start until it is
+idle (the start-up every run pays: the toolkit, its fonts, the windows),
+and then those of File > Open of PATH alone, from the Return in the file
+dialog until the message of the open; then it closes the program.
 
 Otherwise it prints the program's CPU seconds for three steps on one line:
 the open by argument (from the start until the message of the open shows),
@@ -19,6 +19,7 @@ import subprocess
 import sys
 import time
 
+from dogtail import rawinput
 from gi.repository import GLib
 
 import norek_e2e as e2e
@@ -70,20 +71,37 @@ def choose(dialog, name, pairs):
     raise AssertionError("%d rows of %s never showed" % (pairs, name))
 
 
-def startup():
-    app = patient(e2e.program, "the program")
-    patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
-    # Idle: the CPU count stands still for half a second.
+def idle_cpu():
+    """The program's CPU seconds once the count stands still for half a
+    second."""
     last = cpu()
     while True:
         time.sleep(0.5)
         now = cpu()
         if now == last:
-            break
+            return now
         last = now
-    print("%.2f" % now)
+
+
+def open_from_menu(path):
+    app = patient(e2e.program, "the program")
+    patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
+    started = idle_cpu()
+    e2e.run_menu(app, "File", "Open...")
+    e2e.wait_for(lambda: app.findChild(lambda n: n.roleName == "file chooser", retry=False,
+                                       requireResult=False), "the file dialog")
+    rawinput.keyCombo("<Control>l")
+    rawinput.typeText(path)
+    before = idle_cpu()
+    rawinput.pressKey("Return")
+    box = patient(lambda: e2e.alert(app), "the message of the open")
+    opened = cpu() - before
+    e2e.press(box, "OK")
+    print("%.2f %.2f" % (started, opened))
     sys.stdout.flush()
-    subprocess.run(["wmctrl", "-c", "Untitled - Norek"], check=True)
+    title = os.path.splitext(os.path.basename(path))[0] + " - Norek"
+    patient(lambda: e2e.main_window(app).name == title, "the database's title")
+    subprocess.run(["wmctrl", "-c", title], check=True)
     e2e.wait_for(ended, "the program to end", timeout=60)
 
 
@@ -122,7 +140,7 @@ def ended():
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["startup"]:
-        startup()
+    if sys.argv[1:2] == ["open"]:
+        open_from_menu(sys.argv[2])
     else:
         main()
