@@ -38,8 +38,11 @@ TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
   Resize(d, wxSize(200, 150));
   EXPECT_EQ(list.GetSize(), listBefore + wxSize(200, 150));
   EXPECT_EQ(d.FindWindow(OperandDlg::idConcrete)->GetSize().x, boxBefore + 100);
-  // The columns share the list's width, the last one taking what is left.
-  const int tableWidth = gtk_widget_get_allocated_width(list.Table());
+  // The columns share the list's width, the last one taking what is left,
+  // once the toolkit has given the table its new size.
+  const auto tableWidthNow = [&] { return gtk_widget_get_allocated_width(list.Table()); };
+  PumpUntil([&] { return tableWidthNow() > list.GetSize().x - 40; });
+  const int tableWidth = tableWidthNow();
   EXPECT_GT(tableWidth, list.GetSize().x - 40) << "the scroll bar and border take the rest";
   EXPECT_EQ(list.ColumnWidth(0), tableWidth / 2);
   EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), tableWidth);
