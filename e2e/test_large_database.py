@@ -1,13 +1,10 @@
 """A database of 100,000 triples, made with norek and opened by argument:
 it opens with the message of an open, not a capacity message (the
-program's store grows); among 94,000 relation names the Concrete box finds
+program's store grows); among 60,000 relation names the Concrete box finds
 "left" and "right" from a typed prefix; the pair list reports as many rows
 as the relation has pairs, read over the accessibility bus without walking
-its cells; and the composition's result dialog shows its size.
-
-The two relations are kept to a few thousand pairs: while a client listens
-on the accessibility bus, the toolkit announces every cell of a list that
-is filled, which takes seconds for tens of thousands of rows."""
+its cells, and gives the text of a cell far below the screen; and the
+composition's result dialog shows its size and as many rows."""
 import os
 import subprocess
 import unittest
@@ -16,8 +13,8 @@ from gi.repository import GLib
 
 import norek_e2e as e2e
 
-PAIRS = 3000
-NAMES = 94000  # relations of one triple each
+PAIRS = 20000
+NAMES = 60000  # relations of one triple each
 GROUPS = 100  # distinct right words of "right"
 
 
@@ -82,6 +79,8 @@ class LargeDatabase(unittest.TestCase):
                          "the result dialog")[0]
         self.assertIn(str(PAIRS), e2e.labels(result))
         self.assertEqual(e2e.table_size(result), PAIRS)
+        self.assertEqual((e2e.cell(result, PAIRS - 1, 0), e2e.cell(result, PAIRS - 1, 1)),
+                         ("x%05d" % (PAIRS - 1), "z%03d" % ((PAIRS - 1) % GROUPS)))
 
 
 if __name__ == "__main__":

@@ -18,7 +18,11 @@
 # peak resident memory, from /usr/bin/time -f '%U %S %M':
 #   norek   open       norek opening the database and ending
 #   norek   compose    norek -e 'a * b' (open, compose, print)
+#   program start-up   start without a database until the program is idle
 #   program open       start, open by argument, until the message of the open
+#   program open alone File > Open in a program started without a database,
+#                      from the Return in the file dialog until the message
+#                      of the open: the open's own work, without start-up
 #   program choose a   choosing `a` until the list holds its rows
 #   program compose    Apply until the result dialog's list holds its rows
 #   program total      the whole run, peak memory of the whole run
@@ -94,32 +98,46 @@ sleep 1
 openbox >wm.log 2>&1 &
 started+=($!)
 
-/usr/bin/time -f '%U %S %M' -o program-time.txt "$program" facts.ndb >program.out 2>&1 &
-timer=$!
-started+=("$timer")
-for _ in $(seq 100); do
-  pid=$(pgrep -P "$timer" || true)
-  [ -n "$pid" ] && break
-  sleep 0.05
-done
-[ -n "$pid" ] || { echo "the program did not start" >&2; exit 1; }
+# Runs the program with arguments "$@" under /usr/bin/time (to
+# program-time.txt) and time_program.py with the arguments in $steps (its
+# output to program-steps.txt).
+drive() {
+  /usr/bin/time -f '%U %S %M' -o program-time.txt "$program" "$@" >program.out 2>&1 &
+  timer=$!
+  started+=("$timer")
+  pid=
+  for _ in $(seq 100); do
+    pid=$(pgrep -P "$timer" || true)
+    [ -n "$pid" ] && break
+    sleep 0.05
+  done
+  [ -n "$pid" ] || { echo "the program did not start" >&2; exit 1; }
+  # shellcheck disable=SC2086
+  NOREK_PID=$pid PAIRS_A=$pairs_a PAIRS_B=$pairs_b PAIRS_AB=$pairs_ab \
+    PYTHONPATH=$root/e2e PYTHONDONTWRITEBYTECODE=1 \
+    /usr/bin/python3 "$root/scripts/time_program.py" $steps >program-steps.txt
+  wait "$timer" || true
+  unset 'started[-1]'
+}
 
-NOREK_PID=$pid PAIRS_A=$pairs_a PAIRS_B=$pairs_b PAIRS_AB=$pairs_ab \
-  PYTHONPATH=$root/e2e PYTHONDONTWRITEBYTECODE=1 \
-  /usr/bin/python3 "$root/scripts/time_program.py" >program-steps.txt
-wait "$timer" || true
-unset 'started[-1]'
+# The start-up and an open from the menu, then the whole run.
+steps="open $scratch/facts.ndb" drive
+read -r p_startup p_alone <program-steps.txt
+steps= drive facts.ndb
 # The last line: a line saying that a signal ended the program may stand first.
 read -r total_cpu total_rss < <(tail -n 1 program-time.txt | awk '{ printf "%.2f %d\n", $1 + $2, $3 }')
 
 read -r p_open p_choose p_compose <program-steps.txt
+line program start-up "$p_startup"
 line program open "$p_open"
+line program "open alone" "$p_alone"
 line program "choose a" "$p_choose"
 line program compose "$p_compose"
 line program total "$total_cpu" "$total_rss"
-awk -v po="$p_open" -v no="$open_cpu" -v pc="$p_compose" -v nc="$compose_cpu" \
+awk -v po="$p_open" -v pa="$p_alone" -v no="$open_cpu" -v pc="$p_compose" -v nc="$compose_cpu" \
   -v ch="$p_choose" -v pr="$total_rss" -v nr="$compose_rss" 'BEGIN {
-  printf "open    program/norek CPU    %5.2f  (at most 1.5)\n", po / no
+  printf "open    program/norek CPU    %5.2f  (start-up included)\n", po / no
+  printf "open    alone/norek CPU      %5.2f  (at most 1.5)\n", pa / no
   printf "choose  program CPU          %5.2f s (at most 0.2)\n", ch
   printf "compose program/norek CPU    %5.2f  (at most 1.5)\n", pc / nc
   printf "peak    program/norek memory %5.2f  (at most 1.3)\n", pr / nr }'

@@ -1,5 +1,12 @@
-"""Drives NorekDB for scripts/time-program.sh through the accessibility bus
-and prints the program's CPU seconds for three steps on one line:
+"""Drives NorekDB for scripts/time-program.sh through the accessibility bus.
+
+With the arguments "open PATH" the program was started without a
+database: it prints the program's CPU seconds from its start until it is
+idle (the start-up every run pays: the toolkit, its fonts, the windows),
+and then those of File > Open of PATH alone, from the Return in the file
+dialog until the message of the open; then it closes the program.
+
+Otherwise it prints the program's CPU seconds for three steps on one line:
 the open by argument (from the start until the message of the open shows),
 choosing `a` in the left operand dialog (until its list holds PAIRS_A rows),
 and the composition of `a` and `b` (from Apply until the result dialog's
@@ -10,7 +17,9 @@ The environment names the program's process (NOREK_PID) and the sizes of
 import os
 import subprocess
 import sys
+import time
 
+from dogtail import rawinput
 from gi.repository import GLib
 
 import norek_e2e as e2e
@@ -62,6 +71,40 @@ def choose(dialog, name, pairs):
     raise AssertionError("%d rows of %s never showed" % (pairs, name))
 
 
+def idle_cpu():
+    """The program's CPU seconds once the count stands still for half a
+    second."""
+    last = cpu()
+    while True:
+        time.sleep(0.5)
+        now = cpu()
+        if now == last:
+            return now
+        last = now
+
+
+def open_from_menu(path):
+    app = patient(e2e.program, "the program")
+    patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
+    started = idle_cpu()
+    e2e.run_menu(app, "File", "Open...")
+    e2e.wait_for(lambda: app.findChild(lambda n: n.roleName == "file chooser", retry=False,
+                                       requireResult=False), "the file dialog")
+    rawinput.keyCombo("<Control>l")
+    rawinput.typeText(path)
+    before = idle_cpu()
+    rawinput.pressKey("Return")
+    box = patient(lambda: e2e.alert(app), "the message of the open")
+    opened = cpu() - before
+    e2e.press(box, "OK")
+    print("%.2f %.2f" % (started, opened))
+    sys.stdout.flush()
+    title = os.path.splitext(os.path.basename(path))[0] + " - Norek"
+    patient(lambda: e2e.main_window(app).name == title, "the database's title")
+    subprocess.run(["wmctrl", "-c", title], check=True)
+    e2e.wait_for(ended, "the program to end", timeout=60)
+
+
 def main():
     app = patient(e2e.program, "the program")
     patient(lambda: e2e.main_window(app).name == "facts - Norek", "the database's title")
@@ -97,4 +140,7 @@ def ended():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["open"]:
+        open_from_menu(sys.argv[2])
+    else:
+        main()

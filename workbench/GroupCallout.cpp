@@ -1,6 +1,5 @@
 #include "GroupCallout.h"
 
-#include <wx/dataview.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -8,6 +7,7 @@
 #include "Exec.h"
 #include "GroupCalloutModel.h"
 #include "OperandDlg.h"
+#include "PairListCtrl.h"
 #include "WxText.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
-#include <wx/dataview.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -19,7 +18,7 @@
 #include "HelpMgr.h"
 #include "MacroCommands.h"
 #include "OutcomeBox.h"
-#include "PairListModel.h"
+#include "PairListCtrl.h"
 #include "Prompter.h"
 #include "RelsaveDlg.h"
 #include "SlotSearch.h"
@@ -120,25 +119,22 @@ OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
     e.Skip();
     if (e.GetActive()) lastActiveId = model.id;
   });
-  pairs_->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &OperandDlg::OnSelectRow, this);
-  pairs_->Bind(wxEVT_DATAVIEW_ITEM_ACTIVATED, [this](wxDataViewEvent& e) {
-    const int row = e.GetItem().IsOk() ? static_cast<int>(list_->GetRow(e.GetItem())) : -1;
-    Guarded("Edit pair", [&] { model.EditPair(row); });
-  });
-  // The columns share the list's width once the list has its new size.
+  pairs_->onSelectionChanged = [this] { OnSelectRow(); };
+  pairs_->onActivated = [this](std::size_t row) {
+    Guarded("Edit pair", [&] { model.EditPair(static_cast<int>(row)); });
+  };
+  pairs_->onHeaderClicked = [this](unsigned column) {
+    Guarded("Sort", [&] { model.SortByColumn(static_cast<int>(column)); });
+  };
+  pairs_->onCopy = [this] { CopyPairs(); };
   // The first size that counts the window manager's frame lets the dialog
   // take its slot's height again, now from the frame it really has.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     e.Skip();
-    CallAfter([this] { FitColumns(); });
     if (settling_ && FrameKnown())
       CallAfter([this] {
         if (settling_) FitToSlot();
       });
-  });
-  pairs_->Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, [this](wxDataViewEvent& e) {
-    const int column = e.GetColumn();
-    Guarded("Sort", [&] { model.SortByColumn(column); });
   });
   Bind(
       EVT_USER_MESSAGE, [this](UserMessageEvent&) { OnEntryAdd(); }, UM_ENTRY_ADD);
@@ -162,17 +158,8 @@ void OperandDlg::BuildControls() {
   concrete_->SetName("Concrete");
   abstract_ = new wxChoice(this, idAbstract, wxDefaultPosition, wxSize(86, -1));
   abstract_->SetName("Abstract");
-  pairs_ = new wxDataViewCtrl(this, idPairs, wxDefaultPosition, wxSize(kListWidth, kListMinHeight),
-                              wxDV_MULTIPLE | wxDV_ROW_LINES);
-  list_ = new PairListModel(model.rows);
-  pairs_->AssociateModel(list_);
-  list_->DecRef();  // the list holds the model from now on
-  // Columns of a fixed width let the list skip measuring every row.
-  const int columnWidth = (kListWidth - 3) / 2;
-  for (unsigned column = 0; column < 2; ++column)
-    pairs_->AppendTextColumn(">>", column, wxDATAVIEW_CELL_INERT, columnWidth, wxALIGN_LEFT);
-  pairs_->SetBackgroundColour(kListBackground);
-  pairs_->SetForegroundColour(kListText);
+  pairs_ = new PairListCtrl(this, idPairs, model.rows, wxSize(kListWidth, kListMinHeight),
+                            kListBackground, kListText);
   projectLeft_ = new wxButton(this, idProjectLeft, "&Project");
   projectRight_ = new wxButton(this, idProjectRight, "Project");
   save_ = new wxButton(this, idSave, "&Save...");
@@ -235,7 +222,7 @@ void OperandDlg::ShowMembers() {
 
   // Rows that did not change keep their selection and scroll position.
   if (shownRows_ != model.rows.GetStamp()) {
-    list_->Reset(static_cast<unsigned>(model.rows.size()));
+    pairs_->RowsChanged();
     shownRows_ = model.rows.GetStamp();
   }
   if (model.selectedRow < 0) pairs_->UnselectAll();
@@ -330,47 +317,22 @@ void OperandDlg::FitToSlot() {
   if (known) settling_ = false;
 }
 
-void OperandDlg::FitColumns() {
-  const int width = pairs_->GetClientSize().x;
-  if (width <= 0) return;
-  const int each = std::max(20, (width - 3) / 2);
-  for (unsigned column = 0; column < pairs_->GetColumnCount(); ++column)
-    pairs_->GetColumn(column)->SetWidth(each);
-}
-
 wxString OperandDlg::CellText(unsigned row, unsigned column) const {
-  wxVariant value;
-  list_->GetValueByRow(value, row, column);
-  return value.GetString();
+  return pairs_->CellText(row, column);
 }
 
-int OperandDlg::RowTop(int row) const {
-  return pairs_->GetItemRect(list_->GetItem(static_cast<unsigned>(row))).y;
-}
+int OperandDlg::RowTop(int row) const { return pairs_->RowTop(static_cast<std::size_t>(row)); }
 
 std::vector<std::size_t> OperandDlg::SelectedRows() const {
-  std::vector<std::size_t> rows;
-  const int count = pairs_->GetSelectedItemsCount();
+  const PairListState& list = pairs_->State();
+  const std::size_t count = list.SelectedCount();
   // Every row selected reads as none: both copy the whole list.
-  if (count == 0 || static_cast<std::size_t>(count) == model.rows.size()) return rows;
-  wxDataViewItemArray items;
-  pairs_->GetSelections(items);
-  rows.reserve(items.size());
-  for (const wxDataViewItem& item : items) {
-    const unsigned row = list_->GetRow(item);
-    if (row < model.rows.size()) rows.push_back(row);
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
+  if (count == 0 || count == model.rows.size()) return {};
+  return list.SelectedRows();
 }
 
 int OperandDlg::FirstSelectedRow() const {
-  const int count = pairs_->GetSelectedItemsCount();
-  if (count == 0) return -1;
-  if (static_cast<std::size_t>(count) == model.rows.size()) return 0;
-  if (count == 1) return static_cast<int>(list_->GetRow(pairs_->GetSelection()));
-  const std::vector<std::size_t> rows = SelectedRows();
-  return rows.empty() ? -1 : static_cast<int>(rows.front());
+  return static_cast<int>(pairs_->State().FirstSelected());
 }
 
 void OperandDlg::CopyPairs() {
@@ -466,13 +428,6 @@ void OperandDlg::OnCharHook(wxKeyEvent& event) {
     Close();
     return;
   }
-  // Ctrl+C in the pair list copies its pairs; elsewhere (the boxes' text)
-  // the key keeps its own meaning.
-  if (event.GetModifiers() == wxMOD_CONTROL && event.GetKeyCode() == 'C' &&
-      (FindFocus() == pairs_ || FindFocus() == pairs_->GetMainWindow())) {
-    CopyPairs();
-    return;
-  }
   event.Skip();
 }
 
@@ -486,7 +441,7 @@ void OperandDlg::OnMove(wxMoveEvent& event) {
   PostOperandChanged();
 }
 
-void OperandDlg::OnSelectRow(wxDataViewEvent&) {
+void OperandDlg::OnSelectRow() {
   lastActive = this;
   model.selectedRow = FirstSelectedRow();
   view_.Refresh();
@@ -503,17 +458,13 @@ void OperandDlg::OpenGraph() {
 }
 
 void OperandDlg::SelectPairsOf(const String& word) {
-  wxDataViewItemArray items;
-  for (const std::size_t row : RowsHolding(model.rows, word))
-    items.push_back(list_->GetItem(static_cast<unsigned>(row)));
-  pairs_->UnselectAll();
-  if (items.empty()) {
+  const std::vector<std::size_t> rows = RowsHolding(model.rows, word);
+  pairs_->Select(rows);
+  if (rows.empty()) {
     model.selectedRow = -1;
   } else {
-    if (!pairs_->HasFlag(wxDV_MULTIPLE)) items.resize(1);
-    pairs_->SetSelections(items);
-    pairs_->EnsureVisible(items[0]);
-    model.selectedRow = static_cast<int>(list_->GetRow(items[0]));
+    pairs_->EnsureVisible(rows.front());
+    model.selectedRow = static_cast<int>(rows.front());
   }
   view_.Refresh();
 }

@@ -11,7 +11,7 @@
 // the view destroys it. A DBError raised by a person's action is reported
 // where the action began and leaves the model's relation shown as it is.
 //
-// The pair list is virtual (PairListModel over model.rows): it reads only
+// The pair list is virtual (a PairListCtrl over model.rows): it reads only
 // the rows it shows. The concrete box lists at most kListedNames names,
 // those that begin with the text typed into it; Return chooses the name the
 // text finds. The dialog can be resized; its list and boxes grow with it.
@@ -31,10 +31,8 @@ class GraphWindow;
 class wxButton;
 class wxChoice;
 class wxComboBox;
-class wxDataViewEvent;
-class wxDataViewCtrl;
 class wxStaticText;
-class PairListModel;
+class PairListCtrl;
 
 class OperandDlg : public wxDialog, private OperandHost {
  public:
@@ -72,7 +70,7 @@ class OperandDlg : public wxDialog, private OperandHost {
   void SetRelation(const Exec& r) { model.SetRelation(r); }
   // Writes the model's members into the controls.
   void ShowMembers() override;
-  const wxDataViewCtrl& PairList() const { return *pairs_; }
+  const PairListCtrl& PairList() const { return *pairs_; }
   // The list's text of cell (row, column).
   wxString CellText(unsigned row, unsigned column) const;
   // The top of `row` in the list's client coordinates.
@@ -127,7 +125,6 @@ class OperandDlg : public wxDialog, private OperandHost {
   std::vector<std::size_t> SelectedRows() const;
   // The first selected row, or -1.
   int FirstSelectedRow() const;
-  void FitColumns();
   // Runs `action` (a person's action named `what`), reporting a DBError.
   template <class Action>
   void Guarded(const char* what, Action action);
@@ -136,12 +133,11 @@ class OperandDlg : public wxDialog, private OperandHost {
   void OnActivate(wxActivateEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnMove(wxMoveEvent& event);
-  void OnSelectRow(wxDataViewEvent& event);
+  void OnSelectRow();
   void OnEntryAdd();
 
   wxWindow& view_;
   PairRows::Stamp shownRows_;  // the rows the list was last reset to
-  PairListModel* list_;        // the pair list's model; the list holds a reference
   String typed_;               // text typed into the concrete box, not yet chosen
   bool listing_ = false;       // the concrete box's entries are being replaced
   // The pairs of the entry dialog's Adds whose UM_ENTRY_ADD is on its way,
@@ -150,7 +146,7 @@ class OperandDlg : public wxDialog, private OperandHost {
   wxStaticText* title_;
   wxComboBox* concrete_;
   wxChoice* abstract_;
-  wxDataViewCtrl* pairs_;
+  PairListCtrl* pairs_;
   wxButton* projectLeft_;
   wxButton* projectRight_;
   wxButton* save_;

@@ -1,18 +1,33 @@
 #include "PairListModel.h"
 
+#include <glib.h>
+
 #include "Environment.h"
 #include "PairRows.h"
 #include "Vocab.h"
 #include "WxText.h"
 
-PairListModel::PairListModel(const PairRows& rows)
-    : wxDataViewVirtualListModel(static_cast<unsigned int>(rows.size())), rows_(rows) {}
+namespace {
 
-void PairListModel::GetValueByRow(wxVariant& value, unsigned int row, unsigned int column) const {
-  if (row >= rows_.size()) {
-    value = wxString();
-    return;
-  }
-  const tpair p = rows_.Tokens(row);
-  value = ToWxString(env.vocab->Decode(column == 0 ? p.first : p.second));
+String Decoded(const PairRows& rows, std::size_t row, unsigned column) {
+  if (row >= rows.size()) return String();
+  const tpair p = rows.Tokens(row);
+  return env.vocab->Decode(column == 0 ? p.first : p.second);
+}
+
+}  // namespace
+
+std::size_t PairListModel::size() const { return rows_.size(); }
+
+wxString PairListModel::Cell(std::size_t row, unsigned column) const {
+  return ToWxString(Decoded(rows_, row, column));
+}
+
+std::string PairListModel::CellUtf8(std::size_t row, unsigned column) const {
+  const String text = Decoded(rows_, row, column);
+  const char* bytes = text;
+  // Words are bytes: those that are not UTF-8 read as Latin-1, as
+  // everywhere on the screen.
+  if (g_utf8_validate(bytes, -1, nullptr)) return bytes;
+  return ToWxString(text).utf8_string();
 }

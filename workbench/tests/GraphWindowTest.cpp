@@ -3,7 +3,6 @@
 // drawing its picture on the screen, selecting a clicked word's pairs and
 // saving the picture.
 #include <gtest/gtest.h>
-#include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
@@ -19,6 +18,7 @@
 #include "Environment.h"
 #include "GraphWindow.h"
 #include "Log.h"
+#include "PairListCtrl.h"
 #include "Progress.h"
 #include "WorkbenchFixture.h"
 
@@ -182,9 +182,7 @@ TEST_F(GraphWindowTest, ClickingAWordSelectsItsPairsInTheDialog) {
     const auto [l, r] = dialog_->model.rows[i];
     if (std::string(l) == "liz" || std::string(r) == "liz") ++ofLiz;
   }
-  wxDataViewItemArray selected;
-  dialog_->PairList().GetSelections(selected);
-  EXPECT_EQ(selected.size(), ofLiz);
+  EXPECT_EQ(dialog_->PairList().State().SelectedCount(), ofLiz);
 }
 
 TEST_F(GraphWindowTest, TheDrawingIsOnTheScreenAndSavesAsSvg) {

@@ -1,7 +1,6 @@
 // The group callout drawn for a real operand dialog over a view window,
 // showing the pairs of a stored relation.
 #include <gtest/gtest.h>
-#include <wx/dataview.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -9,6 +8,7 @@
 #include "Environment.h"
 #include "GroupCallout.h"
 #include "OperandDlg.h"
+#include "PairListCtrl.h"
 #include "WorkbenchFixture.h"
 
 namespace {

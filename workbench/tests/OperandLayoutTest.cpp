@@ -4,9 +4,10 @@
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
-#include <wx/dataview.h>
 
 #include "Commands.h"
+#include "PairListCtrl.h"
+#include "PairListDriver.h"
 #include "WorkbenchFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ class OperandLayoutTest : public WorkbenchFixture {
 TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
   OperandDlg& d = *OperandAt(0);
   Pump();
-  const wxDataViewCtrl& list = d.PairList();
+  const PairListCtrl& list = d.PairList();
   const wxSize listBefore = list.GetSize();
   const int boxBefore = d.FindWindow(OperandDlg::idConcrete)->GetSize().x;
   EXPECT_GE(listBefore.y, 150) << "it opens with room for rows";
@@ -37,10 +38,14 @@ TEST_F(OperandLayoutTest, TheListAndBoxesGrowWithTheDialog) {
   Resize(d, wxSize(200, 150));
   EXPECT_EQ(list.GetSize(), listBefore + wxSize(200, 150));
   EXPECT_EQ(d.FindWindow(OperandDlg::idConcrete)->GetSize().x, boxBefore + 100);
-  const int half = (list.GetClientSize().x - 3) / 2;
-  PumpUntil([&] { return list.GetColumn(0)->GetWidth() == half; });
-  EXPECT_EQ(list.GetColumn(0)->GetWidth(), half);
-  EXPECT_GE(list.GetColumn(1)->GetWidth(), half) << "the last column takes what is left";
+  // The columns share the list's width, the last one taking what is left,
+  // once the toolkit has given the table its new size.
+  const auto tableWidthNow = [&] { return gtk_widget_get_allocated_width(list.Table()); };
+  PumpUntil([&] { return tableWidthNow() > list.GetSize().x - 40; });
+  const int tableWidth = tableWidthNow();
+  EXPECT_GT(tableWidth, list.GetSize().x - 40) << "the scroll bar and border take the rest";
+  EXPECT_EQ(list.ColumnWidth(0), tableWidth / 2);
+  EXPECT_EQ(list.ColumnWidth(0) + list.ColumnWidth(1), tableWidth);
 
   Resize(d, wxSize(-200, -150));
   EXPECT_EQ(list.GetSize(), listBefore) << "and shrinks back";
@@ -92,15 +97,15 @@ TEST_F(OperandLayoutTest, CopyTakesTheSelectedPairsOrAll) {
   Command(Cmd::Copy);
   EXPECT_EQ(Clipboard(), "bert\toslo\nanna\trome\ncarl\tbern\n");
 
-  auto& list = const_cast<wxDataViewCtrl&>(d.PairList());
-  auto* rows = static_cast<wxDataViewVirtualListModel*>(list.GetModel());
-  list.Select(rows->GetItem(2));
-  list.Select(rows->GetItem(0));
+  const PairListCtrl& list = d.PairList();
+  Pump();
+  ClickPairRow(list, 2);
+  ClickPairRow(list, 0, GDK_CONTROL_MASK);
   Command(Cmd::Copy);
   EXPECT_EQ(Clipboard(), "bert\toslo\ncarl\tbern\n") << "in list order";
 
   Command(Cmd::SelectAll);
-  EXPECT_EQ(list.GetSelectedItemsCount(), 3);
+  EXPECT_EQ(list.State().SelectedCount(), 3u);
   EXPECT_EQ(d.model.selectedRow, 0);
 
   ChooseConcrete(d, "");

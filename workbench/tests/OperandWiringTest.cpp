@@ -1,6 +1,5 @@
 #include <wx/app.h>
 #include <wx/combobox.h>
-#include <wx/dataview.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -9,6 +8,8 @@
 
 #include "Concrete.h"
 #include "Environment.h"
+#include "PairListCtrl.h"
+#include "PairListDriver.h"
 #include "RelsaveDlg.h"
 #include "UserMessages.h"
 #include "WorkbenchFixture.h"
@@ -42,29 +43,13 @@ void Type(wxDialog& dialog, int id, const char* text) {
 
 class OperandWiringTest : public WorkbenchFixture {
  protected:
-  wxDataViewCtrl& List(OperandDlg& d) {
-    return *static_cast<wxDataViewCtrl*>(d.FindWindow(OperandDlg::idPairs));
+  static const PairListCtrl& List(OperandDlg& d) {
+    Pump();  // the list has its place on the screen
+    return d.PairList();
   }
-  wxDataViewItem Item(OperandDlg& d, int row) {
-    return static_cast<wxDataViewVirtualListModel*>(List(d).GetModel())->GetItem(row);
-  }
-  void SelectRow(OperandDlg& d, int row) {
-    wxDataViewCtrl& list = List(d);
-    list.Select(Item(d, row));
-    wxDataViewEvent e(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, Item(d, row));
-    list.GetEventHandler()->ProcessEvent(e);
-  }
-  void DoubleClickRow(OperandDlg& d, int row) {
-    SelectRow(d, row);
-    wxDataViewCtrl& list = List(d);
-    wxDataViewEvent e(wxEVT_DATAVIEW_ITEM_ACTIVATED, &list, Item(d, row));
-    list.GetEventHandler()->ProcessEvent(e);
-  }
-  void ClickHeader(OperandDlg& d, unsigned column) {
-    wxDataViewCtrl& list = List(d);
-    wxDataViewEvent e(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &list, list.GetColumn(column));
-    list.GetEventHandler()->ProcessEvent(e);
-  }
+  void SelectRow(OperandDlg& d, int row) { ClickPairRow(List(d), row); }
+  void DoubleClickRow(OperandDlg& d, int row) { DoubleClickPairRow(List(d), row); }
+  void ClickHeader(OperandDlg& d, unsigned column) { ClickPairHeader(List(d), column); }
 };
 
 TEST_F(OperandWiringTest, DoubleClickEditsThePairAndMarksTheDatabase) {

@@ -5,7 +5,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dataview.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "Environment.h"
 #include "Group.h"
 #include "Log.h"
+#include "PairListCtrl.h"
 #include "Prompter.h"
 
 void Press(wxWindow& dialog, int id) {
@@ -145,8 +145,7 @@ void WorkbenchFixture::ChooseFilter(OperDlg& d, const char* name) {
 }
 
 WorkbenchFixture::Pairs WorkbenchFixture::Rows(const OperandDlg& d) {
-  const wxDataViewModel* shown = d.PairList().GetModel();
-  const unsigned count = static_cast<const wxDataViewVirtualListModel*>(shown)->GetCount();
+  const std::size_t count = d.PairList().RowCount();
   Pairs out;
   for (unsigned row = 0; row < count; ++row)
     out.emplace_back(d.CellText(row, 0).utf8_string(), d.CellText(row, 1).utf8_string());
