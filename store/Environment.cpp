@@ -33,7 +33,12 @@ bool Environment::Open(std::istream& is) {
   newVocab->generation = vocab->generation + 1;
   String fault;
   bool read = false;
-  if (!newVocab->Import(is)) {
+  PrefixTable newPrefixes;
+  int prefixFault = -1;
+  if (PrefixTable::SectionFollows(is) && !newPrefixes.Read(is, prefixFault)) {
+    logStream() << "Error opening prefixes\n";
+    fault = SectionFault(PrefixTable::kSectionName, "entry", prefixFault, -1).c_str();
+  } else if (!newVocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
     fault =
         SectionFault(newVocab->Name(), "entry", newVocab->unsoundAt, newVocab->truncatedAt).c_str();
@@ -48,6 +53,7 @@ bool Environment::Open(std::istream& is) {
   // Nothing below throws: the new store takes the old one's place whole.
   ternary.swap(newTernary);
   vocab.swap(newVocab);
+  prefixes = std::move(newPrefixes);
   newTernary.reset();
   newVocab.reset();
   openFault = fault;
@@ -95,6 +101,7 @@ class SectionWriter {
 }  // namespace
 
 void Environment::WriteDatabase(std::ostream& os) const {
+  prefixes.Write(os);
   os << vocab->Name() << '\n';
   {
     SectionWriter section(os);
@@ -143,6 +150,7 @@ void Environment::Empty() {
   ternary->count = 0;
   ternary->full = false;
   vocab->Empty();
+  prefixes.Clear();
   logStream() << "Norek environment emptied\n";
 }
 
