@@ -257,16 +257,18 @@ class RdfReader {
   }
 
   // Keeps the prefix `name` for `iri`, as the file declared it, with the
-  // database's words, unless that would change what a word in the store
-  // means: a word written `<IRI>` that the prefix covers would get a second
-  // spelling, so the prefix is not kept and such IRIs stay in brackets; a
-  // word that begins with `name:` would turn into a prefixed word, so the
+  // database's words, unless the IRI lies under the base (whose words are
+  // ordinary) or keeping it would change what a word in the store means: a word written `<IRI>`
+  // that the prefix covers would get a second spelling, so the prefix is not kept and such IRIs
+  // stay in brackets; a word that begins with `name:` would turn into a prefixed word, so the
   // prefix is kept under the first free name of name2, name3... (ns2...
   // for the empty name).
   void Adopt(const std::string& name, const std::string& iri) {
     PrefixTable* table = words_.Prefixes();
-    if (table == nullptr || table->WithIri(iri) != nullptr || iri == words_.Base() ||
-        !PrefixTable::IsPrefixName(name) || !IsAbsoluteIri(iri))
+    const std::string& base = words_.Base();
+    if (table == nullptr || table->WithIri(iri) != nullptr ||
+        iri.compare(0, base.size(), base) == 0 || !PrefixTable::IsPrefixName(name) ||
+        !IsAbsoluteIri(iri))
       return;
     // Words read so far are in the store, where the scans below see them.
     appender_.Finish();

@@ -242,9 +242,15 @@ bool IsAbsoluteIri(std::string_view iri) {
     ++i;
   }
   if (i == iri.size() || iri[i] != ':') return false;
-  for (const char ch : iri)
-    if (NotInIri(static_cast<unsigned char>(ch))) return false;
-  return IsUtf8(iri);
+  // One pass for the characters; UTF-8 is checked only where there is more
+  // than ASCII.
+  bool ascii = true;
+  for (const char ch : iri) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (NotInIri(c)) return false;
+    ascii = ascii && c < 0x80;
+  }
+  return ascii || IsUtf8(iri);
 }
 
 TermWords::TermWords(std::string base, PrefixTable* prefixes)
@@ -264,7 +270,8 @@ bool TermWords::ParsePrefixed(std::string_view word, RdfTerm& term) const {
   term.language.clear();
   term.value = prefix->iri;
   term.value.append(word.substr(colon + 1));
-  return IsAbsoluteIri(term.value);
+  // IRIs under the base are ordinary words or bracketed, never prefixed.
+  return term.value.compare(0, base_.size(), base_) != 0 && IsAbsoluteIri(term.value);
 }
 
 void TermWords::AppendEncoded(std::string_view word, std::string& out) {
@@ -310,7 +317,8 @@ bool TermWords::DecodeOrdinary(std::string_view rest, Position at, std::string& 
 }
 
 void TermWords::AppendIriWord(std::string_view iri, std::string& out, Position at) const {
-  if (iri.size() >= base_.size() && iri.compare(0, base_.size(), base_) == 0) {
+  const bool underBase = iri.size() >= base_.size() && iri.compare(0, base_.size(), base_) == 0;
+  if (underBase) {
     const std::string_view rest = iri.substr(base_.size());
     // Most ordinary words need no decoding: nothing the encoding escapes,
     // and nothing a term's word begins with.
@@ -332,7 +340,7 @@ void TermWords::AppendIriWord(std::string_view iri, std::string& out, Position a
       return;
     }
   }
-  if (prefixes_ != nullptr && !prefixes_->Empty()) {
+  if (!underBase && prefixes_ != nullptr && !prefixes_->Empty()) {
     // The IRI is sound, so its rest after a prefix is a sound local name.
     const PrefixTable::Prefix* prefix = prefixes_->Covering(iri);
     if (prefix != nullptr) {

@@ -12,7 +12,7 @@
 //   (PrefixTable; the longest such, when several do) and whose rest is a
 //   local name of IRI characters is `name:rest`: with the prefix `foaf` for
 //   <http://xmlns.com/foaf/0.1/>, <http://xmlns.com/foaf/0.1/name> is
-//   `foaf:name`;
+//   `foaf:name`; an IRI under the base never takes a prefix;
 // - any other IRI is the word `<IRI>`;
 // - a blank node is `_:label`;
 // - a literal is written as N-Triples writes it: `"text"`, `"text"@lang`

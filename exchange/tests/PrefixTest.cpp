@@ -142,6 +142,7 @@ TEST_F(ExchangeTest, KeptPrefixesNeverChangeAWordInTheStore) {
       {"", "@prefix f: <http://f/> . @prefix h: <http://f/> . h:a h:b h:c .", "f=http://f/ ",
        "f:a"},
       {"", "@prefix n: <http://norek.invalid/> . n:a n:b n:c .", "", "a"},
+      {"", "@prefix p: <http://norek.invalid/p:> . p:a p:b p:c .", "", "p:a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.turtle);
@@ -184,6 +185,12 @@ TEST_F(ExchangeTest, OrdinaryWordsThatLookPrefixedStayApart) {
   EXPECT_EQ(term.value, "http://xmlns.com/foaf/0.1/name");
   words.TermOf("ex:y", term);
   EXPECT_EQ(term.value, "http://norek.invalid/ex:y");
+  // A prefix under the base, as a hand-made database file may hold one,
+  // names nothing: its words stay ordinary.
+  ASSERT_TRUE(env.prefixes.Add("p", "http://norek.invalid/p:"));
+  words.TermOf("p:x", term);
+  EXPECT_EQ(term.value, "http://norek.invalid/p:x");
+  EXPECT_FALSE(words.IsTermWord("p:x"));
 }
 
 TEST_F(ExchangeTest, AnUnsoundTurtleFileKeepsNoPrefix) {
