@@ -78,6 +78,36 @@ void BM_CsvRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvRoundTrip)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same triples as Turtle under a declared prefix, into a database that
+// keeps it: every word is read as `x:abcd`, and export spells it out again.
+void BM_ImportTurtleKeepingPrefixes(benchmark::State& state) {
+  std::string text = "@prefix x: <http://x.y/> .\n" + NTriples(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareStore(10 * static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    ImportRdfText(text, "bench.ttl", RdfSyntax::Turtle,
+                  TermWords(TermWords::kDefaultBase, &env.prefixes));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ImportTurtleKeepingPrefixes)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportNTriplesOfPrefixedWords(benchmark::State& state) {
+  const std::string text =
+      "@prefix x: <http://x.y/> .\n" + NTriples(static_cast<int>(state.range(0)));
+  PrepareStore(10 * static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  const TermWords words(TermWords::kDefaultBase, &env.prefixes);
+  ImportRdfText(text, "bench.ttl", RdfSyntax::Turtle, words);
+  for (auto _ : state) {
+    std::ostringstream out;
+    ExportRdf(*env.ternary, out, RdfSyntax::NTriples, words);
+    benchmark::DoNotOptimize(out.tellp());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ExportNTriplesOfPrefixedWords)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

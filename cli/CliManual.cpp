@@ -151,9 +151,18 @@ FORMATS
     <http://norek.invalid/tom>, big cat <http://norek.invalid/big%20cat>),
     and such an IRI comes back as the plain word, so a database goes to
     N-Triples and back unchanged. RDF takes no literal as subject and
-    only IRIs as predicates: there, a word written like one is ordinary. Turtle export writes the base as the
-    prefix ":" and the prefixes of the Turtle files read before. Triples
-    whose three words are empty are not exported.
+    only IRIs as predicates: there, a word written like one is ordinary.
+    The prefixes a Turtle file declares are kept with the database (and
+    saved in its file): an IRI under a kept prefix is the word
+    "name:rest" (foaf:name for <http://xmlns.com/foaf/0.1/name>), on
+    import from any file and as typed, and export spells it out again. A
+    prefix that would change a word already in the database is kept
+    under the next free name (foaf2, or ns2 for the empty name), or not
+    at all when a word names an IRI it covers in brackets. An ordinary
+    word that looks prefixed (foaf:x) is then the bracketed IRI under
+    the base, <http://norek.invalid/foaf:x>. Turtle
+    export writes the base as the prefix ":" and the kept prefixes.
+    Triples whose three words are empty are not exported.
 
 EXIT STATUS
     0   everything ran

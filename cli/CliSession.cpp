@@ -270,7 +270,7 @@ void CliSession::PrintResult() {
       WritePairsAsJson(result, out_);
       break;
     case CliOptions::Format::NTriples:
-      WritePairsAsNTriples(result, out_, TermWords(document_.rdfBase));
+      WritePairsAsNTriples(result, out_, TermWords(document_.rdfBase, &env.prefixes));
       break;
     case CliOptions::Format::Tsv:
       if (result.IsGenerator()) WritePairs(result, out_);

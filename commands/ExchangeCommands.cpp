@@ -65,7 +65,7 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
       error = r.error;
       triples = r.triples;
     } else {
-      const TermWords words(base);
+      const TermWords words(base, &env.prefixes);
       std::error_code sizeUnknown;
       const auto size = std::filesystem::file_size(file, sizeUnknown);
       std::int64_t bytesRead = 0;
@@ -105,7 +105,7 @@ Outcome ImportExchangeFile(const String& path, ExchangeFormat format, const std:
 FileWriteResult ExportExchangeFile(const String& path, ExchangeFormat format,
                                    const std::string& base) {
   if (format == ExchangeFormat::Csv) return ExportCsvFile(*env.ternary, path);
-  const TermWords words(base);
+  const TermWords words(base, &env.prefixes);
   return ExportRdfFile(*env.ternary, path,
                        format == ExchangeFormat::Turtle ? RdfSyntax::Turtle : RdfSyntax::NTriples,
                        words);

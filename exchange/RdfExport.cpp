@@ -2,6 +2,7 @@
 
 #include <serd/serd.h>
 
+#include "PrefixTable.h"
 #include "Ternary.h"
 #include "WorkMeter.h"
 
@@ -81,10 +82,12 @@ RdfTripleWriter::RdfTripleWriter(std::ostream& os, RdfSyntax syntax, const TermW
   const std::string empty;
   SerdNode name = Node(SERD_LITERAL, empty);
   serd_writer_set_prefix(writer_, &name, &base);
-  for (const auto& [prefix, iri] : SeenPrefixes()) {
-    if (prefix.empty() || iri == words.Base()) continue;
-    SerdNode n = Node(SERD_LITERAL, prefix);
-    SerdNode u = Node(SERD_URI, iri);
+  if (words.Prefixes() == nullptr) return;
+  for (const PrefixTable::Prefix& prefix : words.Prefixes()->All()) {
+    // The empty name is the base's.
+    if (prefix.name.empty() || prefix.iri == words.Base()) continue;
+    SerdNode n = Node(SERD_LITERAL, prefix.name);
+    SerdNode u = Node(SERD_URI, prefix.iri);
     serd_writer_set_prefix(writer_, &n, &u);
   }
 }

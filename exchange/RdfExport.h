@@ -1,6 +1,6 @@
 // Export of the ternary base as RDF through serd's writer: N-Triples, or
-// Turtle with the prefixes of the Turtle files read in this process and the
-// base as the empty prefix.
+// Turtle with the database's prefixes (those of TermWords) and the base as
+// the empty prefix.
 //
 // Every tuple (relation, left, right) becomes the triple (left, relation,
 // right), each word the term TermWords gives it; empty slots (all three

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "Environment.h"
+#include "PrefixTable.h"
 #include "StoreCheckpoint.h"
 #include "TripleAppender.h"
 
@@ -243,18 +244,61 @@ class RdfReader {
     const SerdStatus st = serd_env_set_prefix(self.env_, name, uri);
     SerdNode absolute = serd_env_expand_node(self.env_, uri);
     if (absolute.type != SERD_NOTHING) {
-      auto& seen = SeenPrefixes();
-      const std::string prefix(View(name));
-      const std::string iri(View(&absolute));
-      auto known =
-          std::find_if(seen.begin(), seen.end(), [&](const auto& p) { return p.first == prefix; });
-      if (known == seen.end())
-        seen.emplace_back(prefix, iri);
-      else
-        known->second = iri;
+      try {
+        self.Adopt(std::string(View(name)), std::string(View(&absolute)));
+      } catch (...) {
+        self.failure_ = std::current_exception();
+        serd_node_free(&absolute);
+        return SERD_ERR_INTERNAL;
+      }
     }
     serd_node_free(&absolute);
     return st;
+  }
+
+  // Keeps the prefix `name` for `iri`, as the file declared it, with the
+  // database's words, unless the IRI lies under the base (whose words are
+  // ordinary) or keeping it would change what a word in the store means: a word written `<IRI>`
+  // that the prefix covers would get a second spelling, so the prefix is not kept and such IRIs
+  // stay in brackets; a word that begins with `name:` would turn into a prefixed word, so the
+  // prefix is kept under the first free name of name2, name3... (ns2...
+  // for the empty name).
+  void Adopt(const std::string& name, const std::string& iri) {
+    PrefixTable* table = words_.Prefixes();
+    const std::string& base = words_.Base();
+    if (table == nullptr || table->WithIri(iri) != nullptr ||
+        iri.compare(0, base.size(), base) == 0 || !PrefixTable::IsPrefixName(name) ||
+        !IsAbsoluteIri(iri))
+      return;
+    // Words read so far are in the store, where the scans below see them.
+    appender_.Finish();
+    if (SomeWordBegins("<" + iri)) return;
+    // A shorter prefix may spell some of the IRIs now.
+    const PrefixTable::Prefix* covering = table->Covering(iri);
+    if (covering != nullptr &&
+        SomeWordBegins(covering->name + ":" + iri.substr(covering->iri.size())))
+      return;
+    const std::string stem = name.empty() ? "ns" : name;
+    std::string chosen = name;
+    for (int n = 2; table->Named(chosen) != nullptr || SomeWordBegins(chosen + ":"); ++n)
+      chosen = stem + std::to_string(n);
+    table->Add(chosen, iri);
+  }
+
+  // Whether a word of the store's tuples begins with `head`.
+  static bool SomeWordBegins(const std::string& head) {
+    const Ternary& base = *env.ternary;
+    const Vocab& vocab = *env.vocab;
+    std::string word;
+    for (int i = 0; i < base.count; ++i) {
+      const tuple& t = base.items[i];
+      for (const token w : {t.rel, t.left, t.right}) {
+        word.clear();
+        vocab.DecodeInto(w, word);
+        if (word.compare(0, head.size(), head) == 0) return true;
+      }
+    }
+    return false;
   }
 
   // The absolute IRI an IRI node names (a relative IRI or a prefixed name
@@ -363,11 +407,6 @@ class RdfReader {
 };
 
 }  // namespace
-
-std::vector<std::pair<std::string, std::string>>& SeenPrefixes() {
-  static std::vector<std::pair<std::string, std::string>> prefixes;
-  return prefixes;
-}
 
 RdfImportResult ImportRdfFile(const std::string& path, RdfSyntax syntax, const TermWords& words,
                               std::int64_t* bytesRead) {

@@ -7,8 +7,10 @@
 // All or nothing: when the file is unsound (a syntax error, a NUL byte
 // outside a literal, bytes that are not UTF-8, an undefined prefix) nothing it held stays in
 // the store, and the error tells the file, line, column and what was
-// expected. A full store stops the import with DBError like the literal
-// import: the triples added before stay.
+// expected. The prefixes a Turtle file declares are kept with the
+// database's words (TermWords::Prefixes), unless a word in the store would
+// change its meaning; an unsound file keeps none. A full store stops the import with DBError like
+// the literal import: the triples added before stay.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +30,6 @@ struct RdfImportResult {
   std::string reason;   // why the file could not be read (Unreadable)
   ExchangeError error;  // where it is unsound (Unsound)
 };
-
-// The prefixes the Turtle files read in this process declared, in the order
-// first seen (a later declaration of a name replaces its IRI); Turtle export
-// writes them.
-std::vector<std::pair<std::string, std::string>>& SeenPrefixes();
 
 // Adds the triples of the file at `path`. DBError propagates from a full
 // store, WorkCancelled when the person stops the work (each triple is a

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "PrefixTable.h"
+
 namespace {
 
 bool IsAsciiAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -61,22 +63,6 @@ bool NotInIri(unsigned char c) {
     default:
       return c <= 0x20;
   }
-}
-
-// An absolute IRI as N-Triples takes it between angle brackets: a scheme,
-// ':', and only characters an IRI may hold, in UTF-8.
-bool IsAbsoluteIri(std::string_view iri) {
-  if (iri.empty() || !IsAsciiAlpha(static_cast<unsigned char>(iri[0]))) return false;
-  std::size_t i = 1;
-  while (i < iri.size()) {
-    const unsigned char c = static_cast<unsigned char>(iri[i]);
-    if (!(IsAsciiAlpha(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.')) break;
-    ++i;
-  }
-  if (i == iri.size() || iri[i] != ':') return false;
-  for (const char ch : iri)
-    if (NotInIri(static_cast<unsigned char>(ch))) return false;
-  return IsUtf8(iri);
 }
 
 // A blank node label as the store keeps it: letters, digits, '_' and
@@ -247,7 +233,46 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-TermWords::TermWords(std::string base) : base_(std::move(base)) {}
+bool IsAbsoluteIri(std::string_view iri) {
+  if (iri.empty() || !IsAsciiAlpha(static_cast<unsigned char>(iri[0]))) return false;
+  std::size_t i = 1;
+  while (i < iri.size()) {
+    const unsigned char c = static_cast<unsigned char>(iri[i]);
+    if (!(IsAsciiAlpha(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.')) break;
+    ++i;
+  }
+  if (i == iri.size() || iri[i] != ':') return false;
+  // One pass for the characters; UTF-8 is checked only where there is more
+  // than ASCII.
+  bool ascii = true;
+  for (const char ch : iri) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (NotInIri(c)) return false;
+    ascii = ascii && c < 0x80;
+  }
+  return ascii || IsUtf8(iri);
+}
+
+TermWords::TermWords(std::string base, PrefixTable* prefixes)
+    : base_(std::move(base)), prefixes_(prefixes) {}
+
+bool TermWords::MayBePrefixed(std::string_view word) const {
+  return prefixes_ != nullptr && !prefixes_->Empty() && word.find(':') != std::string_view::npos;
+}
+
+bool TermWords::ParsePrefixed(std::string_view word, RdfTerm& term) const {
+  const std::size_t colon = word.find(':');
+  if (colon == std::string_view::npos) return false;
+  const PrefixTable::Prefix* prefix = prefixes_->Named(word.substr(0, colon));
+  if (prefix == nullptr) return false;
+  term.kind = RdfTerm::Kind::Iri;
+  term.datatype.clear();
+  term.language.clear();
+  term.value = prefix->iri;
+  term.value.append(word.substr(colon + 1));
+  // IRIs under the base are ordinary words or bracketed, never prefixed.
+  return term.value.compare(0, base_.size(), base_) != 0 && IsAbsoluteIri(term.value);
+}
 
 void TermWords::AppendEncoded(std::string_view word, std::string& out) {
   for (std::size_t i = 0; i < word.size();) {
@@ -292,7 +317,8 @@ bool TermWords::DecodeOrdinary(std::string_view rest, Position at, std::string& 
 }
 
 void TermWords::AppendIriWord(std::string_view iri, std::string& out, Position at) const {
-  if (iri.size() >= base_.size() && iri.compare(0, base_.size(), base_) == 0) {
+  const bool underBase = iri.size() >= base_.size() && iri.compare(0, base_.size(), base_) == 0;
+  if (underBase) {
     const std::string_view rest = iri.substr(base_.size());
     // Most ordinary words need no decoding: nothing the encoding escapes,
     // and nothing a term's word begins with.
@@ -303,13 +329,24 @@ void TermWords::AppendIriWord(std::string_view iri, std::string& out, Position a
       plain = c != '%' && !NotInIri(c);
       ascii = ascii && c < 0x80;
     }
-    if (plain && (ascii || IsUtf8(rest))) {
+    // Under prefixes, a word that may read as a prefixed one is checked.
+    if (plain && (ascii || IsUtf8(rest)) && !MayBePrefixed(rest)) {
       out.append(rest);
       return;
     }
     std::string word;
     if (DecodeOrdinary(rest, at, word)) {
       out += word;
+      return;
+    }
+  }
+  if (!underBase && prefixes_ != nullptr && !prefixes_->Empty()) {
+    // The IRI is sound, so its rest after a prefix is a sound local name.
+    const PrefixTable::Prefix* prefix = prefixes_->Covering(iri);
+    if (prefix != nullptr) {
+      out += prefix->name;
+      out += ':';
+      out.append(iri.substr(prefix->iri.size()));
       return;
     }
   }
@@ -349,8 +386,10 @@ bool TermWords::IsWordOf(std::string_view word, const RdfTerm& term, Position at
       return again == word;
     }
     case RdfTerm::Kind::Iri: {
-      // An IRI outside the base is always written in brackets.
-      if (term.value.compare(0, base_.size(), base_) != 0) return true;
+      // An IRI outside the base and the prefixes is always written in
+      // brackets.
+      const bool prefixed = prefixes_ != nullptr && !prefixes_->Empty();
+      if (!prefixed && term.value.compare(0, base_.size(), base_) != 0) return true;
       std::string again;
       AppendIriWord(term.value, again, at);
       return again == word;
@@ -360,12 +399,14 @@ bool TermWords::IsWordOf(std::string_view word, const RdfTerm& term, Position at
 }
 
 bool TermWords::IsTermWord(std::string_view word, Position at) const {
-  if (word.empty() || (word[0] != '<' && word[0] != '_' && word[0] != '"')) return false;
   RdfTerm term;
+  if (MayBePrefixed(word) && ParsePrefixed(word, term) && IsWordOf(word, term, at)) return true;
+  if (word.empty() || (word[0] != '<' && word[0] != '_' && word[0] != '"')) return false;
   return ParseTermWord(word, term) && IsWordOf(word, term, at);
 }
 
 void TermWords::TermOf(std::string_view word, RdfTerm& term, Position at) const {
+  if (MayBePrefixed(word) && ParsePrefixed(word, term) && IsWordOf(word, term, at)) return;
   const bool mayBeTerm = !word.empty() && (word[0] == '<' || word[0] == '_' || word[0] == '"');
   if (mayBeTerm && ParseTermWord(word, term) && IsWordOf(word, term, at)) return;
   term.kind = RdfTerm::Kind::Iri;

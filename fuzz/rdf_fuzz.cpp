@@ -3,7 +3,8 @@
 // Reads the input as N-Triples and as Turtle into a store that already
 // holds words. A refused input must leave the store exactly as it was; an
 // accepted one is exported as N-Triples, which must read back into an empty
-// store as the same tuples and export again to the same text.
+// store as the same tuples and export again to the same text. The words
+// follow the prefixes the store keeps, which a Turtle input may add to.
 #include <cstdint>
 #include <sstream>
 
@@ -31,7 +32,7 @@ void Check(const std::string& text, RdfSyntax syntax) {
   std::istringstream words("knows\tann\tbob\n<http://e/p>\t_:b1\t\"x\"@en\n");
   env.ImportLiteral(words);
   const std::uint64_t before = StoreFingerprint();
-  const TermWords termWords;
+  const TermWords termWords(TermWords::kDefaultBase, &env.prefixes);
   RdfImportResult r;
   try {
     r = ImportRdfText(text, "http://fuzz.example/in", syntax, termWords);
@@ -41,7 +42,8 @@ void Check(const std::string& text, RdfSyntax syntax) {
   }
   fuzz::CheckStore();
   if (r.status != RdfImportResult::Status::Ok) {
-    fuzz::Require(StoreFingerprint() == before, "a refused document leaves the store as it was");
+    fuzz::Require(StoreFingerprint() == before && env.prefixes.Empty(),
+                  "a refused document leaves the store as it was");
     fuzz::Require(r.error.line > 0 && !r.error.what.empty(), "a refusal says where and why");
     return;
   }
@@ -49,7 +51,9 @@ void Check(const std::string& text, RdfSyntax syntax) {
   ExportRdf(*env.ternary, exported, RdfSyntax::NTriples, termWords);
   // A triple of three base IRIs is the empty slot, which is not exported.
   const int tuples = Facts();
+  const PrefixTable kept = env.prefixes;
   fuzz::ResetStore();
+  env.prefixes = kept;
   try {
     const RdfImportResult back =
         ImportRdfText(exported.str(), "http://fuzz.example/out", RdfSyntax::NTriples, termWords);

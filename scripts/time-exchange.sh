@@ -3,7 +3,9 @@
 # of 15-character IRIs as N-Triples (about 50 MB), imported into a database
 # and exported again by norek, beside serd's serdi and raptor's rapper doing
 # the same parse and write, and the literal import of the same triples as
-# tab-separated text. Prints CPU seconds (user + system) and peak memory.
+# tab-separated text. Prints CPU seconds (user + system) and peak memory;
+# opening the database alone is timed too, as the share of the export that
+# is the store's.
 #
 # usage: scripts/time-exchange.sh [N]   (norek from build/release)
 set -euo pipefail
@@ -52,6 +54,7 @@ fi
 norek=$(realpath "$OLDPWD/$norek")
 run "norek --import x.nt --save x.ndb" "$norek" -q --log /dev/null --import x.nt --save x.ndb
 run "norek --import x.txt --save t.ndb (text)" "$norek" -q --log /dev/null --import x.txt --save t.ndb
+run "norek x.ndb (open only, part of export)" "$norek" -q --log /dev/null x.ndb
 run "norek x.ndb --export y.nt" "$norek" -q --log /dev/null x.ndb --export y.nt
 run "norek x.ndb --export y.csv" "$norek" -q --log /dev/null x.ndb --export y.csv
 cmp <(sort x.nt) <(sort y.nt) && echo "y.nt holds the triples of x.nt"

@@ -1,5 +1,8 @@
 #include "EntryIndex.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr int kFirstSlotBits = 6;
@@ -13,7 +16,10 @@ constexpr int IndexOf(std::uint64_t slot) { return static_cast<int>(slot & 0xfff
 }  // namespace
 
 void EntryIndex::Clear() {
-  decltype(slots_)().swap(slots_);
+  slots_.reset();
+  slotCount_ = 0;
+  pending_.reset();
+  pendingCount_ = 0;
   homeShift_ = 32;
   size_ = 0;
   recent_.clear();
@@ -23,42 +29,67 @@ void EntryIndex::Clear() {
 int EntryIndex::Build(const tpair* items, int count) {
   Clear();
   if (count <= 0) return 0;
-  Reserve(count);
   // Slot values sort by hash bits, then by entry index: a stable radix sort
-  // on the 32 hash bits of slot values made in index order.
-  std::vector<std::uint64_t> order(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = SlotOf(Tag(items[i]), i);
-  std::vector<std::uint64_t> sorted(order.size());
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  for (int shift = 32; shift < 64; shift += kDigitBits) {
-    std::vector<std::size_t> start(kDigits + 1, 0);
-    for (const std::uint64_t v : order) ++start[((v >> shift) & (kDigits - 1)) + 1];
-    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
-    for (const std::uint64_t v : order) sorted[start[(v >> shift) & (kDigits - 1)]++] = v;
-    order.swap(sorted);
-  }
-  std::vector<std::uint64_t>().swap(sorted);
-  // Homes grow with the hash bits, so each probe starts at or near where
-  // the one before ended; entries of equal content lie in the same run.
-  for (const std::uint64_t value : order) {
-    const std::uint32_t tag = TagOf(value);
-    const tpair& e = items[IndexOf(value)];
-    for (std::size_t s = Home(tag);; s = Next(s)) {
-      const std::uint64_t held = slots_[s];
-      if (held == 0) {
-        slots_[s] = value;
-        ++size_;
-        break;
-      }
-      if (TagOf(held) == tag && items[IndexOf(held)] == e) break;
+  // on the 32 hash bits of slot values made in index order. Both buffers
+  // are written in full before they are read: no clearing.
+  const std::size_t n = static_cast<std::size_t>(count);
+  std::unique_ptr<std::uint64_t[]> order(new std::uint64_t[n]);
+  for (std::size_t i = 0; i < n; ++i) order[i] = SlotOf(Tag(items[i]), static_cast<int>(i));
+  {
+    std::unique_ptr<std::uint64_t[]> sorted(new std::uint64_t[n]);
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    std::vector<std::size_t> start(kDigits + 1);
+    for (int shift = 32; shift < 64; shift += kDigitBits) {
+      std::fill(start.begin(), start.end(), 0);
+      for (std::size_t i = 0; i < n; ++i) ++start[((order[i] >> shift) & (kDigits - 1)) + 1];
+      for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
+      for (std::size_t i = 0; i < n; ++i)
+        sorted[start[(order[i] >> shift) & (kDigits - 1)]++] = order[i];
+      order.swap(sorted);
     }
   }
-  return size_;
+  // Entries of equal content have equal hash bits, so they lie in one run;
+  // the first of them, the lowest index, is kept.
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint64_t value = order[k];
+    const tpair& e = items[IndexOf(value)];
+    bool seen = false;
+    for (std::size_t j = kept; j > 0 && TagOf(order[j - 1]) == TagOf(value) && !seen; --j)
+      seen = items[IndexOf(order[j - 1])] == e;
+    if (!seen) order[kept++] = value;
+  }
+  pending_ = std::move(order);
+  pendingCount_ = kept;
+  return static_cast<int>(kept);
+}
+
+void EntryIndex::Settle() const {
+  if (!pending_) return;
+  // No EntryIndex is made const (it lives inside its vocabulary), so the
+  // table may be completed behind a const lookup.
+  auto& self = const_cast<EntryIndex&>(*this);
+  std::unique_ptr<std::uint64_t[]> values = std::move(self.pending_);
+  const std::size_t n = pendingCount_;
+  self.pendingCount_ = 0;
+  self.Reserve(static_cast<int>(n));
+  // Homes grow with the hash bits, so each probe starts at or near where
+  // the one before ended, and the table is written from start to end.
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t s = Home(TagOf(values[k]));
+    while (slots_[s] != 0) s = Next(s);
+    self.slots_[s] = values[k];
+  }
+  self.size_ += static_cast<int>(n);
 }
 
 void EntryIndex::Reserve(int entries) {
-  while (2 * static_cast<std::size_t>(entries) > slots_.size()) Grow();
+  const std::size_t wanted = 2 * static_cast<std::size_t>(entries);
+  if (wanted <= slotCount_) return;
+  int bits = slotCount_ == 0 ? kFirstSlotBits : 33 - homeShift_;
+  while ((std::size_t{1} << bits) < wanted) ++bits;
+  Grow(bits);
 }
 
 std::uint32_t EntryIndex::Tag(const tpair& e) {
@@ -89,12 +120,13 @@ int EntryIndex::FindRecent(const tpair* items, int count, const tpair& e, std::u
 }
 
 int EntryIndex::Find(const tpair* items, int count, const tpair& e) const {
+  Settle();
   const std::uint32_t tag = Tag(e);
   if (!recent_.empty()) {
     const int position = FindRecent(items, count, e, tag);
     if (position >= 0) return IndexOf(recent_[position]);
   }
-  if (slots_.empty()) return -1;
+  if (slotCount_ == 0) return -1;
   for (std::size_t s = Home(tag);; s = Next(s)) {
     const std::uint64_t held = slots_[s];
     if (held == 0) return -1;
@@ -105,6 +137,7 @@ int EntryIndex::Find(const tpair* items, int count, const tpair& e) const {
 }
 
 bool EntryIndex::Add(const tpair* items, int i) {
+  Settle();
   Flush();
   Reserve(size_ + 1);
   const std::uint32_t tag = Tag(items[i]);
@@ -119,13 +152,14 @@ bool EntryIndex::Add(const tpair* items, int i) {
   }
 }
 
-void EntryIndex::Grow() {
-  decltype(slots_) old;
+void EntryIndex::Grow(int bits) {
+  ZeroedBlock<std::uint64_t> old = MakeZeroedBlock<std::uint64_t>(std::size_t{1} << bits);
   old.swap(slots_);
-  const int bits = old.empty() ? kFirstSlotBits : 33 - homeShift_;
-  slots_.assign(std::size_t{1} << bits, 0);
+  const std::size_t oldCount = slotCount_;
+  slotCount_ = std::size_t{1} << bits;
   homeShift_ = 32 - bits;
-  for (std::uint64_t held : old) {
+  for (std::size_t k = 0; k < oldCount; ++k) {
+    const std::uint64_t held = old[k];
     if (held == 0) continue;
     std::size_t s = Home(TagOf(held));
     while (slots_[s] != 0) s = Next(s);
@@ -134,6 +168,7 @@ void EntryIndex::Grow() {
 }
 
 void EntryIndex::AddNew(const tpair* items, int i) {
+  Settle();
   const std::uint32_t tag = Tag(items[i]);
   recent_.push_back(SlotOf(tag, i));
   std::size_t s = tag & (kRecentSlots - 1);
@@ -164,11 +199,13 @@ void EntryIndex::Flush() {
 }
 
 void EntryIndex::Prefetch(const tpair& e) const {
-  if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Tag(e))]);
+  Settle();
+  if (slotCount_ != 0) __builtin_prefetch(&slots_[Home(Tag(e))]);
 }
 
 void EntryIndex::PrefetchEntry(const tpair* items, int count, const tpair& e) const {
-  if (slots_.empty()) return;
+  Settle();
+  if (slotCount_ == 0) return;
   const std::uint32_t tag = Tag(e);
   for (std::size_t s = Home(tag);; s = Next(s)) {
     const std::uint64_t held = slots_[s];

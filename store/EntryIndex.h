@@ -23,10 +23,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "HugePageAllocator.h"
 #include "Token.h"
+#include "ZeroedBlock.h"
 
 class EntryIndex {
  public:
@@ -34,8 +35,10 @@ class EntryIndex {
   void Clear();
   // Indexes entries 0..count-1 of `items` afresh, as Clear and then Add of
   // each in index order would, and answers how many were added (the
-  // distinct contents). The entries are sorted by their hash bits first, so
-  // the table is written from its start to its end instead of at random.
+  // distinct contents). The entries are sorted by their hash bits and their
+  // duplicates dropped here; the table itself is written at the first
+  // lookup, from its start to its end, so a store opened only to be read
+  // (an export) never pays for it.
   int Build(const tpair* items, int count);
   // Makes room for `entries` entries in all, so that adding them does not
   // move the table.
@@ -63,9 +66,14 @@ class EntryIndex {
   static std::uint32_t Tag(const tpair& e);
   // Slot where the probe for a content with hash bits `tag` starts.
   std::size_t Home(std::uint32_t tag) const;
-  std::size_t Next(std::size_t s) const { return (s + 1) & (slots_.size() - 1); }
-  // Doubles the table, or makes its first one.
-  void Grow();
+  std::size_t Next(std::size_t s) const { return (s + 1) & (slotCount_ - 1); }
+  // Makes the table 2^bits slots large (more than it has) and moves the
+  // entries over, once, however many doublings that stands for.
+  void Grow(int bits);
+  // Writes the entries Build left waiting into the table. Every public
+  // member but Build and Clear calls it first, so the table is whole
+  // whenever it is looked at; it changes no answer, hence const.
+  void Settle() const;
   // Writes the recent entries into the table and empties the batch.
   void Flush();
   // Position in recent_ of the recent entry whose content equals `e`, or -1.
@@ -75,7 +83,15 @@ class EntryIndex {
   static constexpr std::size_t kRecentSlots = 2 * kBatch;
 
   // Per slot: hash bits << 32 | (entry index + 1); 0 marks a free slot.
-  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> slots_;
+  // Zeroed by the system and on huge pages when large, so a new table
+  // costs no clearing pass and a lookup seldom misses the address
+  // translation.
+  ZeroedBlock<std::uint64_t> slots_;
+  std::size_t slotCount_ = 0;  // a power of two, or 0 before the first entry
+  // Slot values Build sorted by hash bits, distinct, not yet in the table
+  // (Settle); null once written.
+  std::unique_ptr<std::uint64_t[]> pending_;
+  std::size_t pendingCount_ = 0;
   int homeShift_ = 32;  // 32 - log2(slot count)
   int size_ = 0;        // entries in the table, not counting recent ones
   // Entries added by AddNew and not yet in the table, as slot values, in

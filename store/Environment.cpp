@@ -36,7 +36,12 @@ bool Environment::Open(std::istream& source) {
   newVocab->generation = vocab->generation + 1;
   String fault;
   bool read = false;
-  if (!newVocab->Import(is)) {
+  PrefixTable newPrefixes;
+  int prefixFault = -1;
+  if (PrefixTable::SectionFollows(is) && !newPrefixes.Read(is, prefixFault)) {
+    logStream() << "Error opening prefixes\n";
+    fault = SectionFault(PrefixTable::kSectionName, "entry", prefixFault, -1).c_str();
+  } else if (!newVocab->Import(is)) {
     logStream() << "Error opening vocabulary\n";
     fault =
         SectionFault(newVocab->Name(), "entry", newVocab->unsoundAt, newVocab->truncatedAt).c_str();
@@ -51,6 +56,7 @@ bool Environment::Open(std::istream& source) {
   // Nothing below throws: the new store takes the old one's place whole.
   ternary.swap(newTernary);
   vocab.swap(newVocab);
+  prefixes = std::move(newPrefixes);
   newTernary.reset();
   newVocab.reset();
   openFault = fault;
@@ -98,6 +104,7 @@ class SectionWriter {
 }  // namespace
 
 void Environment::WriteDatabase(std::ostream& os) const {
+  prefixes.Write(os);
   os << vocab->Name() << '\n';
   {
     SectionWriter section(os);
@@ -146,6 +153,7 @@ void Environment::Empty() {
   ternary->count = 0;
   ternary->full = false;
   vocab->Empty();
+  prefixes.Clear();
   logStream() << "Norek environment emptied\n";
 }
 

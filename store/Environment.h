@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include "PrefixTable.h"
 #include "SafeFile.h"
 #include "Ternary.h"
 #include "Vocab.h"
@@ -68,6 +69,9 @@ class Environment {
   // vocabulary it points into.
   std::unique_ptr<Vocab> vocab;
   std::unique_ptr<Ternary> ternary;
+  // The IRI prefixes the database keeps for its words; read and written
+  // with the database file, emptied with the store.
+  PrefixTable prefixes;
   int pairOrder = 1;  // major side of the tpair order: 1 first, else second
   // Where the last Open found a section unsound or cut short, in the words
   // of its log ("Database file truncated at Ternary tuple 3"); empty after

@@ -5,6 +5,7 @@
 StoreCheckpoint::StoreCheckpoint()
     : vocabCount_(env.vocab->count),
       ternaryCount_(env.ternary->count),
+      prefixCount_(env.prefixes.Size()),
       replacements_(env.replacements),
       outer_(env.ternary->journal) {
   env.ternary->journal = &overwritten_;
@@ -27,10 +28,11 @@ bool StoreCheckpoint::Restore() {
   if (base.count > ternaryCount_) base.count = ternaryCount_;
   base.full = false;
   env.vocab->DropEntriesFrom(vocabCount_);
+  env.prefixes.KeepFirst(prefixCount_);
   return true;
 }
 
 bool StoreCheckpoint::Changed() const {
   return !CanRestore() || !overwritten_.empty() || env.vocab->count != vocabCount_ ||
-         env.ternary->count != ternaryCount_;
+         env.ternary->count != ternaryCount_ || env.prefixes.Size() != prefixCount_;
 }

@@ -10,6 +10,7 @@
 // to the outer one.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@ class StoreCheckpoint {
  private:
   int vocabCount_;
   int ternaryCount_;
+  std::size_t prefixCount_;  // prefixes are only ever added after the checkpoint
   unsigned replacements_;
   std::vector<std::pair<int, tuple>> overwritten_;
   std::vector<std::pair<int, tuple>>* outer_;  // the journal before this one

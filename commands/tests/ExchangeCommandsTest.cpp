@@ -5,10 +5,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "CommandsTestSupport.h"
 #include "DatabaseDocument.h"
 #include "Environment.h"
 #include "ExchangeCommands.h"
-#include "CommandsTestSupport.h"
+#include "TermWords.h"
 
 namespace {
 
@@ -77,4 +78,43 @@ TEST_F(ExchangeCommandsTest, AFullStoreKeepsWhatWasAdded) {
             "Database capacity has been reached. 'Import' interrupted.");
   EXPECT_TRUE(doc.dbChanged);
   env.ternary->SetCapacity(250);
+}
+
+// A Turtle file's prefixes shorten the words the workbench shows, stay with
+// the saved database, and N-Triples export spells the words out again.
+TEST_F(ExchangeCommandsTest, TurtlePrefixesShortenWordsAndStayWithTheDatabase) {
+  script.files = {Write("people.ttl",
+                        "@prefix foaf: <http://xmlns.com/foaf/0.1/> .\n"
+                        "@prefix ex: <http://example.org/> .\n"
+                        "ex:ann foaf:knows ex:bob .\n")};
+  ASSERT_EQ(doc.FileImport().kind, Kind::Ok);
+  ASSERT_EQ(env.ternary->count, 1);
+  const tuple t = env.ternary->items[0];
+  std::string words;
+  for (const token w : {t.rel, t.left, t.right}) {
+    env.vocab->DecodeInto(w, words);
+    words += ' ';
+  }
+  EXPECT_EQ(words, "foaf:knows ex:ann ex:bob ");
+  const std::string full =
+      "<http://example.org/ann> <http://xmlns.com/foaf/0.1/knows> <http://example.org/bob> .\n";
+
+  const std::string saved = (dir / "people.ndb").string();
+  ASSERT_TRUE(env.SaveFile(saved.c_str()));
+  env.Empty();
+  std::ifstream in(saved, std::ios::binary);
+  ASSERT_TRUE(env.Open(in));
+  ASSERT_EQ(env.prefixes.Size(), 2u);
+
+  script.files = {(dir / "out.nt").string()};
+  EXPECT_EQ(doc.FileExport(), Outcome{});
+  EXPECT_EQ(Read((dir / "out.nt").string()), full);
+  // Read back from N-Triples, the IRIs are the same short words again.
+  ASSERT_EQ(ImportExchangeFile(String((dir / "out.nt").c_str()), ExchangeFormat::NTriples,
+                               TermWords::kDefaultBase, doc.dbChanged)
+                .kind,
+            Kind::Ok);
+  std::string left;
+  env.vocab->DecodeInto(env.ternary->items[1].left, left);
+  EXPECT_EQ(left, "ex:ann");
 }

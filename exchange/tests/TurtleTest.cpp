@@ -59,6 +59,25 @@ TEST_P(TurtleEvaluation, ReadsAsItsNTriples) {
   EXPECT_EQ(Dump(), before) << turtle.str();
 }
 
+// With the database keeping the files' prefixes, the words are shorter but
+// the graph is the same, and it survives a save and an open of the database.
+TEST_P(TurtleEvaluation, WithKeptPrefixesReadsAsItsNTriples) {
+  const std::string stem = std::string(NOREK_EXCHANGE_DATA "/turtle/") + GetParam();
+  const TermWords words(TermWords::kDefaultBase, &env.prefixes);
+  const RdfImportResult r = ImportRdfFile(stem + ".ttl", RdfSyntax::Turtle, words);
+  ASSERT_EQ(r.status, RdfImportResult::Status::Ok) << r.error.Message();
+  std::ostringstream saved;
+  env.Save(saved);
+  env.Empty();
+  std::istringstream in(saved.str());
+  ASSERT_TRUE(env.Open(in)) << saved.str();
+  std::ostringstream exported;
+  ExportRdf(*env.ternary, exported, RdfSyntax::NTriples, words);
+  EXPECT_EQ(WithBlanksNumbered(CanonicalStatements(exported.str())),
+            WithBlanksNumbered(CanonicalStatements(ReadFile(stem + ".nt"))))
+      << saved.str() << exported.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TurtleEvaluation,
                          ::testing::Values("prefixes", "base", "literals", "blank", "collection"));
 
