@@ -9,7 +9,7 @@
 #include "HelpMgr.h"
 #include "PairDialogLayout.h"
 
-CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek") {
+AboutDlg::AboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek") {
   auto* text = new wxBoxSizer(wxVERTICAL);
   text->Add(new wxStaticText(this, wxID_ANY, "NorekDB Version 1.0"), 0, wxBOTTOM, 6);
   text->Add(new wxStaticText(this, wxID_ANY, "Marovista Consulting Database Software"));
@@ -23,7 +23,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About Norek
   ok->SetDefault();
   LayOutWithButtonColumn(*this, body, {ok, new wxButton(this, wxID_HELP, "&Help")});
   CentreOnParent();
-  Bind(wxEVT_BUTTON, &CAboutDlg::OnHelp, this, wxID_HELP);
+  Bind(wxEVT_BUTTON, &AboutDlg::OnHelp, this, wxID_HELP);
 }
 
-void CAboutDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help(""); }
+void AboutDlg::OnHelp(wxCommandEvent&) { HelpMgr::Help(""); }

@@ -1,4 +1,4 @@
-// CAboutDlg: the modal about box.
+// AboutDlg: the modal about box.
 //
 // Shows the program's name and version with an OK and a Help button; Help
 // opens the help topic window at the current topic beside the box.
@@ -6,9 +6,9 @@
 
 #include <wx/dialog.h>
 
-class CAboutDlg : public wxDialog {
+class AboutDlg : public wxDialog {
  public:
-  explicit CAboutDlg(wxWindow* parent);
+  explicit AboutDlg(wxWindow* parent);
 
  private:
   void OnHelp(wxCommandEvent& event);

@@ -21,7 +21,7 @@ enum Pane { kMessage = 0, kCaps = 1, kNum = 2, kScroll = 3, kPanes = 4 };
 
 }  // namespace
 
-CMainFrame::CMainFrame(NorekDoc& doc, RecentFileList& history)
+MainFrame::MainFrame(FrameDocument& doc, RecentFileList& history)
     : wxFrame(nullptr, wxID_ANY, "Norek", wxDefaultPosition, wxSize(900, 640)) {
   SetMenuBar(BuildMenuBar(history));
   CreateBars();
@@ -33,15 +33,15 @@ CMainFrame::CMainFrame(NorekDoc& doc, RecentFileList& history)
   Centre();
   view_ = new NorekView(this, doc);
   doc.SetFrame(this);
-  Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
-  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-  Bind(wxEVT_MENU, &CMainFrame::OnToggleToolbar, this, Cmd::Toolbar);
-  Bind(wxEVT_MENU, &CMainFrame::OnToggleStatusBar, this, Cmd::StatusBar);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateToolbar, this, Cmd::Toolbar);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateStatusBar, this, Cmd::StatusBar);
+  Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+  Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+  Bind(wxEVT_MENU, &MainFrame::OnToggleToolbar, this, Cmd::Toolbar);
+  Bind(wxEVT_MENU, &MainFrame::OnToggleStatusBar, this, Cmd::StatusBar);
+  Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateToolbar, this, Cmd::Toolbar);
+  Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateStatusBar, this, Cmd::StatusBar);
 }
 
-void CMainFrame::CreateBars() {
+void MainFrame::CreateBars() {
   wxStatusBar* status = CreateStatusBar(kPanes);
   // Each indicator pane is as wide as its text with a small margin.
   const auto fit = [&](const char* text) { return status->GetTextExtent(text).x + 12; };
@@ -58,7 +58,7 @@ void CMainFrame::CreateBars() {
   toolbarHeldBack_ = true;
 }
 
-void CMainFrame::RevealHeldBackToolbar() {
+void MainFrame::RevealHeldBackToolbar() {
   if (!toolbarHeldBack_ || !gtk_widget_get_mapped(GetHandle()) || GetClientSize().x < kToolbarRoom)
     return;
   toolbarHeldBack_ = false;
@@ -66,13 +66,13 @@ void CMainFrame::RevealHeldBackToolbar() {
   SendSizeEvent();
 }
 
-bool CMainFrame::Show(bool show) {
+bool MainFrame::Show(bool show) {
   const bool changed = wxFrame::Show(show);
   RevealHeldBackToolbar();
   return changed;
 }
 
-bool CMainFrame::TryBefore(wxEvent& event) {
+bool MainFrame::TryBefore(wxEvent& event) {
   const bool command =
       event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI;
   if (command && view_ && !routing_) {
@@ -84,7 +84,7 @@ bool CMainFrame::TryBefore(wxEvent& event) {
   return wxFrame::TryBefore(event);
 }
 
-void CMainFrame::OnIdle(wxIdleEvent& event) {
+void MainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
   RevealHeldBackToolbar();
   wxStatusBar* status = GetStatusBar();
@@ -99,7 +99,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   show(kScroll, keys.scroll, scrollText);
 }
 
-void CMainFrame::OnClose(wxCloseEvent& event) {
+void MainFrame::OnClose(wxCloseEvent& event) {
   // A changed database is saved or given up first; Cancel, or a save that
   // did not happen, keeps the window open with everything as it was. When
   // the close cannot be refused (the session ends) the question still gives
@@ -111,7 +111,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   event.Skip();
 }
 
-void CMainFrame::OnToggleToolbar(wxCommandEvent&) {
+void MainFrame::OnToggleToolbar(wxCommandEvent&) {
   if (toolbarHeldBack_) {
     // Shown as far as the person can tell: hiding it means not revealing it.
     toolbarHeldBack_ = false;
@@ -122,16 +122,16 @@ void CMainFrame::OnToggleToolbar(wxCommandEvent&) {
   SendSizeEvent();
 }
 
-void CMainFrame::OnToggleStatusBar(wxCommandEvent&) {
+void MainFrame::OnToggleStatusBar(wxCommandEvent&) {
   wxStatusBar* status = GetStatusBar();
   status->Show(!status->IsShown());
   SendSizeEvent();
 }
 
-void CMainFrame::OnUpdateToolbar(wxUpdateUIEvent& event) {
+void MainFrame::OnUpdateToolbar(wxUpdateUIEvent& event) {
   event.Check(toolbarHeldBack_ || GetToolBar()->IsShown());
 }
 
-void CMainFrame::OnUpdateStatusBar(wxUpdateUIEvent& event) {
+void MainFrame::OnUpdateStatusBar(wxUpdateUIEvent& event) {
   event.Check(GetStatusBar()->IsShown());
 }

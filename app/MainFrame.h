@@ -1,4 +1,4 @@
-// CMainFrame: the main window of the program.
+// MainFrame: the main window of the program.
 //
 // Holds, in this order, a status bar (message pane and the Caps Lock,
 // Num Lock and Scroll Lock indicators) and a toolbar, plus the view that
@@ -16,14 +16,14 @@
 
 #include <memory>
 
+#include "FrameDocument.h"
 #include "MenuKeys.h"
-#include "NorekDoc.h"
 #include "NorekView.h"
 #include "RecentFileList.h"
 
-class CMainFrame : public wxFrame {
+class MainFrame : public wxFrame {
  public:
-  CMainFrame(NorekDoc& doc, RecentFileList& history);
+  MainFrame(FrameDocument& doc, RecentFileList& history);
 
   NorekView* View() const { return view_; }
 

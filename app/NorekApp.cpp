@@ -18,10 +18,10 @@
 #include "MacroCommands.h"
 #include "OutcomeBox.h"
 #include "Prompter.h"
+#include "ScriptDlg.h"
 #include "ScriptLink.h"
+#include "SettingsDlg.h"
 #include "WxText.h"
-#include "scriptDlg.h"
-#include "settingsDlg.h"
 
 namespace {
 constexpr const char* kHelpFile = "Norek.hlp";
@@ -77,7 +77,7 @@ bool NorekApp::OnInit() {
   SetPrompter(&prompter_);
   SetProgressReporter(&progress_);
   SetScriptDialogMaker(&MakeScriptDlg);
-  frame_ = new CMainFrame(doc_, *history_);
+  frame_ = new MainFrame(doc_, *history_);
   SetTopWindow(frame_);
   prompter_.SetParent(frame_);
   progress_.SetParent(frame_);
@@ -150,11 +150,11 @@ int NorekApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void NorekApp::OnAbout(wxCommandEvent&) { CAboutDlg(frame_).ShowModal(); }
+void NorekApp::OnAbout(wxCommandEvent&) { AboutDlg(frame_).ShowModal(); }
 
 void NorekApp::OnSettings(wxCommandEvent&) {
   if (!frame_) return;
-  settingsDlg settings(frame_, frame_->View()->settings);
+  SettingsDlg settings(frame_, frame_->View()->settings);
   settings.ShowModal();
 }
 

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
+#include "FrameDocument.h"
 #include "MainFrame.h"
-#include "NorekDoc.h"
 #include "ProgressDlg.h"
 #include "RecentFileList.h"
 #include "WxPrompter.h"
@@ -33,10 +33,10 @@ class NorekApp : public wxApp {
   void OnInitCmdLine(wxCmdLineParser& parser) override;
   bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
-  CMainFrame* Frame() const { return frame_; }
+  MainFrame* Frame() const { return frame_; }
   // The progress dialog of long work.
   ProgressDlg& Progress() { return progress_; }
-  NorekDoc& Doc() { return doc_; }
+  FrameDocument& Doc() { return doc_; }
   wxFileHistory& RecentFiles() { return *history_; }
 
  private:
@@ -48,13 +48,13 @@ class NorekApp : public wxApp {
   // keeps the list in the per-user settings at once.
   void RememberFile(const String& path);
 
-  NorekDoc doc_;
+  FrameDocument doc_;
   std::unique_ptr<wxConfigBase> config_;
   std::unique_ptr<RecentFileList> history_;
   WxPrompter prompter_;
   ProgressDlg progress_;
-  wxWeakRef<CMainFrame> frame_;  // null once the window is gone
-  wxString startFile_;           // the database named on the command line
+  wxWeakRef<MainFrame> frame_;  // null once the window is gone
+  wxString startFile_;          // the database named on the command line
 };
 
 // Makes the program's windows use X11 when it runs on a desktop that offers

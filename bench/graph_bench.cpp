@@ -17,14 +17,14 @@
 #include "GraphDrawing.h"
 #include "GraphPicture.h"
 #include "Group.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
-std::unique_ptr<Tempo> Relation(int arrows, bool grouped = false) {
+std::unique_ptr<TemporaryRelation> Relation(int arrows, bool grouped = false) {
   PrepareStore(4 * arrows + 100, 250);
   RegisterAbstracts();
-  auto t = std::make_unique<Tempo>();
+  auto t = std::make_unique<TemporaryRelation>();
   const auto group = [](int g) { return env.vocab->Encode(String("_G") + String(g)); };
   for (int i = 0; i < arrows; ++i) {
     const int word = i / 2 + 1;

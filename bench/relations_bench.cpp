@@ -12,14 +12,14 @@
 
 #include <memory>
 
-#include "Abstr.h"
 #include "AbstractRegistry.h"
 #include "BenchStore.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "Group.h"
 #include "Operators.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void PrepareStoreFor(int n) {
   RegisterAbstracts();
 }
 
-std::unique_ptr<Tempo> MakeTempo(int n, int factor) {
-  auto t = std::make_unique<Tempo>();
+std::unique_ptr<TemporaryRelation> MakeTemporary(int n, int factor) {
+  auto t = std::make_unique<TemporaryRelation>();
   for (int i = 0; i < n; ++i) t->AddPair(Pair(i, factor * i % n));
   return t;
 }
@@ -51,11 +51,11 @@ std::unique_ptr<Concrete> MakeConcrete(const char* name, int n, int factor) {
   return c;
 }
 
-struct TempoOperands {
-  explicit TempoOperands(int n)
-      : left((PrepareStoreFor(n), MakeTempo(n, 7))), right(MakeTempo(n, 11)) {}
-  std::unique_ptr<Tempo> left;
-  std::unique_ptr<Tempo> right;
+struct TemporaryOperands {
+  explicit TemporaryOperands(int n)
+      : left((PrepareStoreFor(n), MakeTemporary(n, 7))), right(MakeTemporary(n, 11)) {}
+  std::unique_ptr<TemporaryRelation> left;
+  std::unique_ptr<TemporaryRelation> right;
 };
 
 struct StoredOperands {
@@ -77,49 +77,59 @@ void RunBinary(benchmark::State& state, Op op) {
 }
 
 void BM_ComposeTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state, [](const Exec& l, const Exec& r) { return OpCompose(l, r); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpCompose(l, r); });
 }
 void BM_ComposeStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state, [](const Exec& l, const Exec& r) { return OpCompose(l, r); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpCompose(l, r); });
 }
 void BM_UnionTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state, [](const Exec& l, const Exec& r) { return OpUnion(l, r); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpUnion(l, r); });
 }
 void BM_UnionStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state, [](const Exec& l, const Exec& r) { return OpUnion(l, r); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpUnion(l, r); });
 }
 void BM_IntersectionTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state,
-                           [](const Exec& l, const Exec& r) { return OpIntersection(l, r); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpIntersection(l, r); });
 }
 void BM_IntersectionStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state,
-                            [](const Exec& l, const Exec& r) { return OpIntersection(l, r); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpIntersection(l, r); });
 }
 void BM_DifferenceTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state, [](const Exec& l, const Exec& r) { return OpDifference(l, r); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpDifference(l, r); });
 }
 void BM_DifferenceStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state, [](const Exec& l, const Exec& r) { return OpDifference(l, r); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpDifference(l, r); });
 }
 void BM_ProjectTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state, [](const Exec& l, const Exec&) { return OpProject(l, 2); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpProject(l, 2); });
 }
 void BM_ProjectStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state, [](const Exec& l, const Exec&) { return OpProject(l, 2); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpProject(l, 2); });
 }
 void BM_InvertTempo(benchmark::State& state) {
-  RunBinary<TempoOperands>(state, [](const Exec& l, const Exec&) { return OpInvert(l); });
+  RunBinary<TemporaryOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpInvert(l); });
 }
 void BM_XtractStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(state, [](const Exec& l, const Exec&) { return OpXtract(l); });
+  RunBinary<StoredOperands>(
+      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpXtract(l); });
 }
 
 // Composition of a relation with a built-in function ("sqrt", two positions).
 void BM_ComposeFunction(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const TempoOperands operands(n);
-  const Abstr root(FindAbstract("sqrt"));
+  const TemporaryOperands operands(n);
+  const BuiltinRelation root(FindAbstract("sqrt"));
   for (auto _ : state) {
     auto result = OpCompose(*operands.left, root);
     benchmark::DoNotOptimize(result.get());
@@ -132,9 +142,9 @@ void BM_ComposeFunction(benchmark::State& state) {
 void BM_GroupAndSum(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   PrepareStoreFor(n);
-  auto grouped = std::make_unique<Tempo>();
+  auto grouped = std::make_unique<TemporaryRelation>();
   for (int i = 0; i < n; ++i) grouped->AddPair(Pair(i % (n / 10), i));
-  const Abstr sum(FindAbstract("sum"));
+  const BuiltinRelation sum(FindAbstract("sum"));
   for (auto _ : state) {
     state.PauseTiming();
     groupCounter = 0;

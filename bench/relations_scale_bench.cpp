@@ -25,14 +25,14 @@
 #include <string>
 #include <unordered_set>
 
-#include "Abstr.h"
 #include "AbstractRegistry.h"
 #include "BenchStore.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "Group.h"
 #include "Operators.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -128,28 +128,29 @@ void Run(benchmark::State& state, Op op) {
 }
 
 void BM_Compose(benchmark::State& state) {
-  Run(state, [](const Exec& a, const Exec& b) { return OpCompose(a, b); });
+  Run(state, [](const BinaryRelation& a, const BinaryRelation& b) { return OpCompose(a, b); });
 }
 void BM_Union(benchmark::State& state) {
-  Run(state, [](const Exec& a, const Exec& b) { return OpUnion(a, b); });
+  Run(state, [](const BinaryRelation& a, const BinaryRelation& b) { return OpUnion(a, b); });
 }
 void BM_Intersection(benchmark::State& state) {
-  Run(state, [](const Exec& a, const Exec& b) { return OpIntersection(a, b); });
+  Run(state, [](const BinaryRelation& a, const BinaryRelation& b) { return OpIntersection(a, b); });
 }
 void BM_Difference(benchmark::State& state) {
-  Run(state, [](const Exec& a, const Exec& b) { return OpDifference(a, b); });
+  Run(state, [](const BinaryRelation& a, const BinaryRelation& b) { return OpDifference(a, b); });
 }
 // a * sqrt: every left pair asks the function at both of its positions.
 void BM_ComposeFunction(benchmark::State& state) {
   PrepareDataSet(static_cast<int>(state.range(0)), true);
-  const Abstr root(FindAbstract("sqrt"));
-  Run(state, [&root](const Exec& a, const Exec&) { return OpCompose(a, root); });
+  const BuiltinRelation root(FindAbstract("sqrt"));
+  Run(state,
+      [&root](const BinaryRelation& a, const BinaryRelation&) { return OpCompose(a, root); });
 }
 // (/a) * sum: N/10 groups made from a, then the total of every group.
 void BM_GroupAndSum(benchmark::State& state) {
   PrepareDataSet(static_cast<int>(state.range(0)), true);
-  const Abstr sum(FindAbstract("sum"));
-  Run(state, [&sum](const Exec& a, const Exec&) {
+  const BuiltinRelation sum(FindAbstract("sum"));
+  Run(state, [&sum](const BinaryRelation& a, const BinaryRelation&) {
     const auto groups = OpGroup(a);
     return OpCompose(*groups, sum);
   });

@@ -12,7 +12,7 @@
 #include "BenchStore.h"
 #include "Environment.h"
 #include "OperandModel.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ class NoDialog : public OperandHost {
 };
 
 // {(i, 7i mod n)} for i < n, unsorted.
-std::unique_ptr<Tempo> Relation(int n) {
+std::unique_ptr<TemporaryRelation> Relation(int n) {
   PrepareStore(4 * n + 100, 250);
   RegisterAbstracts();
-  auto t = std::make_unique<Tempo>();
+  auto t = std::make_unique<TemporaryRelation>();
   for (int i = 0; i < n; ++i)
     t->AddPair(tpair{env.vocab->Encode(String(i)), env.vocab->Encode(String(7 * i % n))});
   return t;

@@ -65,7 +65,7 @@ ExitStatus StatusOf(const Outcome& outcome) {
 
 // Writes one line per pair of the generator `result`, left word, a tab,
 // right word, leaving out the null pair.
-void WritePairs(const Exec& result, std::ostream& out) { WritePairLines(result, out); }
+void WritePairs(const BinaryRelation& result, std::ostream& out) { WritePairLines(result, out); }
 
 }  // namespace
 
@@ -258,7 +258,7 @@ ExitStatus CliSession::Evaluate(const std::string& text) {
 }
 
 void CliSession::PrintResult() {
-  const Exec& result = *expr_.current->result;
+  const BinaryRelation& result = *expr_.current->result;
   switch (options_.format) {
     case CliOptions::Format::Describe:
       Describe(result, out_);

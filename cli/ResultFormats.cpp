@@ -12,7 +12,7 @@ namespace {
 // Calls visit(left, right) with the decoded words of every pair of the
 // generator `result`, leaving out the null pair.
 template <class Visit>
-void ForEachPair(const Exec& result, Visit visit) {
+void ForEachPair(const BinaryRelation& result, Visit visit) {
   if (!result.IsGenerator()) return;
   const Vocab& vocab = *env.vocab;
   std::string left, right;
@@ -74,7 +74,7 @@ void AppendJsonString(const std::string& text, std::string& out) {
 
 }  // namespace
 
-void WritePairsAsCsv(const Exec& result, std::ostream& out) {
+void WritePairsAsCsv(const BinaryRelation& result, std::ostream& out) {
   std::string buffer = "left,right\r\n";
   ForEachPair(result, [&](const std::string& left, const std::string& right) {
     AppendCsvField(left, buffer);
@@ -86,7 +86,7 @@ void WritePairsAsCsv(const Exec& result, std::ostream& out) {
   Flush(buffer, out, true);
 }
 
-void WritePairsAsJson(const Exec& result, std::ostream& out) {
+void WritePairsAsJson(const BinaryRelation& result, std::ostream& out) {
   std::string buffer = "[";
   bool first = true;
   ForEachPair(result, [&](const std::string& left, const std::string& right) {
@@ -102,7 +102,7 @@ void WritePairsAsJson(const Exec& result, std::ostream& out) {
   Flush(buffer, out, true);
 }
 
-void WritePairsAsNTriples(const Exec& result, std::ostream& out, const TermWords& words) {
+void WritePairsAsNTriples(const BinaryRelation& result, std::ostream& out, const TermWords& words) {
   const std::string relation = result.Kind() == kindConcrete && !result.inverted
                                    ? std::string(env.vocab->Decode(result.name))
                                    : std::string("result");

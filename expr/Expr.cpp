@@ -1,19 +1,19 @@
 #include "Expr.h"
 
 #include "Environment.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 Expr::Expr() : generation(env.vocab->generation) {
-  for (auto& r : registers) r = std::make_unique<Tempo>();
+  for (auto& r : registers) r = std::make_unique<TemporaryRelation>();
 }
 
 void Expr::DropStaleValues() {
   if (generation == env.vocab->generation) return;
   generation = env.vocab->generation;
-  for (auto& r : registers) r = std::make_unique<Tempo>();
+  for (auto& r : registers) r = std::make_unique<TemporaryRelation>();
   for (Statement* s : {&stmt, current}) {
-    s->result = std::make_unique<Tempo>();
-    s->left = std::make_unique<Tempo>();
+    s->result = std::make_unique<TemporaryRelation>();
+    s->left = std::make_unique<TemporaryRelation>();
   }
 }
 

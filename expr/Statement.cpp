@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "Log.h"
@@ -10,12 +10,12 @@
 #include "Operators.h"
 #include "ScriptFileGuard.h"
 #include "StoreReplaceGuard.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
 // `slot` takes a copy of `value`, unless it already holds that very object.
-void CopyInto(std::unique_ptr<Exec>& slot, const Exec& value) {
+void CopyInto(std::unique_ptr<BinaryRelation>& slot, const BinaryRelation& value) {
   if (slot.get() != &value) slot = value.Clone();
 }
 
@@ -27,8 +27,8 @@ bool IsRegisterName(const String& n) {
 
 Statement::Statement(Registers& regs, State initial)
     : startState(initial),
-      result(std::make_unique<Tempo>()),
-      left(std::make_unique<Tempo>()),
+      result(std::make_unique<TemporaryRelation>()),
+      left(std::make_unique<TemporaryRelation>()),
       registers(&regs) {
   Reset();
 }
@@ -37,7 +37,7 @@ void Statement::Reset() {
   for (char& p : prefixes) p = 0;
   state = startState;
   target = String();
-  left = std::make_unique<Tempo>();
+  left = std::make_unique<TemporaryRelation>();
 }
 
 bool Statement::OnWord(const String& w) {
@@ -45,7 +45,7 @@ bool Statement::OnWord(const String& w) {
     case start:
     case afterPrefix:
       name = w;
-      result = std::make_unique<Tempo>();
+      result = std::make_unique<TemporaryRelation>();
       state = state == start ? afterFirstWord : afterOperandWord;
       return true;
     case awaitingOperand: {
@@ -130,7 +130,7 @@ bool Statement::Resolve(const String& n) {
     if (IsRegisterName(n)) {
       CopyInto(result, *(*registers)[n[1] - '0']);
     } else if (Abstract* builtIn = FindAbstract(n)) {
-      result = std::make_unique<Abstr>(builtIn);
+      result = std::make_unique<BuiltinRelation>(builtIn);
     } else {
       result = std::make_unique<Concrete>(n);
     }
@@ -189,7 +189,7 @@ bool Statement::ApplyBinary() {
 
 bool Statement::MakePair(const String& w) {
   if (name.Length() == 0) return false;
-  auto pair = std::make_unique<Tempo>();
+  auto pair = std::make_unique<TemporaryRelation>();
   pair->AddPair(tpair{env.vocab->Encode(name), env.vocab->Encode(w)});
   result = std::move(pair);
   return true;

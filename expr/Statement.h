@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 #include "String.h"
 
 // The file command a statement ran: open, import or runmacro; None before
@@ -22,7 +22,7 @@ enum class FileCommand { None, Open, Import, RunMacro };
 
 struct Statement {
   // The ten registers r0 to r9 of one Expr.
-  using Registers = std::array<std::unique_ptr<Exec>, 10>;
+  using Registers = std::array<std::unique_ptr<BinaryRelation>, 10>;
 
   // The states of a statement while it is read, numbered 0 to 7.
   enum State {
@@ -38,8 +38,8 @@ struct Statement {
 
   State state = start;
   State startState = start;                     // the state Reset returns to
-  std::unique_ptr<Exec> result;                 // the value computed so far
-  std::unique_ptr<Exec> left;                   // left operand of the pending operator
+  std::unique_ptr<BinaryRelation> result;       // the value computed so far
+  std::unique_ptr<BinaryRelation> left;         // left operand of the pending operator
   String name;                                  // word that began the statement or operand
   String target;                                // assignment target, the name before '='
   char op = 0;                                  // the pending binary operator

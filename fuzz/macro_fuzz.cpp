@@ -18,7 +18,7 @@ namespace {
 
 // Lists `x` as the log would and walks its first pairs: every token it
 // yields must lie within the vocabulary.
-void CheckRelation(const Exec& x) {
+void CheckRelation(const BinaryRelation& x) {
   std::ostream discard(nullptr);
   Describe(x, discard);
   int pairs = 0;

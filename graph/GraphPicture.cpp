@@ -15,7 +15,7 @@ constexpr double firstMaxDpi = 192;
 
 }  // namespace
 
-bool GraphPicture::Follow(const Exec* relation) {
+bool GraphPicture::Follow(const BinaryRelation* relation) {
   RelationGraph graph = relation ? RelationGraph(*relation, arrowLimit_) : RelationGraph();
   if (shown_ && graph == graph_) return false;
   auto drawing = std::make_unique<GraphDrawing>(graph);

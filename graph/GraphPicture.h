@@ -17,7 +17,7 @@
 #include "GraphDrawing.h"
 #include "RelationGraph.h"
 
-class Exec;
+class BinaryRelation;
 
 class GraphPicture {
  public:
@@ -29,7 +29,7 @@ class GraphPicture {
 
   // Shows `relation` (null: nothing, as an empty relation). Lays out and
   // renders again only when its graph changed; true when it did.
-  bool Follow(const Exec* relation);
+  bool Follow(const BinaryRelation* relation);
 
   const RelationGraph& Graph() const { return graph_; }
   // The Graphviz layout of the picture shown ("dot", "sfdp").

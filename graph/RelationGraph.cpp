@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "BinaryRelation.h"
 #include "Describe.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Group.h"
 #include "Iter.h"
 
@@ -14,7 +14,8 @@ namespace {
 // Gives every distinct token one End, words and groups apart.
 class EndIndex {
  public:
-  EndIndex(const Exec& relation, RelationGraph& graph) : relation_(relation), graph_(graph) {}
+  EndIndex(const BinaryRelation& relation, RelationGraph& graph)
+      : relation_(relation), graph_(graph) {}
 
   RelationGraph::End Of(const token& t) {
     const auto found = index_.find(t.value);
@@ -37,7 +38,7 @@ class EndIndex {
   }
 
  private:
-  const Exec& relation_;
+  const BinaryRelation& relation_;
   RelationGraph& graph_;
   std::unordered_map<std::uint32_t, RelationGraph::End> index_;
 };
@@ -55,7 +56,7 @@ bool RelationGraph::Group::operator==(const Group& o) const {
   return true;
 }
 
-RelationGraph::RelationGraph(const Exec& relation, long arrowLimit) {
+RelationGraph::RelationGraph(const BinaryRelation& relation, long arrowLimit) {
   if (!relation.IsGenerator()) return;
   EndIndex ends(relation, *this);
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {

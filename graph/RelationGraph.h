@@ -17,7 +17,7 @@
 #include "String.h"
 #include "Token.h"
 
-class Exec;
+class BinaryRelation;
 
 class RelationGraph {
  public:
@@ -42,7 +42,7 @@ class RelationGraph {
   };
 
   RelationGraph() = default;
-  RelationGraph(const Exec& relation, long arrowLimit);
+  RelationGraph(const BinaryRelation& relation, long arrowLimit);
 
   std::vector<String> words;  // distinct plain words, in order of first appearance
   std::vector<Group> groups;  // distinct group tokens, in order of first appearance

@@ -1,6 +1,6 @@
 #include "Abstract.h"
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 
 List<Abstract> registry;
 

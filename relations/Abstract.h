@@ -1,13 +1,13 @@
 // Base class of the built-in relations and the registry that owns them.
 //
 // A built-in relation never stores pairs: it computes them on demand. Its
-// evaluation class `eval` is the Kind() of the Abstr that wraps it:
+// evaluation class `eval` is the Kind() of the BuiltinRelation that wraps it:
 // 2 generator (a fixed list of pairs, one per position, through Pair),
 // 3 function (Apply, and possibly ApplyInverse), 4 test (Test). An aggregate
 // built-in accumulates what it is fed and answers only when fed nullToken.
 //
 // Ownership: every built-in object is created by RegisterAbstracts and owned
-// by `registry` for the whole run. Abstr wrappers and iterators only point to
+// by `registry` for the whole run. BuiltinRelation wrappers and iterators only point to
 // it. The computing operations are not const: aggregates keep running values
 // and the interactive built-ins open dialogs, so holders keep `Abstract*`.
 #pragma once

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "BinaryRelation.h"
 #include "BuiltinsText.h"
-#include "Exec.h"
 
 Sum::Sum() : Abstract(kFunction, "sum") {}
 

@@ -1,7 +1,7 @@
 #include "BuiltinsTests.h"
 
+#include "BinaryRelation.h"
 #include "BuiltinsText.h"
-#include "Exec.h"
 
 LessThan::LessThan() : Abstract(kTest, "lessthan") {}
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "Environment.h"
-#include "GroupFoids.h"
-#include "IterC.h"
-#include "Tempo.h"
+#include "GroupCopiers.h"
+#include "StoredIterator.h"
+#include "TemporaryRelation.h"
 
 Concrete::Concrete(const char* relationName) { name = env.vocab->Encode(relationName); }
 
@@ -18,19 +18,23 @@ int Concrete::Count() const {
   return n;
 }
 
-std::unique_ptr<IterN> Concrete::NewIter() const { return std::make_unique<IterC>(*this); }
+std::unique_ptr<PairIterator> Concrete::NewIter() const {
+  return std::make_unique<StoredIterator>(*this);
+}
 
-std::unique_ptr<Exec> Concrete::Clone() const { return std::unique_ptr<Exec>(new Concrete(*this)); }
+std::unique_ptr<BinaryRelation> Concrete::Clone() const {
+  return std::unique_ptr<BinaryRelation>(new Concrete(*this));
+}
 
-void Concrete::Assign(const Exec& source) {
+void Concrete::Assign(const BinaryRelation& source) {
   // Everything to be stored is read first: the source may be this relation
   // (or read the same tuples), and the old tuples must survive a store that
   // does not fit.
   std::vector<tuple> fresh;
-  const Tempo* tempo =
-      source.Kind() == kindTemporary ? static_cast<const Tempo*>(&source) : nullptr;
-  copyFoidC groupWriter(tempo, &fresh);
-  for (std::unique_ptr<IterN> it = source.NewIter(); it->Valid(); it->Next()) {
+  const TemporaryRelation* tempo =
+      source.Kind() == kindTemporary ? static_cast<const TemporaryRelation*>(&source) : nullptr;
+  GroupTupleLister groupWriter(tempo, &fresh);
+  for (std::unique_ptr<PairIterator> it = source.NewIter(); it->Valid(); it->Next()) {
     const token l = it->left;
     const token r = it->right;
     fresh.push_back(tuple{name, l, r});

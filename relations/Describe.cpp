@@ -1,10 +1,10 @@
 #include "Describe.h"
 
+#include "BinaryRelation.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Iter.h"
-#include "IterC.h"
-#include "Tempo.h"
+#include "StoredIterator.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ const char* KindWord(int kind) {
 
 }  // namespace
 
-void Describe(const Exec& x, std::ostream& os) {
+void Describe(const BinaryRelation& x, std::ostream& os) {
   os << '\n' << KindWord(x.Kind()) << " relation '" << x.Name() << "'";
   if (x.inverted) os << " inverted";
   os << '\n';
   if (!x.IsGenerator()) return;
   printFoid groupPrinter(os, x);
-  for (std::unique_ptr<IterN> it = x.NewIter(); it->Valid(); it->Next()) {
+  for (std::unique_ptr<PairIterator> it = x.NewIter(); it->Valid(); it->Next()) {
     const token l = it->left;
     const token r = it->right;
     os << PairText(tpair{l, r});
@@ -53,11 +53,11 @@ std::ostream& operator<<(std::ostream& os, const Group& g) {
   return os << '\n';
 }
 
-GroupMembers::GroupMembers(const Exec& x, const token& g) {
+GroupMembers::GroupMembers(const BinaryRelation& x, const token& g) {
   if (x.Kind() == kindTemporary) {
-    list_ = FindGroupIn(static_cast<const Tempo&>(x).groups, g);
+    list_ = FindGroupIn(static_cast<const TemporaryRelation&>(x).groups, g);
   } else if (x.Kind() == kindConcrete) {
-    stored_ = std::make_unique<IterCGroup>(g);
+    stored_ = std::make_unique<StoredGroupIterator>(g);
   }
 }
 

@@ -10,12 +10,12 @@
 #include "GroupTokenVisitor.h"
 #include "String.h"
 
-class Exec;
-class IterCGroup;
+class BinaryRelation;
+class StoredGroupIterator;
 
 // Writes an empty line, the header "<Kind> relation '<name>'[ inverted]" and,
 // for a generator, one line per pair with the members of the groups it names.
-void Describe(const Exec& x, std::ostream& os);
+void Describe(const BinaryRelation& x, std::ostream& os);
 
 // 'left' 'right', both decoded.
 String PairText(const tpair& p);
@@ -25,7 +25,7 @@ String PairText(const tpair& p);
 // a concrete relation, nothing for other kinds. Owns its reader.
 class GroupMembers {
  public:
-  GroupMembers(const Exec& x, const token& g);
+  GroupMembers(const BinaryRelation& x, const token& g);
   ~GroupMembers();
   GroupMembers(const GroupMembers&) = delete;
   GroupMembers& operator=(const GroupMembers&) = delete;
@@ -36,16 +36,16 @@ class GroupMembers {
 
  private:
   MemberCursor list_;
-  std::unique_ptr<IterCGroup> stored_;
+  std::unique_ptr<StoredGroupIterator> stored_;
 };
 
 // Writes "   \tGROUP <t>: " and the members of `t` as `relation` defines
 // them, each followed by a blank; no line end.
 class printFoid : public GroupTokenVisitor {
  public:
-  printFoid(std::ostream& out, const Exec& x) : os(out), relation(x) {}
+  printFoid(std::ostream& out, const BinaryRelation& x) : os(out), relation(x) {}
   void Visit(const token& t, bool leftSide) override;
 
   std::ostream& os;
-  const Exec& relation;
+  const BinaryRelation& relation;
 };

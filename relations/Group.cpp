@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "Environment.h"
-#include "IterC.h"
 #include "Log.h"
+#include "StoredIterator.h"
 
 // Packed "_G", constant-initialised like nullToken.
 const token groupMark(std::uint32_t{0x5F470000u});
@@ -160,7 +160,8 @@ std::vector<token> StoredGroupFinder::Members(const token& g) {
   if (!firstLookupDone_) {
     firstLookupDone_ = true;
     std::vector<token> members;
-    for (IterCGroup member(g); member.Valid(); member.Next()) members.push_back(member.right);
+    for (StoredGroupIterator member(g); member.Valid(); member.Next())
+      members.push_back(member.right);
     return members;
   }
   if (!indexed_) {

@@ -1,20 +1,22 @@
 #include "Iter.h"
 
-void IterN::Feed(IterN&, const token&, bool) {}
+void PairIterator::Feed(PairIterator&, const token&, bool) {}
 
-bool IterN::MatchLeft(const token& t) { return left == t; }
+bool PairIterator::MatchLeft(const token& t) { return left == t; }
 
-bool IterN::Contains(IterN& other) { return left == other.left && right == other.right; }
+bool PairIterator::Contains(PairIterator& other) {
+  return left == other.left && right == other.right;
+}
 
-bool IterN::GroupCheck(bool begin) { return begin; }
+bool PairIterator::GroupCheck(bool begin) { return begin; }
 
-Group* IterN::ResultGroup(bool named) {
+Group* PairIterator::ResultGroup(bool named) {
   if (!result) result = std::make_unique<Group>();
   if (named && result->IsEmpty()) result->name = NewGroupToken();
   return result.get();
 }
 
-bool IterN::MatchAgainst(IterN& source, bool useLeft) {
+bool PairIterator::MatchAgainst(PairIterator& source, bool useLeft) {
   const token t = useLeft ? source.left : source.right;
   if (!IsGroupToken(t)) return MatchLeft(t);
   const bool named = GroupCheck(true);
@@ -22,7 +24,7 @@ bool IterN::MatchAgainst(IterN& source, bool useLeft) {
   return GroupCheck(false);
 }
 
-void IterN::Load(const token& storedLeft, const token& storedRight) {
+void PairIterator::Load(const token& storedLeft, const token& storedRight) {
   left = inverted ? storedRight : storedLeft;
   right = inverted ? storedLeft : storedRight;
 }

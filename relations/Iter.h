@@ -1,4 +1,4 @@
-// IterN: base of the pair iterators every relation hands out.
+// PairIterator: base of the pair iterators every relation hands out.
 //
 // An iterator is a generator (Valid/Next walk the pairs; the current pair is
 // in `left` and `right`, already exchanged when the relation is inverted) or
@@ -17,7 +17,7 @@
 #include "Group.h"
 #include "Token.h"
 
-class IterN {
+class PairIterator {
  public:
   bool stop = false;      // group protocol: the walk of a group ended early
   bool inverted = false;  // sides are exchanged on every load
@@ -25,9 +25,9 @@ class IterN {
   token right{};
   std::unique_ptr<Group> result;  // group collected while feeding; owned
 
-  virtual ~IterN() = default;
-  IterN(const IterN&) = delete;
-  IterN& operator=(const IterN&) = delete;
+  virtual ~PairIterator() = default;
+  PairIterator(const PairIterator&) = delete;
+  PairIterator& operator=(const PairIterator&) = delete;
 
   // There is a current pair.
   virtual bool Valid() const = 0;
@@ -35,11 +35,11 @@ class IterN {
   virtual void Next() = 0;
   // Feeds the members of group `g`, as this iterator's relation defines it,
   // to accessor.MatchLeft and collects accessor.right after each success.
-  virtual void Feed(IterN& accessor, const token& g, bool named);
+  virtual void Feed(PairIterator& accessor, const token& g, bool named);
   // Does the current pair fit the left value `t`?
   virtual bool MatchLeft(const token& t);
   // Does this relation hold other's current pair?
-  virtual bool Contains(IterN& other);
+  virtual bool Contains(PairIterator& other);
   // Starts (`begin`) or finishes a group comparison.
   virtual bool GroupCheck(bool begin);
 
@@ -50,10 +50,10 @@ class IterN {
   Group* ResultGroup(bool named);
   // Called on an accessor: does its current pair fit source's current left
   // (`useLeft`) or right value? Runs the group protocol for group tokens.
-  bool MatchAgainst(IterN& source, bool useLeft);
+  bool MatchAgainst(PairIterator& source, bool useLeft);
 
  protected:
-  IterN() = default;
+  PairIterator() = default;
   // Stores a pair read from the relation into `left`/`right`.
   void Load(const token& storedLeft, const token& storedRight);
 };

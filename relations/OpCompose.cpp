@@ -5,16 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "GroupWordSieve.h"
 #include "Iter.h"
 #include "Log.h"
+#include "OperandGroupCopier.h"
 #include "Operators.h"
-#include "OperatorsCopyFoid.h"
 #include "ResultPairs.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 #include "TokenTable.h"
 #include "Vocab.h"
 
@@ -22,8 +22,9 @@ namespace {
 
 // Left operand composite: its test decides between the generator's right
 // value and the right operand's left value.
-std::unique_ptr<Exec> ComposeComposite(const Exec& left, const Exec& right) {
-  auto result = std::make_unique<Tempo>();
+std::unique_ptr<BinaryRelation> ComposeComposite(const BinaryRelation& left,
+                                                 const BinaryRelation& right) {
+  auto result = std::make_unique<TemporaryRelation>();
   ResultPairs out(*result);
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
     for (auto f = right.NewIter(); f->Valid(); f->Next()) {
@@ -49,7 +50,7 @@ class LeftIndex {
     const Right* end;
   };
 
-  explicit LeftIndex(const Exec& relation) : LeftIndex(PairsOf(relation)) {}
+  explicit LeftIndex(const BinaryRelation& relation) : LeftIndex(PairsOf(relation)) {}
   explicit LeftIndex(const PairVector& pairs) : headOf_(TokenTable::DenseEntriesFor(pairs.size())) {
     // Runs are numbered as their left values are first met; each run is
     // laid out after the runs numbered before it, behind a head holding its
@@ -98,7 +99,7 @@ class LeftIndex {
   }
 
  private:
-  static PairVector PairsOf(const Exec& relation) {
+  static PairVector PairsOf(const BinaryRelation& relation) {
     PairVector pairs;
     pairs.reserve(static_cast<std::size_t>(relation.Count()));
     for (auto f = relation.NewIter(); f->Valid(); f->Next()) pairs.push_back({f->left, f->right});
@@ -113,7 +114,7 @@ class LeftIndex {
 // of its right values is a group word (told by `sieve`): its iterator then
 // never feeds a group, so the join needs the pairs only and may look them
 // up ahead of their turn. Nothing for any other left operand.
-std::optional<PairVector> PlainLeftPairs(const Exec& left, const GroupWordSieve& sieve) {
+std::optional<PairVector> PlainLeftPairs(const BinaryRelation& left, const GroupWordSieve& sieve) {
   PairVector pairs;
   pairs.reserve(static_cast<std::size_t>(left.Count()));
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
@@ -144,11 +145,12 @@ std::size_t JoinSize(const PairVector& pairs, const LeftIndex& index) {
 // left pairs whose right value is no group word: the pairs found, and the
 // order they are found in, are those of the accessor walk, without its
 // cost of one walk per left pair.
-std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
-  auto result = std::make_unique<Tempo>();
+std::unique_ptr<BinaryRelation> ComposeJoin(const BinaryRelation& left,
+                                            const BinaryRelation& right) {
+  auto result = std::make_unique<TemporaryRelation>();
   ResultPairs out(*result);
-  copyFoid fromLeft(left, &result->groups);
-  copyFoid fromRight(right, &result->groups);
+  OperandGroupCopier fromLeft(left, &result->groups);
+  OperandGroupCopier fromRight(right, &result->groups);
   std::optional<LeftIndex> index;
   if (right.Kind() <= kindConcrete) index.emplace(right);
   auto join = [&](const token& l, bool leftIsGroup, const token& r, bool rightIsGroup) {
@@ -215,7 +217,7 @@ std::unique_ptr<Exec> ComposeJoin(const Exec& left, const Exec& right) {
 
 }  // namespace
 
-std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right) {
+std::unique_ptr<BinaryRelation> OpCompose(const BinaryRelation& left, const BinaryRelation& right) {
   // Collecting groups names a new group per left pair; composition stores
   // nothing, so the stored group numbers need one look only.
   const GroupNamingBatch naming;
@@ -232,11 +234,14 @@ std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right) {
     logStream() << "Error: left generator missing in composition operator\n";
     throw DBError{DBErrorCode::NoGeneratorComposition};
   }
-  if (rightKind == kindTest) return std::make_unique<Compo>(left, static_cast<const Abstr&>(right));
+  if (rightKind == kindTest)
+    return std::make_unique<CompositeRelation>(left, static_cast<const BuiltinRelation&>(right));
   return ComposeJoin(left, right);
 }
 
-std::unique_ptr<Exec> OpDoubleCompose(const Exec& left, const Exec& middle, const Exec& right) {
+std::unique_ptr<BinaryRelation> OpDoubleCompose(const BinaryRelation& left,
+                                                const BinaryRelation& middle,
+                                                const BinaryRelation& right) {
   const auto first = OpCompose(left, middle);
   return OpCompose(*first, right);
 }

@@ -9,10 +9,10 @@
 #include "GroupWordSieve.h"
 #include "Iter.h"
 #include "Log.h"
+#include "OperandGroupCopier.h"
 #include "Operators.h"
-#include "OperatorsCopyFoid.h"
 #include "ResultPairs.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 #include "Vocab.h"
 
 namespace {
@@ -28,12 +28,12 @@ constexpr std::size_t kAhead = 16;
 // Whether `relation` is stored or temporary: walking it has no effect
 // besides its pairs, so they may be taken first and looked at, ahead of
 // their turn, afterwards.
-bool Listed(const Exec& relation) { return relation.Kind() <= kindConcrete; }
+bool Listed(const BinaryRelation& relation) { return relation.Kind() <= kindConcrete; }
 
 // Replaces the contents of `pairs` with the pairs of the listed `relation`
 // in walk order. The vector is sized by `count`, the relation's count, so
 // it never grows while it is filled, and keeps a larger capacity it had.
-void WalkInto(const Exec& relation, std::size_t count, PairVector& pairs) {
+void WalkInto(const BinaryRelation& relation, std::size_t count, PairVector& pairs) {
   pairs.clear();
   pairs.reserve(count);
   for (auto it = relation.NewIter(); it->Valid(); it->Next())
@@ -41,7 +41,7 @@ void WalkInto(const Exec& relation, std::size_t count, PairVector& pairs) {
 }
 
 // The pairs of a listed relation in walk order; nothing for any other.
-std::optional<PairVector> WalkedPairs(const Exec& relation) {
+std::optional<PairVector> WalkedPairs(const BinaryRelation& relation) {
   if (!Listed(relation)) return std::nullopt;
   PairVector pairs;
   WalkInto(relation, static_cast<std::size_t>(relation.Count()), pairs);
@@ -51,8 +51,9 @@ std::optional<PairVector> WalkedPairs(const Exec& relation) {
 // Adds every pair of `source` to `out` and the groups it names to `result`.
 // The pairs of a listed source, of `count` pairs, are walked straight into
 // the result's block and looked at there.
-void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPairs& out) {
-  copyFoid groups(source, &result.groups);
+void AddAllPairs(const BinaryRelation& source, std::size_t count, TemporaryRelation& result,
+                 ResultPairs& out) {
+  OperandGroupCopier groups(source, &result.groups);
   if (Listed(source)) {
     const std::size_t from = out.AppendWalk(source, count);
     const PairVector& walk = out.Added();
@@ -82,7 +83,7 @@ void AddAllPairs(const Exec& source, std::size_t count, Tempo& result, ResultPai
 // of its count.
 class PairCounts {
  public:
-  explicit PairCounts(const Exec& relation) {
+  explicit PairCounts(const BinaryRelation& relation) {
     std::size_t pairs = 0;
     for (auto it = relation.NewIter(); it->Valid(); it->Next()) ++pairs;
     std::size_t size = 16;
@@ -103,7 +104,7 @@ class PairCounts {
       Count(waiting[i % kAhead]);
     }
   }
-  int Of(const IterN& pair) const { return Of(tpair{pair.left, pair.right}); }
+  int Of(const PairIterator& pair) const { return Of(tpair{pair.left, pair.right}); }
   int Of(const tpair& pair) const { return slots_[SlotOf(pair)].count; }
   // Starts fetching where Of(pair) looks first.
   void Prefetch(const tpair& pair) const { __builtin_prefetch(&slots_[Home(pair)]); }
@@ -141,7 +142,7 @@ class PairCounts {
 
 // How many pairs of `right` hold the current pair of `l`: through `counts`
 // when the right relation has them, else by walking it.
-int TimesHeld(const Exec& right, const std::optional<PairCounts>& counts, IterN& l,
+int TimesHeld(const BinaryRelation& right, const std::optional<PairCounts>& counts, PairIterator& l,
               bool stopAtFirst) {
   if (counts) return counts->Of(l);
   int held = 0;
@@ -165,22 +166,22 @@ void ForEachCounted(const PairVector& pairs, const PairCounts& counts, const Gro
   }
 }
 
-std::optional<PairCounts> CountsOf(const Exec& relation) {
+std::optional<PairCounts> CountsOf(const BinaryRelation& relation) {
   if (Listed(relation)) return PairCounts(relation);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
+std::unique_ptr<BinaryRelation> OpUnion(const BinaryRelation& left, const BinaryRelation& right) {
   if (!left.IsGenerator() || !right.IsGenerator()) {
     Refuse("Error: generator missing in union operator", DBErrorCode::NoGeneratorUnion);
   }
-  auto result = std::make_unique<Tempo>();
+  auto result = std::make_unique<TemporaryRelation>();
   ResultPairs out(*result);
   // The pairs of both listed operands are walked into one block sized for
   // them all, so it never grows.
-  const auto countOf = [](const Exec& operand) {
+  const auto countOf = [](const BinaryRelation& operand) {
     return Listed(operand) ? static_cast<std::size_t>(operand.Count()) : 0;
   };
   const std::size_t leftCount = countOf(left);
@@ -192,7 +193,8 @@ std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right) {
   return result;
 }
 
-std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
+std::unique_ptr<BinaryRelation> OpIntersection(const BinaryRelation& left,
+                                               const BinaryRelation& right) {
   if (!left.IsGenerator()) {
     if (!right.IsGenerator()) {
       Refuse("Error: both generators missing in intersection operator",
@@ -200,8 +202,8 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
     }
     return OpIntersection(right, left);
   }
-  auto result = std::make_unique<Tempo>();
-  copyFoid groups(left, &result->groups);
+  auto result = std::make_unique<TemporaryRelation>();
+  OperandGroupCopier groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
   if (counts) {
     if (const std::optional<PairVector> walk = WalkedPairs(left)) {
@@ -224,12 +226,13 @@ std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right) {
   return result;
 }
 
-std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right) {
+std::unique_ptr<BinaryRelation> OpDifference(const BinaryRelation& left,
+                                             const BinaryRelation& right) {
   if (!left.IsGenerator())
     Refuse("Error: left generator missing in difference operator",
            DBErrorCode::NoGeneratorDifference);
-  auto result = std::make_unique<Tempo>();
-  copyFoid groups(left, &result->groups);
+  auto result = std::make_unique<TemporaryRelation>();
+  OperandGroupCopier groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
   if (counts) {
     if (std::optional<PairVector> walk = WalkedPairs(left)) {

@@ -3,15 +3,15 @@
 #include "BuiltinsText.h"
 #include "Concrete.h"
 #include "Iter.h"
+#include "OperandGroupCopier.h"
 #include "Operators.h"
-#include "OperatorsCopyFoid.h"
 #include "ResultPairs.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
-std::unique_ptr<Exec> OpProject(const Exec& relation, int side) {
-  auto result = std::make_unique<Tempo>();
+std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, int side) {
+  auto result = std::make_unique<TemporaryRelation>();
   ResultPairs out(*result);
-  copyFoid groups(relation, &result->groups);
+  OperandGroupCopier groups(relation, &result->groups);
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
     const token v = it->Side(side);
     out.Add(tpair{v, v});
@@ -21,21 +21,21 @@ std::unique_ptr<Exec> OpProject(const Exec& relation, int side) {
   return result;
 }
 
-std::unique_ptr<Exec> OpInvert(const Exec& relation) {
+std::unique_ptr<BinaryRelation> OpInvert(const BinaryRelation& relation) {
   auto turned = relation.Clone();
   turned->inverted = !turned->inverted;
   return turned->Clone();
 }
 
-std::unique_ptr<Exec> OpGroup(const Exec& relation) {
-  auto result = std::make_unique<Tempo>();
+std::unique_ptr<BinaryRelation> OpGroup(const BinaryRelation& relation) {
+  auto result = std::make_unique<TemporaryRelation>();
   result->Assign(relation);
   result->MakeGroups();
   return result;
 }
 
-std::unique_ptr<Exec> OpXtract(const Exec& relation) {
+std::unique_ptr<BinaryRelation> OpXtract(const BinaryRelation& relation) {
   const auto it = relation.NewIter();
-  if (!it->Valid()) return std::make_unique<Tempo>();
+  if (!it->Valid()) return std::make_unique<TemporaryRelation>();
   return std::make_unique<Concrete>(TokenText(it->left));
 }

@@ -16,43 +16,47 @@
 
 #include <memory>
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 
 // The pairs (x, z) with (x, y) in `left` and (y, z) in `right`, sorted. A
 // composite left operand applies its test between its generator and the
 // right operand; a function composed with a generator is computed through
 // their inversions; a test as right operand gives a composite relation.
 // NoGeneratorComposition when the left operand cannot generate pairs.
-std::unique_ptr<Exec> OpCompose(const Exec& left, const Exec& right);
+std::unique_ptr<BinaryRelation> OpCompose(const BinaryRelation& left, const BinaryRelation& right);
 
 // OpCompose(OpCompose(left, middle), right), the intermediate result freed.
-std::unique_ptr<Exec> OpDoubleCompose(const Exec& left, const Exec& middle, const Exec& right);
+std::unique_ptr<BinaryRelation> OpDoubleCompose(const BinaryRelation& left,
+                                                const BinaryRelation& middle,
+                                                const BinaryRelation& right);
 
 // Every pair of both operands, sorted, without duplicates.
 // NoGeneratorUnion unless both generate pairs.
-std::unique_ptr<Exec> OpUnion(const Exec& left, const Exec& right);
+std::unique_ptr<BinaryRelation> OpUnion(const BinaryRelation& left, const BinaryRelation& right);
 
 // The pairs of the generating operand that the other one contains, in the
 // reverse of the order found, once per containing position of the other
 // operand. NoGeneratorIntersection when neither generates pairs.
-std::unique_ptr<Exec> OpIntersection(const Exec& left, const Exec& right);
+std::unique_ptr<BinaryRelation> OpIntersection(const BinaryRelation& left,
+                                               const BinaryRelation& right);
 
 // The pairs of `left` that `right` does not contain, in the reverse of the
 // order found. NoGeneratorDifference when `left` cannot generate pairs.
-std::unique_ptr<Exec> OpDifference(const Exec& left, const Exec& right);
+std::unique_ptr<BinaryRelation> OpDifference(const BinaryRelation& left,
+                                             const BinaryRelation& right);
 
 // The pairs (v, v) for every left value (side 1) or right value (any other
 // side) of `relation`, sorted.
-std::unique_ptr<Exec> OpProject(const Exec& relation, int side);
+std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, int side);
 
 // `relation` read with its sides exchanged; same class and name.
-std::unique_ptr<Exec> OpInvert(const Exec& relation);
+std::unique_ptr<BinaryRelation> OpInvert(const BinaryRelation& relation);
 
 // One pair per left value naming a new group of its right values. A relation
 // that already has groups comes back unchanged; a built-in or composite one
 // gives an empty result.
-std::unique_ptr<Exec> OpGroup(const Exec& relation);
+std::unique_ptr<BinaryRelation> OpGroup(const BinaryRelation& relation);
 
 // The stored relation named by the left value of the first pair of
 // `relation`; an empty temporary relation when there is no pair.
-std::unique_ptr<Exec> OpXtract(const Exec& relation);
+std::unique_ptr<BinaryRelation> OpXtract(const BinaryRelation& relation);

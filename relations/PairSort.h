@@ -1,6 +1,6 @@
 // Sorting pairs in the pair order of the relation engine (tpair's
 // operator< under env.pairOrder, words compared by Vocab::Less) with
-// repeated pairs dropped, as Tempo::Sort needs it.
+// repeated pairs dropped, as TemporaryRelation::Sort needs it.
 #pragma once
 
 #include "PairList.h"

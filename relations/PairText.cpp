@@ -9,7 +9,7 @@
 #include "Environment.h"
 #include "Iter.h"
 #include "Parallel.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 #include "Vocab.h"
 
 namespace {
@@ -77,7 +77,7 @@ void Prefetch(const Vocab& vocab, const token& t) {
 }
 
 // Any generator, walked through its iterator.
-void WriteWalked(const Exec& result, std::ostream& out) {
+void WriteWalked(const BinaryRelation& result, std::ostream& out) {
   const Vocab& vocab = *env.vocab;
   std::string text;
   text.reserve(2 * kTextBlock);
@@ -94,7 +94,7 @@ void WriteWalked(const Exec& result, std::ostream& out) {
 
 // A temporary relation, read straight from its list: the pairs an iterator
 // would give, sides exchanged when it is inverted.
-void WriteTempo(const Tempo& result, std::ostream& out) {
+void WriteTemporary(const TemporaryRelation& result, std::ostream& out) {
   const Vocab& vocab = *env.vocab;
   const PairList& pairs = result.pairs;
   const bool inverted = result.inverted;
@@ -124,9 +124,9 @@ void WriteTempo(const Tempo& result, std::ostream& out) {
 
 }  // namespace
 
-void WritePairLines(const Exec& result, std::ostream& out) {
+void WritePairLines(const BinaryRelation& result, std::ostream& out) {
   if (result.Kind() == kindTemporary) {
-    WriteTempo(static_cast<const Tempo&>(result), out);
+    WriteTemporary(static_cast<const TemporaryRelation&>(result), out);
   } else {
     WriteWalked(result, out);
   }

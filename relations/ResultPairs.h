@@ -9,17 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 #include "Iter.h"
 #include "PairList.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 #include "WorkMeter.h"
 
 class ResultPairs {
  public:
-  explicit ResultPairs(Tempo& result) : result_(result) {}
+  explicit ResultPairs(TemporaryRelation& result) : result_(result) {}
 
-  // As Tempo::AddPair: pairs with nullToken on a side are ignored.
+  // As TemporaryRelation::AddPair: pairs with nullToken on a side are ignored.
   void Add(const tpair& p) {
     workMeter::Tick();
     if (p.first == nullToken || p.second == nullToken) return;
@@ -29,7 +29,7 @@ class ResultPairs {
   // room made for `count` of them first, and counts them as work; answers
   // where they start in Added(). DropNullPairsFrom must follow once they
   // have been looked at.
-  std::size_t AppendWalk(const Exec& relation, std::size_t count) {
+  std::size_t AppendWalk(const BinaryRelation& relation, std::size_t count) {
     const std::size_t from = added_.size();
     Reserve(count);
     for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
@@ -52,14 +52,14 @@ class ResultPairs {
   }
   // Makes room for `more` further pairs.
   void Reserve(std::size_t more) { added_.reserve(added_.size() + more); }
-  // As Tempo::AddGroupResult.
+  // As TemporaryRelation::AddGroupResult.
   void AddGroupResult(const token& left, Group& g) {
     result_.AddGroupResult(left, g, [this](const tpair& p) { Add(p); });
   }
-  // As Tempo::AddPair of every pair added, in order, then Sort(1, false).
+  // As TemporaryRelation::AddPair of every pair added, in order, then Sort(1, false).
   void Sort() { result_.AddSorted(added_, 1, false); }
 
  private:
-  Tempo& result_;
+  TemporaryRelation& result_;
   PairVector added_;
 };

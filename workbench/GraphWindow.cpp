@@ -235,7 +235,7 @@ bool GraphWindow::Follow() {
   SetTitle("Graph: " + dialog_.GetTitle());
   bool changed = false;
   const CpuClock start;
-  const Exec* relation = dialog_.model.Relation();
+  const BinaryRelation* relation = dialog_.model.Relation();
   try {
     ProgressScope progress("Drawing the graph of '" +
                            Abbreviated(relation ? relation->Name() : String()) + "'");

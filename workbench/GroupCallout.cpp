@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 #include "GroupCalloutModel.h"
 #include "OperandDlg.h"
 #include "PairListCtrl.h"
@@ -22,7 +22,7 @@ wxPoint At(CalloutPoint p) { return wxPoint(p.x, p.y); }
 }  // namespace
 
 void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const OperandDlg& dialog) {
-  const Exec* relation = dialog.model.Relation();
+  const BinaryRelation* relation = dialog.model.Relation();
   const int selectedRow = dialog.model.selectedRow;
   if (!relation) return;
   const std::optional<token> group = SelectedGroup(dialog.model.rows, selectedRow);

@@ -7,6 +7,7 @@
 #include "AbstractRegistry.h"
 #include "Canvas.h"
 #include "Commands.h"
+#include "ConvertTableDlg.h"
 #include "HelpMgr.h"
 #include "Log.h"
 #include "Maintenance.h"
@@ -14,7 +15,6 @@
 #include "OutcomeBox.h"
 #include "PairCopyCommands.h"
 #include "StartupSettings.h"
-#include "convertDlg.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void NorekView::OnUpdateCommand(wxUpdateUIEvent& event) { event.Enable(false); }
 void NorekView::OnConvertTable(wxCommandEvent&) {
   const Outcome done =
       database.FileConvertTable([this](List<String>& names, bool& includeFirstRow) {
-        convertDlg naming(wxGetTopLevelParent(this), names);
+        ConvertTableDlg naming(wxGetTopLevelParent(this), names);
         if (naming.ShowModal() != wxID_OK) return false;
         includeFirstRow = naming.IncludeFirstRow();
         return true;

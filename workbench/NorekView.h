@@ -37,7 +37,7 @@
 
 class Canvas;
 class OperandDlg;
-class OperDlg;
+class OperatorDlg;
 class ScriptLink;
 
 class NorekView : public wxWindow {
@@ -71,7 +71,7 @@ class NorekView : public wxWindow {
   void ApplyOperator(const ApplyRequest& request);
   // Shows `r` (kept by the caller) in a new operand dialog, activated
   // unless told otherwise; the dialog, or null when there was no room.
-  OperandDlg* ShowResult(const Exec& r, bool activate = true);
+  OperandDlg* ShowResult(const BinaryRelation& r, bool activate = true);
   // The front dialog of the list when it is an operand dialog, else null.
   OperandDlg* FrontOperandDialog() const;
   // When the store was replaced or renumbered since the last look: every
@@ -93,9 +93,9 @@ class NorekView : public wxWindow {
   // the whole run, never reused.
   static int operandCounter;
 
-  List<OperData> dialogs;             // newest first
-  OperDlg* operatorDlg = nullptr;     // owned through `dialogs`
-  RelationHandle* leftRel = nullptr;  // left operand's handle, not owned
+  List<OperData> dialogs;              // newest first
+  OperatorDlg* operatorDlg = nullptr;  // owned through `dialogs`
+  RelationHandle* leftRel = nullptr;   // left operand's handle, not owned
   RelationHandle* rightRel = nullptr;
   ScriptLink* script = nullptr;  // owned through scriptOwner_
   int originX = 0;               // left edge of the first operand dialog
@@ -126,7 +126,7 @@ class NorekView : public wxWindow {
   OperandDlg* MakeOperandDialog();
   // The operator dialog, in front of the list and linked into the built-in
   // "check", not yet shown.
-  OperDlg* MakeOperatorDialog();
+  OperatorDlg* MakeOperatorDialog();
   // Shows the dialogs made at start-up in their slots, once the main window
   // is on the screen: where the window manager put it and with its title
   // bar, menu bar and toolbar, which their slots are measured from; and

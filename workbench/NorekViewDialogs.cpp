@@ -15,9 +15,9 @@
 #include "Commands.h"
 #include "GroupCallout.h"
 #include "NorekView.h"
-#include "OperDlg.h"
 #include "OperandDlg.h"
 #include "OperatorApplication.h"
+#include "OperatorDlg.h"
 #include "Prompter.h"
 #include "ScriptLink.h"
 #include "ScriptResult.h"
@@ -49,7 +49,7 @@ class ViewPresenter : public WorkbenchPresenter {
   void ShowMessage(const String& text, Prompter::Icon icon) override {
     prompter().Message(text, icon);
   }
-  OperandModel* ShowResult(const Exec& r, bool activate) override {
+  OperandModel* ShowResult(const BinaryRelation& r, bool activate) override {
     OperandDlg* shown = view_.ShowResult(r, activate);
     return shown ? &shown->model : nullptr;
   }
@@ -196,8 +196,8 @@ OperandDlg* NorekView::MakeOperandDialog() {
   return dlg;
 }
 
-OperDlg* NorekView::MakeOperatorDialog() {
-  auto* dlg = new OperDlg(wxGetTopLevelParent(this), *this);
+OperatorDlg* NorekView::MakeOperatorDialog() {
+  auto* dlg = new OperatorDlg(wxGetTopLevelParent(this), *this);
   operatorDlg = dlg;
   dialogs.Prepend(new OperData(dlg, 0));
   LinkCheckDialog(dlg->check);
@@ -283,7 +283,7 @@ void NorekView::ApplyOperator(const ApplyRequest& request) {
   ::ApplyOperator(request, *leftRel->relation, *rightRel->relation, filterName, presenter);
 }
 
-OperandDlg* NorekView::ShowResult(const Exec& r, bool activate) {
+OperandDlg* NorekView::ShowResult(const BinaryRelation& r, bool activate) {
   const int s = FindFreeSlot();
   if (s == 0) return nullptr;
   NewOperandDialog(s, activate);

@@ -18,6 +18,7 @@
 #include "HelpMgr.h"
 #include "MacroCommands.h"
 #include "OutcomeBox.h"
+#include "PairEditDlg.h"
 #include "PairListCtrl.h"
 #include "Prompter.h"
 #include "RelsaveDlg.h"
@@ -26,7 +27,6 @@
 #include "UserMessages.h"
 #include "WordRows.h"
 #include "WxText.h"
-#include "editDlg.h"
 
 namespace {
 
@@ -399,7 +399,7 @@ void OperandDlg::OnEntryAdd() {
 }
 
 bool OperandDlg::RunEditDialog(String& left, String& right) {
-  editDlg edit(this);
+  PairEditDlg edit(this);
   edit.leftText = left;
   edit.rightText = right;
   if (edit.ShowModal() != wxID_OK || !edit.changed) return false;

@@ -67,7 +67,7 @@ class OperandDlg : public wxDialog, private OperandHost {
   OperandModel model;
 
   // Shows a clone of `r` (the view's results).
-  void SetRelation(const Exec& r) { model.SetRelation(r); }
+  void SetRelation(const BinaryRelation& r) { model.SetRelation(r); }
   // Writes the model's members into the controls.
   void ShowMembers() override;
   const PairListCtrl& PairList() const { return *pairs_; }

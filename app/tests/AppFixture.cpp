@@ -24,7 +24,7 @@ AppFixture::AppFixture() {
 }
 
 AppFixture::~AppFixture() {
-  if (CMainFrame* frame = App().Frame()) frame->Destroy();
+  if (MainFrame* frame = App().Frame()) frame->Destroy();
   wxTheApp->ProcessIdle();
   SetPrompter(nullptr);
   RedirectLog(nullptr);

@@ -28,7 +28,7 @@ class AppFixture : public ::testing::Test {
   ~AppFixture() override;
 
   NorekApp& App() { return static_cast<NorekApp&>(*wxTheApp); }
-  CMainFrame& Frame() { return *App().Frame(); }
+  MainFrame& Frame() { return *App().Frame(); }
 
   // Writes `text` to `name` in the working folder.
   void WriteFile(const std::string& name, const std::string& text);

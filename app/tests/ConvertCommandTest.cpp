@@ -5,19 +5,19 @@
 
 #include "AppFixture.h"
 #include "Commands.h"
+#include "ConvertTableDlg.h"
 #include "Environment.h"
 #include "ExchangeCommands.h"
-#include "convertDlg.h"
 
 namespace {
 
 class ConvertCommandTest : public AppFixture {
  protected:
   // Runs the command with `answer` done in the naming dialog once it shows.
-  void Convert(const std::function<void(convertDlg&)>& answer) {
+  void Convert(const std::function<void(ConvertTableDlg&)>& answer) {
     wxTheApp->CallAfter([answer] {
       for (wxWindow* w : wxTopLevelWindows)
-        if (auto* dlg = dynamic_cast<convertDlg*>(w); dlg && dlg->IsModal()) {
+        if (auto* dlg = dynamic_cast<ConvertTableDlg*>(w); dlg && dlg->IsModal()) {
           answer(*dlg);
           if (dlg->IsModal()) dlg->EndModal(wxID_CANCEL);
         }
@@ -31,9 +31,9 @@ TEST_F(ConvertCommandTest, NamedColumnsBecomeRelationsAndMarkTheDatabaseChanged)
   ASSERT_TRUE(Start());
   env.Empty();
   fake_.files = {(dir_ / "people.txt").string()};
-  Convert([](convertDlg& dlg) {
-    Press(dlg, convertDlg::ID_ADD);
-    Press(dlg, convertDlg::ID_SKIP);
+  Convert([](ConvertTableDlg& dlg) {
+    Press(dlg, ConvertTableDlg::idAdd);
+    Press(dlg, ConvertTableDlg::idSkip);
     Press(dlg, wxID_OK);
   });
   EXPECT_EQ(LastMessage(), "1 concrete relations imported from table.");
@@ -49,7 +49,7 @@ TEST_F(ConvertCommandTest, CancelConvertsNothingAndSaysNothing) {
   ASSERT_TRUE(Start());
   env.Empty();
   fake_.files = {(dir_ / "people.txt").string()};
-  Convert([](convertDlg& dlg) { Press(dlg, wxID_CANCEL); });
+  Convert([](ConvertTableDlg& dlg) { Press(dlg, wxID_CANCEL); });
   EXPECT_TRUE(fake_.shown.empty());
   EXPECT_EQ(env.ternary->count, 0);
   EXPECT_FALSE(Frame().View()->database.dbChanged);

@@ -17,12 +17,12 @@ namespace {
 
 // Presses the about box's Help button, notes whether a help topic window
 // showed while the box was up, and closes the box with OK.
-class PressHelpInAbout : public wxExpectModalBase<CAboutDlg, PressHelpInAbout> {
+class PressHelpInAbout : public wxExpectModalBase<AboutDlg, PressHelpInAbout> {
  public:
   explicit PressHelpInAbout(bool& helpShown) : helpShown_(&helpShown) {}
 
  protected:
-  int OnInvoked(CAboutDlg* dlg) const override {
+  int OnInvoked(AboutDlg* dlg) const override {
     Press(*dlg, wxID_HELP);
     *helpShown_ = ShownWindow("Help Topic 1: Intro");
     return wxID_OK;

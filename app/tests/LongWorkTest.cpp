@@ -72,7 +72,7 @@ TEST_F(LongWorkTest, ADatabaseMadeWithNorekOpensWhateverTheSettingsOfBefore) {
   for (const Case& c : cases) {
     std::filesystem::remove(dir_ / "norek_settings.txt");
     if (c.settings) WriteFile("norek_settings.txt", c.settings);
-    if (CMainFrame* frame = App().Frame()) {
+    if (MainFrame* frame = App().Frame()) {
       frame->Destroy();
       wxTheApp->ProcessIdle();
     }

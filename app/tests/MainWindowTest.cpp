@@ -20,7 +20,7 @@ using Shown = ScriptedPrompter::Shown;
 
 // Offers the update-UI event of `id` to the main window; true when the
 // command is shown enabled.
-bool Enabled(CMainFrame& frame, int id) {
+bool Enabled(MainFrame& frame, int id) {
   wxUpdateUIEvent event(id);
   event.SetEventObject(&frame);
   frame.GetEventHandler()->ProcessEvent(event);
@@ -33,7 +33,7 @@ class MainWindowTest : public AppFixture {
   // question with `reply` and a Save As with the paths in `files`; true
   // when the window is still there.
   bool StaysOpenWhenClosedWithChanges(Prompter::Reply reply, std::deque<std::string> files = {}) {
-    wxWeakRef<CMainFrame> frame(&Frame());
+    wxWeakRef<MainFrame> frame(&Frame());
     Frame().View()->database.dbChanged = true;
     fake_.replies = {reply};
     fake_.files = std::move(files);
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, HelpAndHelpIndexOpenTheHelpFile) {
 
 TEST_F(MainWindowTest, ExitClosesTheMainWindow) {
   ASSERT_TRUE(Start());
-  wxWeakRef<CMainFrame> frame(&Frame());
+  wxWeakRef<MainFrame> frame(&Frame());
   Command(Cmd::Exit);
   wxTheApp->ProcessIdle();
   EXPECT_FALSE(frame);

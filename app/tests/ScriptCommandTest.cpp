@@ -12,7 +12,7 @@
 #include "Environment.h"
 #include "OneRelationDatabase.h"
 #include "OperandDlg.h"
-#include "scriptDlg.h"
+#include "ScriptDlg.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ class ScriptCommandTest : public AppFixture {
     return View().script != nullptr;
   }
   NorekView& View() { return *Frame().View(); }
-  scriptDlg& Script() { return dynamic_cast<scriptDlg&>(View().script->Window()); }
+  ScriptDlg& Script() { return dynamic_cast<ScriptDlg&>(View().script->Window()); }
   void SetDisplayResult(bool on) {
-    dynamic_cast<wxCheckBox*>(Script().FindWindow(scriptDlg::ID_DISPLAY_RESULT))->SetValue(on);
+    dynamic_cast<wxCheckBox*>(Script().FindWindow(ScriptDlg::idDisplayResult))->SetValue(on);
   }
   // Types `text` and presses Apply; lets the view handle what was posted.
   void Apply(const wxString& text) {
-    dynamic_cast<wxTextCtrl*>(Script().FindWindow(scriptDlg::ID_SCRIPT))->SetValue(text);
-    Press(Script(), scriptDlg::ID_APPLY);
+    dynamic_cast<wxTextCtrl*>(Script().FindWindow(ScriptDlg::idScript))->SetValue(text);
+    Press(Script(), ScriptDlg::idApply);
     wxTheApp->ProcessPendingEvents();
   }
 };

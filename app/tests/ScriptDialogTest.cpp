@@ -11,9 +11,9 @@
 
 #include "AppFixture.h"
 #include "Environment.h"
+#include "ScriptDlg.h"
 #include "Statement.h"
 #include "UserMessages.h"
-#include "scriptDlg.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class ScriptDialogTest : public AppFixture {
   ScriptDialogTest() : frame_(new wxFrame(nullptr, wxID_ANY, "owner")) {
     SetPrompter(&fake_);
     env.Empty();
-    dlg_ = new scriptDlg(frame_, view_);
+    dlg_ = new ScriptDlg(frame_, view_);
     dlg_->Show();
   }
   ~ScriptDialogTest() override {
@@ -46,14 +46,14 @@ class ScriptDialogTest : public AppFixture {
   T& Control(int id) {
     return *dynamic_cast<T*>(dlg_->FindWindow(id));
   }
-  wxTextCtrl& Script() { return Control<wxTextCtrl>(scriptDlg::ID_SCRIPT); }
-  wxButton& ApplyButton() { return Control<wxButton>(scriptDlg::ID_APPLY); }
-  wxString Status() { return Control<wxStaticText>(scriptDlg::ID_STATUS).GetLabelText(); }
+  wxTextCtrl& Script() { return Control<wxTextCtrl>(ScriptDlg::idScript); }
+  wxButton& ApplyButton() { return Control<wxButton>(ScriptDlg::idApply); }
+  wxString Status() { return Control<wxStaticText>(ScriptDlg::idStatus).GetLabelText(); }
 
   // Types `text` in place of the script and presses Apply.
   std::vector<int> Apply(const wxString& text) {
     Script().SetValue(text);
-    Press(*dlg_, scriptDlg::ID_APPLY);
+    Press(*dlg_, ScriptDlg::idApply);
     view_.received.clear();
     wxTheApp->ProcessPendingEvents();
     return view_.received;
@@ -61,7 +61,7 @@ class ScriptDialogTest : public AppFixture {
 
   wxFrame* frame_;
   MessageLog view_;
-  scriptDlg* dlg_;
+  ScriptDlg* dlg_;
 };
 
 TEST_F(ScriptDialogTest, ApplyIsEnabledExactlyWhileThereIsText) {
@@ -74,9 +74,9 @@ TEST_F(ScriptDialogTest, ApplyIsEnabledExactlyWhileThereIsText) {
 
 TEST_F(ScriptDialogTest, StartsWithDisplayResultCheckedAndFixedPitchText) {
   EXPECT_EQ(dlg_->GetTitle(), "Enter script");
-  EXPECT_TRUE(Control<wxCheckBox>(scriptDlg::ID_DISPLAY_RESULT).GetValue());
+  EXPECT_TRUE(Control<wxCheckBox>(ScriptDlg::idDisplayResult).GetValue());
   EXPECT_TRUE(Script().GetFont().IsFixedWidth());
-  EXPECT_TRUE(Control<wxStaticText>(scriptDlg::ID_STATUS).GetFont().IsFixedWidth());
+  EXPECT_TRUE(Control<wxStaticText>(ScriptDlg::idStatus).GetFont().IsFixedWidth());
   EXPECT_EQ(Status(), "");
 }
 
@@ -97,7 +97,7 @@ TEST_F(ScriptDialogTest, ARefusedStatementPostsNothing) {
 }
 
 TEST_F(ScriptDialogTest, StoredRelationsMarkTheDatabaseChangedWithoutDisplay) {
-  Control<wxCheckBox>(scriptDlg::ID_DISPLAY_RESULT).SetValue(false);
+  Control<wxCheckBox>(ScriptDlg::idDisplayResult).SetValue(false);
   EXPECT_TRUE(Apply("x , y").empty());
   EXPECT_EQ(Apply("s = x , y"), std::vector<int>{UM_DB_CHANGED});
   EXPECT_EQ(Status(), "OK");

@@ -14,8 +14,8 @@
 #include "AppFixture.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "SettingsDlg.h"
 #include "StartupSettings.h"
-#include "settingsDlg.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ class SettingsDialogTest : public AppFixture {
 
   // Runs the dialog on `record`, with `act` done once it is shown; answers
   // how it ended. A dialog that `act` left open is cancelled.
-  int Run(Settings& record, const std::function<void(settingsDlg&)>& act) {
-    settingsDlg dlg(frame_, record);
+  int Run(Settings& record, const std::function<void(SettingsDlg&)>& act) {
+    SettingsDlg dlg(frame_, record);
     dlg.CallAfter([&] {
       act(dlg);
       if (dlg.IsModal()) dlg.EndModal(wxID_CANCEL);
@@ -53,32 +53,32 @@ class SettingsDialogTest : public AppFixture {
 
 TEST_F(SettingsDialogTest, DefaultsShowCapacitiesToChangeAndNoOk) {
   Settings record;
-  Run(record, [](settingsDlg& d) {
+  Run(record, [](SettingsDlg& d) {
     EXPECT_EQ(d.GetTitle(), "Settings");
-    for (int id : {settingsDlg::ID_VOCAB_EDIT, settingsDlg::ID_TERNARY_EDIT}) {
+    for (int id : {SettingsDlg::idVocabEdit, SettingsDlg::idTernaryEdit}) {
       EXPECT_EQ(Control<wxTextCtrl>(d, id).GetValue(), "250");
       EXPECT_FALSE(Control<wxTextCtrl>(d, id).IsEnabled());
     }
-    for (int id : {settingsDlg::ID_VOCAB_CHECK, settingsDlg::ID_TERNARY_CHECK}) {
+    for (int id : {SettingsDlg::idVocabCheck, SettingsDlg::idTernaryCheck}) {
       EXPECT_FALSE(Control<wxCheckBox>(d, id).GetValue());
       EXPECT_TRUE(Control<wxCheckBox>(d, id).IsEnabled());
     }
-    EXPECT_EQ(Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).GetLabel(),
+    EXPECT_EQ(Control<wxCheckBox>(d, SettingsDlg::idFixedCheck).GetLabel(),
               "Keep these capacities fixed");
-    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).GetValue());
-    EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "");
-    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
-    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
+    EXPECT_FALSE(Control<wxCheckBox>(d, SettingsDlg::idFixedCheck).GetValue());
+    EXPECT_EQ(Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).GetValue(), "");
+    EXPECT_FALSE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).GetValue());
+    EXPECT_FALSE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).IsEnabled());
     EXPECT_FALSE(Control<wxButton>(d, wxID_OK).IsEnabled());
   });
 }
 
 TEST_F(SettingsDialogTest, TypingANameChecksTheSwitchAndOkWritesTheFile) {
   Settings record;
-  const int ended = Run(record, [](settingsDlg& d) {
-    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
-    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
-    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
+  const int ended = Run(record, [](SettingsDlg& d) {
+    Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).SetValue("go.txt");
+    EXPECT_TRUE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).GetValue());
+    EXPECT_TRUE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).IsEnabled());
     ASSERT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
     Press(d, wxID_OK);
   });
@@ -90,10 +90,10 @@ TEST_F(SettingsDialogTest, TypingANameChecksTheSwitchAndOkWritesTheFile) {
 
 TEST_F(SettingsDialogTest, UncheckingAfterTypingStoresTheNameSwitchedOff) {
   Settings record;
-  Run(record, [](settingsDlg& d) {
-    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("a b.txt");
-    Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).SetValue(false);
-    Press(d, settingsDlg::ID_RUN_CHECK);
+  Run(record, [](SettingsDlg& d) {
+    Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).SetValue("a b.txt");
+    Control<wxCheckBox>(d, SettingsDlg::idRunCheck).SetValue(false);
+    Press(d, SettingsDlg::idRunCheck);
     Press(d, wxID_OK);
   });
   EXPECT_EQ(SettingsFile(), "250 250 0\n7:a b.txt");
@@ -102,10 +102,10 @@ TEST_F(SettingsDialogTest, UncheckingAfterTypingStoresTheNameSwitchedOff) {
 TEST_F(SettingsDialogTest, BrowseNamesTheChosenFileAndSwitchesItOn) {
   Settings record;
   fake_.files = {"/m/go.txt"};
-  Run(record, [](settingsDlg& d) {
-    Press(d, settingsDlg::ID_BROWSE);
-    EXPECT_EQ(Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).GetValue(), "/m/go.txt");
-    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+  Run(record, [](SettingsDlg& d) {
+    Press(d, SettingsDlg::idBrowse);
+    EXPECT_EQ(Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).GetValue(), "/m/go.txt");
+    EXPECT_TRUE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).GetValue());
     EXPECT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
   });
   ASSERT_EQ(fake_.choices.size(), 1u);
@@ -123,10 +123,10 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
   record.ternaryCapacity = 120;
   record.runStartupMacro = true;
   record.startupMacro = "a.txt";
-  const int ended = Run(record, [](settingsDlg& d) {
-    EXPECT_TRUE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).IsEnabled());
-    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("");
-    EXPECT_FALSE(Control<wxCheckBox>(d, settingsDlg::ID_RUN_CHECK).GetValue());
+  const int ended = Run(record, [](SettingsDlg& d) {
+    EXPECT_TRUE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).IsEnabled());
+    Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).SetValue("");
+    EXPECT_FALSE(Control<wxCheckBox>(d, SettingsDlg::idRunCheck).GetValue());
     Press(d, wxID_CANCEL);
   });
   EXPECT_EQ(ended, wxID_CANCEL);
@@ -138,8 +138,8 @@ TEST_F(SettingsDialogTest, CancelAfterChangesLeavesFileAndRecord) {
 TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
   std::filesystem::create_directory(dir_ / "norek_settings.txt");
   Settings record;
-  const int ended = Run(record, [](settingsDlg& d) {
-    Control<wxTextCtrl>(d, settingsDlg::ID_MACRO_EDIT).SetValue("go.txt");
+  const int ended = Run(record, [](SettingsDlg& d) {
+    Control<wxTextCtrl>(d, SettingsDlg::idMacroEdit).SetValue("go.txt");
     Press(d, wxID_OK);
     EXPECT_TRUE(d.IsModal()) << "the dialog stays open";
   });
@@ -158,18 +158,18 @@ TEST_F(SettingsDialogTest, OkThatCannotWriteTheFileSaysWhyAndStaysOpen) {
 // mark and gives them to the store at once.
 TEST_F(SettingsDialogTest, CapacitiesTypedAndFixedAreWrittenAndApplied) {
   Settings record;
-  const int ended = Run(record, [](settingsDlg& d) {
-    Control<wxCheckBox>(d, settingsDlg::ID_TERNARY_CHECK).SetValue(true);
-    Press(d, settingsDlg::ID_TERNARY_CHECK);
-    auto& ternary = Control<wxTextCtrl>(d, settingsDlg::ID_TERNARY_EDIT);
+  const int ended = Run(record, [](SettingsDlg& d) {
+    Control<wxCheckBox>(d, SettingsDlg::idTernaryCheck).SetValue(true);
+    Press(d, SettingsDlg::idTernaryCheck);
+    auto& ternary = Control<wxTextCtrl>(d, SettingsDlg::idTernaryEdit);
     EXPECT_TRUE(ternary.IsEnabled());
     ternary.SetValue("0");
-    EXPECT_EQ(Control<wxStaticText>(d, settingsDlg::ID_TERNARY_NOTE).GetLabel(), "1 to 50000000");
+    EXPECT_EQ(Control<wxStaticText>(d, SettingsDlg::idTernaryNote).GetLabel(), "1 to 50000000");
     EXPECT_FALSE(Control<wxButton>(d, wxID_OK).IsEnabled());
     ternary.SetValue("20000");
-    EXPECT_EQ(Control<wxStaticText>(d, settingsDlg::ID_TERNARY_NOTE).GetLabel(), "");
-    Control<wxCheckBox>(d, settingsDlg::ID_FIXED_CHECK).SetValue(true);
-    Press(d, settingsDlg::ID_FIXED_CHECK);
+    EXPECT_EQ(Control<wxStaticText>(d, SettingsDlg::idTernaryNote).GetLabel(), "");
+    Control<wxCheckBox>(d, SettingsDlg::idFixedCheck).SetValue(true);
+    Press(d, SettingsDlg::idFixedCheck);
     ASSERT_TRUE(Control<wxButton>(d, wxID_OK).IsEnabled());
     Press(d, wxID_OK);
   });
@@ -183,13 +183,13 @@ TEST_F(SettingsDialogTest, CapacitiesTypedAndFixedAreWrittenAndApplied) {
 }
 
 // Records the startup macro the dialog shows, then cancels it.
-class SeeMacroFile : public wxExpectModalBase<settingsDlg, SeeMacroFile> {
+class SeeMacroFile : public wxExpectModalBase<SettingsDlg, SeeMacroFile> {
  public:
   explicit SeeMacroFile(wxString& seen) : seen_(&seen) {}
 
  protected:
-  int OnInvoked(settingsDlg* dlg) const override {
-    *seen_ = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(settingsDlg::ID_MACRO_EDIT))->GetValue();
+  int OnInvoked(SettingsDlg* dlg) const override {
+    *seen_ = dynamic_cast<wxTextCtrl*>(dlg->FindWindow(SettingsDlg::idMacroEdit))->GetValue();
     return wxID_CANCEL;
   }
 

@@ -9,7 +9,7 @@
 #include "Expr.h"
 #include "MacroCommands.h"
 #include "StatementTail.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -262,7 +262,7 @@ TEST_F(MacroTest, EvaluateScriptReadsTextsOfAnyLength) {
        0},
   };
   for (const Case& c : cases) {
-    e.registers[1] = std::make_unique<Tempo>();
+    e.registers[1] = std::make_unique<TemporaryRelation>();
     EXPECT_EQ(EvaluateScript(e, c.text.c_str()), c.outcome) << c.text.substr(0, 30);
     EXPECT_EQ(PairsOf(*e.registers[1]).size(), c.pairs) << c.text.substr(0, 30);
   }

@@ -9,7 +9,7 @@
 #include "DBError.h"
 #include "Expr.h"
 #include "ExprTestSupport.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -255,7 +255,7 @@ TEST_F(StatementTest, TextsOfAnyLengthAreReadWhole) {
       {"r1 = a ; " + std::string(250000, ' ') + "r1 = a ? b ;", "b", 2},
   };
   for (const Case& c : cases) {
-    e.registers[1] = std::make_unique<Tempo>();
+    e.registers[1] = std::make_unique<TemporaryRelation>();
     EXPECT_EQ(Run(c.text), c.refused) << c.text.substr(0, 20);
     EXPECT_EQ(Register(1).size(), c.pairs) << c.text.substr(0, 20);
   }

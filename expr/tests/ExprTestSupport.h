@@ -29,7 +29,7 @@ inline token W(const char* text) { return env.vocab->Encode(text); }
 inline std::string Text(const token& t) { return std::string(env.vocab->Decode(t)); }
 
 // The pairs `relation`'s iterator yields, decoded, in iteration order.
-inline WordPairs PairsOf(const Exec& relation) {
+inline WordPairs PairsOf(const BinaryRelation& relation) {
   WordPairs out;
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
     out.emplace_back(Text(it->left), Text(it->right));

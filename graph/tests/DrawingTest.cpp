@@ -65,7 +65,7 @@ const char* const hardWords[] = {"q\"uote",           "back\\", "\\N", "<b>", "a
                                  "\xc3\xa9t\xc3\xa9", "node",   "",    "x y"};
 
 TEST_F(DrawingTest, TheDotTextReadsBackWithEveryLabelIntact) {
-  auto r = std::make_unique<Tempo>();
+  auto r = std::make_unique<TemporaryRelation>();
   for (const char* w : hardWords) r->AddPair({Tok(w), Tok("to")});
   const RelationGraph graph(*r, 100);
   GraphDrawing drawing(graph);
@@ -85,7 +85,7 @@ TEST_F(DrawingTest, TheDotTextReadsBackWithEveryLabelIntact) {
 }
 
 TEST_F(DrawingTest, TheSvgHasOneGroupPerWordAndArrowAndShowsTheWordsEscaped) {
-  auto r = std::make_unique<Tempo>();
+  auto r = std::make_unique<TemporaryRelation>();
   for (const char* w : hardWords) r->AddPair({Tok(w), Tok("to")});
   const RelationGraph graph(*r, 100);
   const std::string svg = GraphDrawing(graph).Render(PictureFormat::Svg);
@@ -97,7 +97,7 @@ TEST_F(DrawingTest, TheSvgHasOneGroupPerWordAndArrowAndShowsTheWordsEscaped) {
 }
 
 TEST_F(DrawingTest, GroupsAreClustersAndTheNoteIsTheGraphsLabel) {
-  auto r = TempoOf({"x _G1", "a b", "b c"});
+  auto r = TemporaryOf({"x _G1", "a b", "b c"});
   AddGroup(*r, GroupOf("_G1", {"m1", "m2"}));
   const RelationGraph graph(*r, 2);
   GraphDrawing drawing(graph);
@@ -110,14 +110,14 @@ TEST_F(DrawingTest, GroupsAreClustersAndTheNoteIsTheGraphsLabel) {
 }
 
 TEST_F(DrawingTest, AnEmptyRelationIsAnEmptyPictureWithItsNote) {
-  const auto r = TempoOf({});
+  const auto r = TemporaryOf({});
   const std::string svg = GraphDrawing(RelationGraph(*r, 10)).Render(PictureFormat::Svg);
   EXPECT_EQ(Count(svg, "class=\"node\""), 0);
   EXPECT_NE(svg.find(">Empty relation<"), std::string::npos);
 }
 
 TEST_F(DrawingTest, NodeBoxesLieOnThePictureApartFromEachOther) {
-  const auto r = TempoOf({"a b", "b c", "a c", "c d"});
+  const auto r = TemporaryOf({"a b", "b c", "a c", "c d"});
   GraphDrawing drawing(RelationGraph(*r, 10));
   drawing.Layout();
   const auto& boxes = drawing.Boxes();
@@ -136,14 +136,14 @@ TEST_F(DrawingTest, NodeBoxesLieOnThePictureApartFromEachOther) {
 }
 
 TEST_F(DrawingTest, APngPictureIsMadeAndALargeTangledGraphGoesToSfdp) {
-  const auto r = TempoOf({"a b"});
+  const auto r = TemporaryOf({"a b"});
   const std::string png = GraphDrawing(RelationGraph(*r, 10)).Render(PictureFormat::Png);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 
   // A tangled graph of many arrows goes to sfdp; a forest as large to dot.
-  auto tangled = std::make_unique<Tempo>();
-  auto forest = std::make_unique<Tempo>();
+  auto tangled = std::make_unique<TemporaryRelation>();
+  auto forest = std::make_unique<TemporaryRelation>();
   const auto word = [](int i) { return Tok(("n" + std::to_string(i)).c_str()); };
   for (int i = 0; i < 300; ++i) {
     tangled->AddPair({word(i % 150), word(i * 7 % 149)});
@@ -155,7 +155,7 @@ TEST_F(DrawingTest, APngPictureIsMadeAndALargeTangledGraphGoesToSfdp) {
 }
 
 TEST_F(DrawingTest, AFileIsWrittenWholeOrNotAtAll) {
-  const auto r = TempoOf({"a b"});
+  const auto r = TemporaryOf({"a b"});
   const RelationGraph graph(*r, 10);
   const std::string dir = ::testing::TempDir();
   const std::string good = dir + "/graph_test.dot";

@@ -81,8 +81,8 @@ TEST(ChildProcess, StoppingTheWorkKillsTheChildAtOnce) {
 using LayoutProcessTest = ModelTest;
 
 // A tangle of `arrows` arrows among words, every fifth one to a group.
-std::unique_ptr<Tempo> TangleWithGroups(int arrows) {
-  auto r = std::make_unique<Tempo>();
+std::unique_ptr<TemporaryRelation> TangleWithGroups(int arrows) {
+  auto r = std::make_unique<TemporaryRelation>();
   const auto word = [](int i) { return Tok(("n" + std::to_string(i)).c_str()); };
   for (int i = 0; i < arrows; ++i)
     r->AddPair({word(i % 150), i % 5 == 0 ? Tok("_G1") : word(i * 7 % 149)});

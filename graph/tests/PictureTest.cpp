@@ -12,7 +12,7 @@ namespace {
 using PictureTest = ModelTest;
 
 TEST_F(PictureTest, FollowsARelationAndDrawsAgainOnlyWhenItsGraphChanged) {
-  auto r = TempoOf({"a b", "b c"});
+  auto r = TemporaryOf({"a b", "b c"});
   GraphPicture p;
   EXPECT_TRUE(p.Follow(r.get()));
   EXPECT_EQ(p.Png().substr(1, 3), "PNG");
@@ -32,7 +32,7 @@ TEST_F(PictureTest, FollowsARelationAndDrawsAgainOnlyWhenItsGraphChanged) {
 }
 
 TEST_F(PictureTest, FitShowsTheWholePictureCentredAndNeverLargerThanNatural) {
-  const auto r = TempoOf({"a b", "b c", "c d", "d e", "e f"});
+  const auto r = TemporaryOf({"a b", "b c", "c d", "d e", "e f"});
   GraphPicture p;
   p.Follow(r.get());
   p.Fit(100, 1000);
@@ -43,7 +43,7 @@ TEST_F(PictureTest, FitShowsTheWholePictureCentredAndNeverLargerThanNatural) {
 }
 
 TEST_F(PictureTest, ZoomKeepsThePointUnderTheMouseAndPanStaysOnThePicture) {
-  const auto r = TempoOf({"a b", "b c", "c d", "d e", "e f"});
+  const auto r = TemporaryOf({"a b", "b c", "c d", "d e", "e f"});
   GraphPicture p;
   p.Follow(r.get());
   p.zoom = 2;
@@ -65,7 +65,7 @@ TEST_F(PictureTest, ZoomKeepsThePointUnderTheMouseAndPanStaysOnThePicture) {
 }
 
 TEST_F(PictureTest, TheNodeUnderAPointIsFoundAtEveryZoomAndAGroupMemberNamesItsGroup) {
-  auto r = TempoOf({"x _G1", "x y"});
+  auto r = TemporaryOf({"x _G1", "x y"});
   AddGroup(*r, GroupOf("_G1", {"m1", "m2"}));
   GraphPicture p;
   p.Follow(r.get());

@@ -2,8 +2,8 @@
 // arrow limit and its note.
 #include <gtest/gtest.h>
 
-#include "Abstr.h"
 #include "AbstractRegistry.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "RelationGraph.h"
 #include "RelationTestSupport.h"
@@ -32,7 +32,7 @@ Texts Arrows(const RelationGraph& g) {
 using RelationGraphTest = ModelTest;
 
 TEST_F(RelationGraphTest, EachDistinctWordIsOneNodeAndEachPairOneArrow) {
-  const auto r = TempoOf({"ann bob", "bob cid", "ann cid", "ann bob"});
+  const auto r = TemporaryOf({"ann bob", "bob cid", "ann cid", "ann bob"});
   const RelationGraph g(*r, 100);
   EXPECT_EQ(Words(g), (Texts{"ann", "bob", "cid"}));
   EXPECT_EQ(Arrows(g), (Texts{"ann>bob", "bob>cid", "ann>cid", "ann>bob"}));
@@ -42,7 +42,7 @@ TEST_F(RelationGraphTest, EachDistinctWordIsOneNodeAndEachPairOneArrow) {
 }
 
 TEST_F(RelationGraphTest, AGroupIsOneBoxHoldingItsMembersAsTheRelationDefinesThem) {
-  auto r = TempoOf({"x _G1", "y _G1", "_G2 z"});
+  auto r = TemporaryOf({"x _G1", "y _G1", "_G2 z"});
   AddGroup(*r, GroupOf("_G1", {"m1", "m2"}));
   AddGroup(*r, GroupOf("_G2", {}));
   const RelationGraph g(*r, 100);
@@ -66,7 +66,7 @@ TEST_F(RelationGraphTest, AStoredRelationTakesItsGroupsFromTheStore) {
 }
 
 TEST_F(RelationGraphTest, PastTheLimitOnlyTheFirstArrowsAreDrawnAndTheNoteSaysHowManyWereLeftOut) {
-  const auto r = TempoOf({"a b", "b c", "c d", "d e"});
+  const auto r = TemporaryOf({"a b", "b c", "c d", "d e"});
   const RelationGraph g(*r, 3);
   EXPECT_EQ(Arrows(g), (Texts{"a>b", "b>c", "c>d"}));
   EXPECT_EQ(Words(g), (Texts{"a", "b", "c", "d"}));
@@ -77,11 +77,12 @@ TEST_F(RelationGraphTest, PastTheLimitOnlyTheFirstArrowsAreDrawnAndTheNoteSaysHo
 
 TEST_F(RelationGraphTest, EmptyRelationsAndBuiltinsWithoutPairListsDrawEmptyWithANote) {
   RegisterAbstracts();
-  const auto empty = TempoOf({});
+  const auto empty = TemporaryOf({});
   Abstract* lessthan = FindAbstract("lessthan");
   ASSERT_NE(lessthan, nullptr);
-  const Abstr test(lessthan);
-  for (const Exec* r : {static_cast<const Exec*>(empty.get()), static_cast<const Exec*>(&test)}) {
+  const BuiltinRelation test(lessthan);
+  for (const BinaryRelation* r : {static_cast<const BinaryRelation*>(empty.get()),
+                                  static_cast<const BinaryRelation*>(&test)}) {
     const RelationGraph g(*r, 100);
     EXPECT_TRUE(g.words.empty() && g.arrows.empty());
     EXPECT_EQ(std::string(g.Note()), "Empty relation");
@@ -89,9 +90,9 @@ TEST_F(RelationGraphTest, EmptyRelationsAndBuiltinsWithoutPairListsDrawEmptyWith
 }
 
 TEST_F(RelationGraphTest, GraphsOfTheSamePairsAreEqualAndAnotherOrderIsNot) {
-  const auto a = TempoOf({"a b", "b c"});
-  const auto b = TempoOf({"a b", "b c"});
-  const auto c = TempoOf({"b c", "a b"});
+  const auto a = TemporaryOf({"a b", "b c"});
+  const auto b = TemporaryOf({"a b", "b c"});
+  const auto c = TemporaryOf({"b c", "a b"});
   EXPECT_EQ(RelationGraph(*a, 10), RelationGraph(*b, 10));
   EXPECT_NE(RelationGraph(*a, 10), RelationGraph(*c, 10));
 }

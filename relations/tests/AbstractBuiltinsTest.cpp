@@ -1,10 +1,10 @@
 // What each built-in relation computes, asked directly and through the
-// iterator of its Abstr wrapper.
+// iterator of its BuiltinRelation wrapper.
 #include <string>
 
 #include "BuiltinsInteractive.h"
-#include "Operators.h"
 #include "OperatorTestSupport.h"
+#include "Operators.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Composition with a stored or temporary right operand: every left pair is
 // answered as the accessor walk over the right operand answers it, also
 // where a group collected for one left pair is handed on to the next.
-#include "Operators.h"
 #include "OperatorTestSupport.h"
+#include "Operators.h"
 
 namespace {
 
@@ -21,11 +21,12 @@ TEST_F(ReviewComposeTest, AGroupCollectedForNoValueGoesToTheNextLeftPair) {
   for (const bool storedRight : {false, true}) {
     SCOPED_TRACE(storedRight ? "stored right operand" : "temporary right operand");
     groupCounter = 0;
-    const auto temporary = MakeTempo({{"m", "z"}});
-    const Exec& right = storedRight ? static_cast<const Exec&>(stored) : *temporary;
+    const auto temporary = MakeTemporary({{"m", "z"}});
+    const BinaryRelation& right =
+        storedRight ? static_cast<const BinaryRelation&>(stored) : *temporary;
     const auto result = OpCompose(left, right);
     EXPECT_EQ(PairsOf(*result), (WordPairs{{"a", "_G2"}}));
-    EXPECT_EQ(MembersOf(AsTempo(*result), W("_G2")), Words{"z"});
+    EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G2")), Words{"z"});
   }
 }
 

@@ -1,10 +1,9 @@
 // Text forms: the description of every kind of relation, the quoted pair,
 // the group line and the member cursor behind them.
-#include "Describe.h"
-
-#include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
+#include "BuiltinRelation.h"
+#include "Describe.h"
 #include "RelationTestSupport.h"
 
 namespace model_test {
@@ -12,21 +11,21 @@ namespace {
 
 using DescribeTest = ModelTest;
 
-std::string Described(const Exec& x) {
+std::string Described(const BinaryRelation& x) {
   std::ostringstream os;
   Describe(x, os);
   return os.str();
 }
 
 TEST_F(DescribeTest, ATemporaryRelationListsItsPairsAndTheirGroups) {
-  auto t = TempoOf({"a _G0"});
+  auto t = TemporaryOf({"a _G0"});
   t->name = Tok("3");
   AddGroup(*t, GroupOf("_G0", {"x", "y"}));
   EXPECT_EQ(Described(*t), "\nTemporary relation '3'\n'a' '_G0'   \tGROUP _G0: x y \n");
 }
 
 TEST_F(DescribeTest, BothGroupsOfAPairAreListedLeftFirst) {
-  auto t = TempoOf({"_G1 _G0", "b c"});
+  auto t = TemporaryOf({"_G1 _G0", "b c"});
   t->name = Tok("5");
   AddGroup(*t, GroupOf("_G0", {"x"}));
   AddGroup(*t, GroupOf("_G1", {"p", "q"}));
@@ -36,8 +35,8 @@ TEST_F(DescribeTest, BothGroupsOfAPairAreListedLeftFirst) {
             "'b' 'c'\n");
 }
 
-TEST_F(DescribeTest, AGroupATempoDoesNotDefinePrintsNoMembersAndIsLogged) {
-  auto t = TempoOf({"a _G7"});
+TEST_F(DescribeTest, AGroupATemporaryRelationDoesNotDefinePrintsNoMembersAndIsLogged) {
+  auto t = TemporaryOf({"a _G7"});
   t->name = Tok("1");
   EXPECT_EQ(Described(*t), "\nTemporary relation '1'\n'a' '_G7'   \tGROUP _G7: \n");
   EXPECT_EQ(log.str(), "Referenced group item _G7 not found in operand\n");
@@ -59,7 +58,7 @@ TEST_F(DescribeTest, AnInvertedConcreteRelationShowsExchangedPairsAndStoredGroup
 }
 
 TEST_F(DescribeTest, AnEmptyGeneratorGivesOnlyTheHeader) {
-  Tempo t;
+  TemporaryRelation t;
   t.name = Tok("0");
   EXPECT_EQ(Described(t), "\nTemporary relation '0'\n");
   EXPECT_EQ(Described(Concrete("nothing")), "\nConcrete relation 'nothing'\n");
@@ -67,11 +66,11 @@ TEST_F(DescribeTest, AnEmptyGeneratorGivesOnlyTheHeader) {
 
 TEST_F(DescribeTest, BuiltInsAndCompositesAreDescribedByTheirHeaderOnly) {
   RegisterAbstracts();
-  Abstr lessthan(FindAbstract("lessthan"));
+  BuiltinRelation lessthan(FindAbstract("lessthan"));
   EXPECT_EQ(Described(lessthan), "\nAbstract relation 'lessthan'\n");
-  Compo k(*TempoOf({"a 1"}), lessthan);
+  CompositeRelation k(*TemporaryOf({"a 1"}), lessthan);
   EXPECT_EQ(Described(k), "\nComposite relation 'lessthan'\n");
-  Abstr weekdays(FindAbstract("weekdays"));
+  BuiltinRelation weekdays(FindAbstract("weekdays"));
   weekdays.inverted = true;
   const std::string start = "\nAbstract relation 'weekdays' inverted\n'Monday' '1'\n";
   EXPECT_EQ(Described(weekdays).substr(0, start.size()), start);
@@ -91,9 +90,9 @@ TEST_F(DescribeTest, AGroupPrintsItsNameAndMembers) {
 TEST_F(DescribeTest, GroupMembersFollowTheRelationKind) {
   Put("_G", "_G1", "s1");
   Put("_G", "_G1", "s2");
-  auto t = TempoOf({"a _G1"});
+  auto t = TemporaryOf({"a _G1"});
   AddGroup(*t, GroupOf("_G1", {"t1"}));
-  auto collect = [](const Exec& x) {
+  auto collect = [](const BinaryRelation& x) {
     Texts out;
     for (GroupMembers m(x, Tok("_G1")); m.Valid(); m.Next()) out.push_back(Str(m.Current()));
     return out;
@@ -101,7 +100,7 @@ TEST_F(DescribeTest, GroupMembersFollowTheRelationKind) {
   EXPECT_EQ(collect(*t), (Texts{"t1"}));
   EXPECT_EQ(collect(Concrete("any")), (Texts{"s1", "s2"}));
   RegisterAbstracts();
-  EXPECT_EQ(collect(Abstr(FindAbstract("weekdays"))), Texts{});
+  EXPECT_EQ(collect(BuiltinRelation(FindAbstract("weekdays"))), Texts{});
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Group names and lookup, the relation-name cursor, and the built-in
 // wrappers with their name resolution.
-#include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
-#include "IterA.h"
+#include "BuiltinIterator.h"
+#include "BuiltinRelation.h"
 #include "RelNameCursor.h"
 #include "RelationTestSupport.h"
 
@@ -92,7 +92,7 @@ TEST_F(GroupNameTest, OtherGroupWordsDoNotMoveTheCounter) {
 
 TEST_F(GroupNameTest, GroupsOfADatabaseFromAnEarlierRunKeepTheirNames) {
   groupCounter = 0;
-  auto t = TempoOf({"a 1", "a 2", "b 3"});
+  auto t = TemporaryOf({"a 1", "a 2", "b 3"});
   t->MakeGroups();
   Concrete("grouped").Assign(*t);
   std::stringstream file;
@@ -102,7 +102,7 @@ TEST_F(GroupNameTest, GroupsOfADatabaseFromAnEarlierRunKeepTheirNames) {
   env.Empty();
   groupCounter = 0;
   ASSERT_TRUE(env.Open(file));
-  auto again = TempoOf({"c 4"});
+  auto again = TemporaryOf({"c 4"});
   again->MakeGroups();
   EXPECT_EQ(ListOf(*again), (Texts{"c _G2"}));
 }
@@ -114,7 +114,7 @@ TEST_F(GroupNameTest, GroupsOfAnImportedLiteralFileKeepTheirNames) {
 }
 
 TEST_F(GroupNameTest, GroupsFindTheFirstGroupOfAName) {
-  Tempo t;
+  TemporaryRelation t;
   AddGroup(t, GroupOf("_G1", {"a"}));
   AddGroup(t, GroupOf("_G2", {"b"}));
   AddGroup(t, GroupOf("_G1", {"c"}));
@@ -175,29 +175,29 @@ class FixedTest : public Abstract {
   int Cardinality() const override { return 3; }
 };
 
-using AbstrTest = ModelTest;
+using BuiltinRelationTest = ModelTest;
 
-TEST_F(AbstrTest, AnAbstrAnswersForItsBuiltIn) {
+TEST_F(BuiltinRelationTest, ABuiltinRelationAnswersForItsBuiltIn) {
   FixedTest builtIn;
-  Abstr a(&builtIn);
+  BuiltinRelation a(&builtIn);
   EXPECT_EQ(std::string(a.Name()), "fixedtest");
   EXPECT_NE(Str(a.name), "fixedtest");
   EXPECT_EQ(a.Kind(), kindTest);
   EXPECT_EQ(a.Count(), 3);
   a.inverted = true;
   auto copy = a.Clone();
-  const auto& c = static_cast<const Abstr&>(*copy);
+  const auto& c = static_cast<const BuiltinRelation&>(*copy);
   EXPECT_EQ(c.abstract, &builtIn);
   EXPECT_EQ(c.name, a.name);
   EXPECT_TRUE(c.inverted);
 }
 
-TEST_F(AbstrTest, ACompositeCountsItsTestAndClonesItsGenerator) {
+TEST_F(BuiltinRelationTest, ACompositeCountsItsTestAndClonesItsGenerator) {
   FixedTest builtIn;
-  Abstr test(&builtIn);
+  BuiltinRelation test(&builtIn);
   test.inverted = true;
-  auto generator = TempoOf({"a b", "c d"});
-  Compo k(*generator, test);
+  auto generator = TemporaryOf({"a b", "c d"});
+  CompositeRelation k(*generator, test);
   generator.reset();
   EXPECT_EQ(k.Kind(), kindComposite);
   EXPECT_EQ(k.Count(), 3);
@@ -207,7 +207,7 @@ TEST_F(AbstrTest, ACompositeCountsItsTestAndClonesItsGenerator) {
   EXPECT_EQ(PairsOf(k), (Texts{"a b", "c d"}));
 
   auto copy = k.Clone();
-  const auto& c = static_cast<const Compo&>(*copy);
+  const auto& c = static_cast<const CompositeRelation&>(*copy);
   EXPECT_NE(c.name, k.name);
   EXPECT_EQ(c.abstract, &builtIn);
   EXPECT_TRUE(c.inverted);
@@ -215,7 +215,7 @@ TEST_F(AbstrTest, ACompositeCountsItsTestAndClonesItsGenerator) {
   EXPECT_EQ(PairsOf(c), (Texts{"a b", "c d"}));
 }
 
-TEST_F(AbstrTest, FindAbstractMatchesRegisteredNamesExactly) {
+TEST_F(BuiltinRelationTest, FindAbstractMatchesRegisteredNamesExactly) {
   RegisterAbstracts();
   Abstract* sum = FindAbstract("sum");
   ASSERT_NE(sum, nullptr);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "GroupWordSieve.h"
+#include "OperatorTestSupport.h"
 #include "PairText.h"
 #include "Parallel.h"
-#include "OperatorTestSupport.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(GroupWordsAndTextTest, SieveAnswersAsIsGroupToken) {
 // left word, a tab, the right word, as Decode gives them.
 TEST_F(GroupWordsAndTextTest, PrintedLinesHoldTheDecodedWords) {
   const std::vector<token> tokens = TokensOfEveryKind();
-  Tempo result;
+  TemporaryRelation result;
   for (int round = 0; round < 40; ++round) {
     for (const token& l : tokens) {
       for (const token& r : tokens) result.pairs.PushFront(tpair{l, r});

@@ -1,12 +1,12 @@
 // Pair iterators as generators and as accessors: walking, inversion, live
 // reading of the base, built-in questions and the composite's test.
-#include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
-#include "IterA.h"
-#include "IterC.h"
-#include "IterT.h"
+#include "BuiltinIterator.h"
+#include "BuiltinRelation.h"
 #include "RelationTestSupport.h"
+#include "StoredIterator.h"
+#include "TemporaryIterator.h"
 
 namespace model_test {
 namespace {
@@ -21,14 +21,14 @@ class NoPositions : public Abstract {
 TEST_F(IterBasicTest, EmptyRelationsGiveIteratorsThatAreNotValid) {
   Put("other", "a", "b");
   NoPositions none;
-  Tempo empty;
+  TemporaryRelation empty;
   EXPECT_FALSE(empty.NewIter()->Valid());
   EXPECT_FALSE(Concrete("r").NewIter()->Valid());
-  EXPECT_FALSE(Abstr(&none).NewIter()->Valid());
+  EXPECT_FALSE(BuiltinRelation(&none).NewIter()->Valid());
 }
 
 TEST_F(IterBasicTest, InvertedRelationsYieldExchangedPairs) {
-  auto t = TempoOf({"a b", "c d"});
+  auto t = TemporaryOf({"a b", "c d"});
   t->inverted = true;
   EXPECT_EQ(PairsOf(*t), (Texts{"b a", "d c"}));
   Put("r", "a", "b");
@@ -39,11 +39,11 @@ TEST_F(IterBasicTest, InvertedRelationsYieldExchangedPairs) {
   EXPECT_EQ(PairsOf(r), (Texts{"b a", "d c"}));
 }
 
-TEST_F(IterBasicTest, ATempoWithGroupsGetsAGroupAwareIterator) {
-  auto t = TempoOf({"a b"});
-  EXPECT_EQ(dynamic_cast<IterTGroup*>(t->NewIter().get()), nullptr);
+TEST_F(IterBasicTest, ATemporaryRelationWithGroupsGetsAGroupAwareIterator) {
+  auto t = TemporaryOf({"a b"});
+  EXPECT_EQ(dynamic_cast<TemporaryGroupIterator*>(t->NewIter().get()), nullptr);
   AddGroup(*t, GroupOf("_G0", {}));
-  EXPECT_NE(dynamic_cast<IterTGroup*>(t->NewIter().get()), nullptr);
+  EXPECT_NE(dynamic_cast<TemporaryGroupIterator*>(t->NewIter().get()), nullptr);
 }
 
 TEST_F(IterBasicTest, AConcreteIteratorSeesTuplesAppendedWhileItWalks) {
@@ -57,18 +57,18 @@ TEST_F(IterBasicTest, AConcreteIteratorSeesTuplesAppendedWhileItWalks) {
   EXPECT_EQ(seen, (Texts{"a b", "c d"}));
 }
 
-TEST_F(IterBasicTest, IterCGroupWalksTheStoredMembersOfOneGroup) {
+TEST_F(IterBasicTest, StoredGroupIteratorWalksTheStoredMembersOfOneGroup) {
   Put("_G", "_G1", "x");
   Put("_G", "_G2", "y");
   Put("r", "_G1", "q");
   Put("_G", "_G1", "z");
   Texts members;
-  for (IterCGroup g(Tok("_G1")); g.Valid(); g.Next()) {
+  for (StoredGroupIterator g(Tok("_G1")); g.Valid(); g.Next()) {
     EXPECT_EQ(Str(g.left), "_G1");
     members.push_back(Str(g.right));
   }
   EXPECT_EQ(members, (Texts{"x", "z"}));
-  EXPECT_FALSE(IterCGroup(Tok("_G3")).Valid());
+  EXPECT_FALSE(StoredGroupIterator(Tok("_G3")).Valid());
 }
 
 // A generator of two pairs; a function tagging its argument with the
@@ -111,7 +111,7 @@ class HoldsAt : public Abstract {
 
 TEST_F(IterBasicTest, AGeneratorBuiltInWalksItsPositions) {
   TwoPairs builtIn;
-  Abstr a(&builtIn);
+  BuiltinRelation a(&builtIn);
   EXPECT_EQ(PairsOf(a), (Texts{"1 one", "2 two"}));
   a.inverted = true;
   EXPECT_EQ(PairsOf(a), (Texts{"one 1", "two 2"}));
@@ -119,10 +119,10 @@ TEST_F(IterBasicTest, AGeneratorBuiltInWalksItsPositions) {
 
 TEST_F(IterBasicTest, AGeneratorBuiltInAsAccessorComparesItsCurrentPair) {
   TwoPairs builtIn;
-  auto it = Abstr(&builtIn).NewIter();
+  auto it = BuiltinRelation(&builtIn).NewIter();
   EXPECT_TRUE(it->MatchLeft(Tok("1")));
   EXPECT_FALSE(it->MatchLeft(Tok("2")));
-  auto other = TempoOf({"1 one", "1 two"})->NewIter();
+  auto other = TemporaryOf({"1 one", "1 two"})->NewIter();
   EXPECT_TRUE(it->Contains(*other));
   other->Next();
   EXPECT_FALSE(it->Contains(*other));
@@ -130,7 +130,7 @@ TEST_F(IterBasicTest, AGeneratorBuiltInAsAccessorComparesItsCurrentPair) {
 
 TEST_F(IterBasicTest, AFunctionComputesItsRightValuePerPosition) {
   Tagger builtIn;
-  Abstr f(&builtIn);
+  BuiltinRelation f(&builtIn);
   auto it = f.NewIter();
   EXPECT_EQ(PairStr(tpair{it->left, it->right}), "0_0_ 0_0_");
   ASSERT_TRUE(it->MatchLeft(Tok("16")));
@@ -148,8 +148,8 @@ TEST_F(IterBasicTest, AFunctionComputesItsRightValuePerPosition) {
 
 TEST_F(IterBasicTest, AFunctionContainsThePairsItComputes) {
   Tagger builtIn;
-  auto it = Abstr(&builtIn).NewIter();
-  auto other = TempoOf({"a a#0", "a b"})->NewIter();
+  auto it = BuiltinRelation(&builtIn).NewIter();
+  auto other = TemporaryOf({"a a#0", "a b"})->NewIter();
   EXPECT_TRUE(it->Contains(*other));
   other->Next();
   EXPECT_FALSE(it->Contains(*other));
@@ -157,8 +157,8 @@ TEST_F(IterBasicTest, AFunctionContainsThePairsItComputes) {
 
 TEST_F(IterBasicTest, ATestBuiltInAnswersAtItsCurrentPosition) {
   HoldsAt builtIn(1);
-  auto it = Abstr(&builtIn).NewIter();
-  auto other = TempoOf({"a b"})->NewIter();
+  auto it = BuiltinRelation(&builtIn).NewIter();
+  auto other = TemporaryOf({"a b"})->NewIter();
   EXPECT_FALSE(it->Contains(*other));
   it->Next();
   EXPECT_TRUE(it->Contains(*other));
@@ -170,7 +170,7 @@ TEST_F(IterBasicTest, SqrtAnswersBothRootsAtItsTwoPositions) {
   RegisterAbstracts();
   Abstract* sqrt = FindAbstract("sqrt");
   ASSERT_NE(sqrt, nullptr);
-  auto it = Abstr(sqrt).NewIter();
+  auto it = BuiltinRelation(sqrt).NewIter();
   ASSERT_TRUE(it->MatchLeft(Tok("16")));
   EXPECT_EQ(Str(it->right), "-4.000");
   it->Next();
@@ -180,12 +180,12 @@ TEST_F(IterBasicTest, SqrtAnswersBothRootsAtItsTwoPositions) {
 
 TEST_F(IterBasicTest, ACompositeWalksItsGeneratorAndTriesEveryPosition) {
   HoldsAt builtIn(1);
-  Abstr test(&builtIn);
-  Compo k(*TempoOf({"x 5", "y 7"}), test);
+  BuiltinRelation test(&builtIn);
+  CompositeRelation k(*TemporaryOf({"x 5", "y 7"}), test);
   EXPECT_EQ(PairsOf(k), (Texts{"x 5", "y 7"}));
 
   auto it = k.NewIter();
-  auto other = TempoOf({"9 p"})->NewIter();
+  auto other = TemporaryOf({"9 p"})->NewIter();
   EXPECT_TRUE(it->Contains(*other));
   EXPECT_EQ(builtIn.seen, (Texts{"5 9@0", "5 9@1"}));
   EXPECT_EQ(Str(it->left), "x");
@@ -200,17 +200,17 @@ TEST_F(IterBasicTest, ACompositeWalksItsGeneratorAndTriesEveryPosition) {
 
 TEST_F(IterBasicTest, ACompositeOfLessThanKeepsSmallerValues) {
   RegisterAbstracts();
-  Abstr lessthan(FindAbstract("lessthan"));
-  Compo k(*TempoOf({"x 3", "y 7"}), lessthan);
+  BuiltinRelation lessthan(FindAbstract("lessthan"));
+  CompositeRelation k(*TemporaryOf({"x 3", "y 7"}), lessthan);
   auto it = k.NewIter();
-  auto other = TempoOf({"5 p"})->NewIter();
+  auto other = TemporaryOf({"5 p"})->NewIter();
   EXPECT_TRUE(it->Contains(*other));
   it->Next();
   EXPECT_FALSE(it->Contains(*other));
 }
 
 TEST_F(IterBasicTest, SideAndResultGroup) {
-  auto it = TempoOf({"a b"})->NewIter();
+  auto it = TemporaryOf({"a b"})->NewIter();
   EXPECT_EQ(Str(it->Side(1)), "a");
   EXPECT_EQ(Str(it->Side(2)), "b");
   EXPECT_EQ(Str(it->Side(7)), "b");

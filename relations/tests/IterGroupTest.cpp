@@ -1,13 +1,13 @@
 // The group protocol: comparing two groups member by member, collecting the
 // right values a group maps to, aggregate built-ins, the composite's group
 // test, and the log lines of failed comparisons.
-#include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
-#include "IterA.h"
-#include "IterC.h"
-#include "IterT.h"
+#include "BuiltinIterator.h"
+#include "BuiltinRelation.h"
 #include "RelationTestSupport.h"
+#include "StoredIterator.h"
+#include "TemporaryIterator.h"
 
 namespace model_test {
 namespace {
@@ -19,14 +19,15 @@ void StoreGroup(const char* name, std::initializer_list<const char*> members) {
   for (const char* m : members) Put("_G", name, m);
 }
 
-enum class Holder { kTempo, kConcrete };
+enum class Holder { kTemporary, kConcrete };
 
 // A relation with the single pair (left, group) or (group, right) whose
 // group `name` holds `members`, kept in memory or in the base.
-std::unique_ptr<Exec> WithGroup(Holder holder, const char* rel, const char* pair, const char* name,
-                                std::initializer_list<const char*> members) {
-  if (holder == Holder::kTempo) {
-    auto t = TempoOf({pair});
+std::unique_ptr<BinaryRelation> WithGroup(Holder holder, const char* rel, const char* pair,
+                                          const char* name,
+                                          std::initializer_list<const char*> members) {
+  if (holder == Holder::kTemporary) {
+    auto t = TemporaryOf({pair});
     Group g(Tok(name));
     List<token>::Iter tail(g);
     for (const char* m : members) tail.InsertBefore(Tok(m));
@@ -59,8 +60,8 @@ const CompareCase kCompareCases[] = {
 };
 
 TEST_F(GroupProtocolTest, TwoGroupsMatchWhenTheyHoldTheSameMembersInOrder) {
-  for (Holder sourceHolder : {Holder::kTempo, Holder::kConcrete}) {
-    for (Holder accessorHolder : {Holder::kTempo, Holder::kConcrete}) {
+  for (Holder sourceHolder : {Holder::kTemporary, Holder::kConcrete}) {
+    for (Holder accessorHolder : {Holder::kTemporary, Holder::kConcrete}) {
       for (const CompareCase& c : kCompareCases) {
         Reset();
         log.str("");
@@ -91,17 +92,18 @@ TEST_F(GroupProtocolTest, AConcreteSourceStopsFeedingWhenTheAccessorRunsOut) {
 }
 
 TEST_F(GroupProtocolTest, AMemberEqualToAPlainLeftIsCollectedButTheComparisonFails) {
-  for (Holder sourceHolder : {Holder::kTempo, Holder::kConcrete}) {
+  for (Holder sourceHolder : {Holder::kTemporary, Holder::kConcrete}) {
     Reset();
     auto source = WithGroup(sourceHolder, "src", "x _G0", "_G0", {"p", "q"});
-    auto plainTempo = TempoOf({"p y"});
-    auto groupedTempo = TempoOf({"p y"});
-    AddGroup(*groupedTempo, GroupOf("_G5", {"p"}));
+    auto plainTemporary = TemporaryOf({"p y"});
+    auto groupedTemporary = TemporaryOf({"p y"});
+    AddGroup(*groupedTemporary, GroupOf("_G5", {"p"}));
     Put("acc", "p", "y");
     Concrete concrete("acc");
-    for (const Exec* accessor :
-         {static_cast<const Exec*>(plainTempo.get()), static_cast<const Exec*>(groupedTempo.get()),
-          static_cast<const Exec*>(&concrete)}) {
+    for (const BinaryRelation* accessor :
+         {static_cast<const BinaryRelation*>(plainTemporary.get()),
+          static_cast<const BinaryRelation*>(groupedTemporary.get()),
+          static_cast<const BinaryRelation*>(&concrete)}) {
       auto s = source->NewIter();
       auto a = accessor->NewIter();
       EXPECT_FALSE(a->MatchAgainst(*s, false));
@@ -113,11 +115,12 @@ TEST_F(GroupProtocolTest, AMemberEqualToAPlainLeftIsCollectedButTheComparisonFai
 }
 
 TEST_F(GroupProtocolTest, APlainLeftOutsideTheGroupCollectsNothing) {
-  auto source = WithGroup(Holder::kTempo, "src", "x _G0", "_G0", {"p", "q"});
+  auto source = WithGroup(Holder::kTemporary, "src", "x _G0", "_G0", {"p", "q"});
   Put("acc", "z", "y");
-  for (const Exec* accessor : {static_cast<const Exec*>(TempoOf({"z y"}).release()),
-                               static_cast<const Exec*>(new Concrete("acc"))}) {
-    std::unique_ptr<const Exec> owned(accessor);
+  for (const BinaryRelation* accessor :
+       {static_cast<const BinaryRelation*>(TemporaryOf({"z y"}).release()),
+        static_cast<const BinaryRelation*>(new Concrete("acc"))}) {
+    std::unique_ptr<const BinaryRelation> owned(accessor);
     auto s = source->NewIter();
     auto a = accessor->NewIter();
     EXPECT_FALSE(a->MatchAgainst(*s, false));
@@ -127,8 +130,8 @@ TEST_F(GroupProtocolTest, APlainLeftOutsideTheGroupCollectsNothing) {
 }
 
 TEST_F(GroupProtocolTest, APlainValueAgainstAGroupLeftDoesNotMatch) {
-  auto source = TempoOf({"x p"});
-  for (Holder holder : {Holder::kTempo, Holder::kConcrete}) {
+  auto source = TemporaryOf({"x p"});
+  for (Holder holder : {Holder::kTemporary, Holder::kConcrete}) {
     auto accessor = WithGroup(holder, "acc", "_G1 y", "_G1", {"p"});
     auto s = source->NewIter();
     auto a = accessor->NewIter();
@@ -136,10 +139,10 @@ TEST_F(GroupProtocolTest, APlainValueAgainstAGroupLeftDoesNotMatch) {
   }
 }
 
-TEST_F(GroupProtocolTest, AGroupMissingFromATempoIsLoggedOncePerLookup) {
-  auto source = TempoOf({"x _G9"});
+TEST_F(GroupProtocolTest, AGroupMissingFromATemporaryRelationIsLoggedOncePerLookup) {
+  auto source = TemporaryOf({"x _G9"});
   AddGroup(*source, GroupOf("_G0", {"a"}));
-  auto accessor = TempoOf({"a y"});
+  auto accessor = TemporaryOf({"a y"});
   auto s = source->NewIter();
   auto a = accessor->NewIter();
   EXPECT_FALSE(a->MatchAgainst(*s, false));
@@ -148,9 +151,9 @@ TEST_F(GroupProtocolTest, AGroupMissingFromATempoIsLoggedOncePerLookup) {
 }
 
 TEST_F(GroupProtocolTest, FindGroupGivesTheMembersAndTheirNumber) {
-  auto t = TempoOf({"x _G0"});
+  auto t = TemporaryOf({"x _G0"});
   AddGroup(*t, GroupOf("_G0", {"a", "b"}));
-  IterTGroup it(*t);
+  TemporaryGroupIterator it(*t);
   MemberCursor m = it.FindGroup(Tok("_G0"));
   EXPECT_EQ(it.pending, 2);
   ASSERT_TRUE(m.Valid());
@@ -175,25 +178,25 @@ class Tagger : public Abstract {
 };
 
 TEST_F(GroupProtocolTest, AFunctionMapsAGroupIntoANewNamedGroup) {
-  for (Holder holder : {Holder::kTempo, Holder::kConcrete}) {
+  for (Holder holder : {Holder::kTemporary, Holder::kConcrete}) {
     Reset();
     auto source = WithGroup(holder, "src", "x _G0", "_G0", {"a", "b"});
     Tagger builtIn;
     auto s = source->NewIter();
-    auto f = Abstr(&builtIn).NewIter();
+    auto f = BuiltinRelation(&builtIn).NewIter();
     EXPECT_FALSE(f->MatchAgainst(*s, false));
     ASSERT_NE(s->result, nullptr);
     EXPECT_EQ(MembersOf(*s->result), (Texts{"b!", "a!"}));
     // A stored _G0 makes the new group skip that name.
-    EXPECT_EQ(Str(s->result->name), holder == Holder::kTempo ? "_G0" : "_G1");
+    EXPECT_EQ(Str(s->result->name), holder == Holder::kTemporary ? "_G0" : "_G1");
   }
 }
 
 TEST_F(GroupProtocolTest, AnAggregateFunctionAnswersAtTheEndOfTheGroup) {
   RegisterAbstracts();
-  auto source = WithGroup(Holder::kTempo, "src", "x _G0", "_G0", {"1", "2", "3"});
+  auto source = WithGroup(Holder::kTemporary, "src", "x _G0", "_G0", {"1", "2", "3"});
   auto s = source->NewIter();
-  auto sum = Abstr(FindAbstract("sum")).NewIter();
+  auto sum = BuiltinRelation(FindAbstract("sum")).NewIter();
   EXPECT_TRUE(sum->MatchAgainst(*s, false));
   EXPECT_EQ(Str(sum->right), "6");
   EXPECT_TRUE(s->result == nullptr || s->result->IsEmpty());
@@ -215,13 +218,13 @@ class Recorder : public Abstract {
 };
 
 TEST_F(GroupProtocolTest, TheCompositeGroupTestFeedsEveryMemberPairThenTheEndMarker) {
-  auto generator = TempoOf({"x _G0"});
+  auto generator = TemporaryOf({"x _G0"});
   AddGroup(*generator, GroupOf("_G0", {"a", "b"}));
-  auto other = TempoOf({"_G1 z"});
+  auto other = TemporaryOf({"_G1 z"});
   AddGroup(*other, GroupOf("_G1", {"a", "c"}));
   Recorder builtIn(true);
-  Abstr test(&builtIn);
-  Compo k(*generator, test);
+  BuiltinRelation test(&builtIn);
+  CompositeRelation k(*generator, test);
   auto it = k.NewIter();
   auto o = other->NewIter();
   EXPECT_TRUE(it->Contains(*o));
@@ -235,12 +238,12 @@ TEST_F(GroupProtocolTest, TheCompositeGroupTestFeedsEveryMemberPairThenTheEndMar
 
 TEST_F(GroupProtocolTest, TheCompositeGroupTestNeedsGroupAwareIterators) {
   Recorder builtIn(true);
-  Abstr test(&builtIn);
-  auto grouped = TempoOf({"_G1 z"});
+  BuiltinRelation test(&builtIn);
+  auto grouped = TemporaryOf({"_G1 z"});
   AddGroup(*grouped, GroupOf("_G1", {"a"}));
 
   // A plain left value is tested as it is.
-  Compo plain(*TempoOf({"x a"}), test);
+  CompositeRelation plain(*TemporaryOf({"x a"}), test);
   auto it = plain.NewIter();
   auto o = grouped->NewIter();
   EXPECT_TRUE(it->Contains(*o));
@@ -248,11 +251,11 @@ TEST_F(GroupProtocolTest, TheCompositeGroupTestNeedsGroupAwareIterators) {
 
   // The other side must come from a temporary relation with groups.
   builtIn.seen.clear();
-  auto ungrouped = TempoOf({"a z"})->NewIter();
+  auto ungrouped = TemporaryOf({"a z"})->NewIter();
   EXPECT_FALSE(it->Contains(*ungrouped));
   // A group on the generator's side needs a group-aware generator.
   Put("gen", "x", "_G3");
-  Compo stored(Concrete("gen"), test);
+  CompositeRelation stored(Concrete("gen"), test);
   auto fromBase = stored.NewIter();
   EXPECT_FALSE(fromBase->Contains(*o));
   EXPECT_TRUE(builtIn.seen.empty());
@@ -260,16 +263,16 @@ TEST_F(GroupProtocolTest, TheCompositeGroupTestNeedsGroupAwareIterators) {
 
 TEST_F(GroupProtocolTest, SubsetAsACompositeTest) {
   RegisterAbstracts();
-  Abstr subset(FindAbstract("subset"));
-  auto generator = TempoOf({"x _G0"});
+  BuiltinRelation subset(FindAbstract("subset"));
+  auto generator = TemporaryOf({"x _G0"});
   AddGroup(*generator, GroupOf("_G0", {"a", "b"}));
-  Compo k(*generator, subset);
+  CompositeRelation k(*generator, subset);
   struct Case {
     std::initializer_list<const char*> members;
     bool holds;
   };
   for (const Case& c : {Case{{"a", "b", "c"}, true}, Case{{"a", "c"}, false}}) {
-    auto other = TempoOf({"_G1 z"});
+    auto other = TemporaryOf({"_G1 z"});
     Group g(Tok("_G1"));
     List<token>::Iter tail(g);
     for (const char* m : c.members) tail.InsertBefore(Tok(m));

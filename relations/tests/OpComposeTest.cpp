@@ -3,24 +3,24 @@
 // groups and groups fed to functions.
 #include <algorithm>
 
-#include "Operators.h"
 #include "OperatorTestSupport.h"
+#include "Operators.h"
 
 namespace {
 
 using ComposeTest = RelationsTest;
 
 TEST_F(ComposeTest, JoinsOnTheMiddleValue) {
-  const auto l = MakeTempo({{"a", "b"}});
-  const auto r = MakeTempo({{"b", "d"}, {"b", "c"}, {"x", "e"}});
+  const auto l = MakeTemporary({{"a", "b"}});
+  const auto r = MakeTemporary({{"b", "d"}, {"b", "c"}, {"x", "e"}});
   const auto result = OpCompose(*l, *r);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"a", "c"}, {"a", "d"}}));
-  EXPECT_TRUE(PairsOf(*OpCompose(*l, *MakeTempo({{"x", "c"}}))).empty());
+  EXPECT_TRUE(PairsOf(*OpCompose(*l, *MakeTemporary({{"x", "c"}}))).empty());
 }
 
 TEST_F(ComposeTest, ResultIsSortedWithoutDuplicates) {
-  const auto l = MakeTempo({{"b", "1"}, {"a", "1"}, {"a", "2"}});
-  const auto r = MakeTempo({{"1", "z"}, {"2", "z"}, {"1", "y"}});
+  const auto l = MakeTemporary({{"b", "1"}, {"a", "1"}, {"a", "2"}});
+  const auto r = MakeTemporary({{"1", "z"}, {"2", "z"}, {"1", "y"}});
   EXPECT_EQ(PairsOf(*OpCompose(*l, *r)),
             (WordPairs{{"a", "y"}, {"a", "z"}, {"b", "y"}, {"b", "z"}}));
 }
@@ -35,18 +35,18 @@ TEST_F(ComposeTest, ConcreteOperandsJoinTheirStoredTuples) {
 }
 
 TEST_F(ComposeTest, FunctionOnTheRightMapsEachValue) {
-  const auto result = OpCompose(*MakeTempo({{"a", "16"}, {"b", "w"}}), *Builtin("sqrt"));
+  const auto result = OpCompose(*MakeTemporary({{"a", "16"}, {"b", "w"}}), *Builtin("sqrt"));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"a", "-4.000"}, {"a", "4.000"}}));
 }
 
 TEST_F(ComposeTest, FunctionOnTheLeftGoesThroughTheInverses) {
-  const auto result = OpCompose(*Builtin("sqrt"), *MakeTempo({{"3", "p"}}));
+  const auto result = OpCompose(*Builtin("sqrt"), *MakeTemporary({{"3", "p"}}));
   EXPECT_EQ(result->Kind(), kindTemporary);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"9.000", "p"}}));
 }
 
 TEST_F(ComposeTest, GeneratorBuiltinsJoinLikeStoredRelations) {
-  const auto result = OpCompose(*Builtin("weekdays"), *MakeTempo({{"Friday", "work"}}));
+  const auto result = OpCompose(*Builtin("weekdays"), *MakeTemporary({{"Friday", "work"}}));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"5", "work"}}));
 }
 
@@ -69,27 +69,27 @@ TEST_F(ComposeTest, LeftOperandWithoutGeneratorIsRefused) {
 }
 
 TEST_F(ComposeTest, TestOnTheRightGivesACompositeOverTheGenerator) {
-  const auto g = MakeTempo({{"x", "3"}, {"y", "7"}, {"z", "4"}});
+  const auto g = MakeTemporary({{"x", "3"}, {"y", "7"}, {"z", "4"}});
   const auto composite = OpCompose(*g, *Builtin("lessthan"));
   EXPECT_EQ(composite->Kind(), kindComposite);
   EXPECT_EQ(std::string(composite->Name()), "lessthan");
   EXPECT_EQ(PairsOf(*composite), PairsOf(*g));
 
-  const auto result = OpCompose(*composite, *MakeTempo({{"5", "p"}}));
+  const auto result = OpCompose(*composite, *MakeTemporary({{"5", "p"}}));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"x", "p"}, {"z", "p"}}));
 }
 
 TEST_F(ComposeTest, CompositeLeftOperandAppliesItsTestToEveryRightPair) {
-  const auto g = MakeTempo({{"x", "ab"}, {"y", "cd"}});
+  const auto g = MakeTemporary({{"x", "ab"}, {"y", "cd"}});
   const auto composite = OpCompose(*g, *Builtin("beginwith"));
-  const auto r = MakeTempo({{"a", "1"}, {"c", "2"}, {"", "3"}});
+  const auto r = MakeTemporary({{"a", "1"}, {"c", "2"}, {"", "3"}});
   EXPECT_EQ(PairsOf(*OpCompose(*composite, *r)),
             (WordPairs{{"x", "1"}, {"x", "3"}, {"y", "2"}, {"y", "3"}}));
 }
 
 TEST_F(ComposeTest, DoubleCompositionComposesThroughTheMiddleBuiltin) {
-  const auto l = MakeTempo({{"a", "16"}, {"b", "9"}});
-  const auto r = MakeTempo({{"4.000", "p"}, {"-3.000", "q"}});
+  const auto l = MakeTemporary({{"a", "16"}, {"b", "9"}});
+  const auto r = MakeTemporary({{"4.000", "p"}, {"-3.000", "q"}});
   EXPECT_EQ(PairsOf(*OpDoubleCompose(*l, *Builtin("sqrt"), *r)),
             (WordPairs{{"a", "p"}, {"b", "q"}}));
 }
@@ -101,11 +101,11 @@ class ComposeGroupsTest : public RelationsTest {
   void SetUp() override {
     RelationsTest::SetUp();
     groupCounter = 20;  // new group names stay clear of the names used here
-    grouped = MakeTempo({{"x", "_G7"}, {"y", "_G8"}});
+    grouped = MakeTemporary({{"x", "_G7"}, {"y", "_G8"}});
     DefineGroup(*grouped, "_G7", {"1", "2", "3"});
     DefineGroup(*grouped, "_G8", {"4"});
   }
-  std::unique_ptr<Tempo> grouped;
+  std::unique_ptr<TemporaryRelation> grouped;
 };
 
 TEST_F(ComposeGroupsTest, SumAndCardGiveOnePairPerGroup) {
@@ -114,7 +114,7 @@ TEST_F(ComposeGroupsTest, SumAndCardGiveOnePairPerGroup) {
 }
 
 TEST_F(ComposeGroupsTest, PlainValuesFedToSumWaitForTheNextGroup) {
-  const auto mixed = MakeTempo({{"y", "_G8"}, {"p", "10"}});
+  const auto mixed = MakeTemporary({{"y", "_G8"}, {"p", "10"}});
   DefineGroup(*mixed, "_G8", {"4"});
   EXPECT_EQ(PairsOf(*OpCompose(*mixed, *Builtin("sum"))), (WordPairs{{"y", "14"}}));
 }
@@ -122,7 +122,7 @@ TEST_F(ComposeGroupsTest, PlainValuesFedToSumWaitForTheNextGroup) {
 TEST_F(ComposeGroupsTest, ExpandGivesOnePairPerMember) {
   const auto result = OpCompose(*grouped, *Builtin("expand"));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"x", "1"}, {"x", "2"}, {"x", "3"}, {"y", "4"}}));
-  EXPECT_TRUE(AsTempo(*result).groups.IsEmpty());
+  EXPECT_TRUE(AsTemporary(*result).groups.IsEmpty());
 }
 
 TEST_F(ComposeGroupsTest, EqualCopiesEachGroupIntoANewNamedGroup) {
@@ -137,23 +137,23 @@ TEST_F(ComposeGroupsTest, EqualCopiesEachGroupIntoANewNamedGroup) {
   EXPECT_TRUE(IsGroupToken(gy));
   EXPECT_NE(gx, gy);
   EXPECT_NE(pairs[0].second, "_G7");
-  EXPECT_EQ(MembersOf(AsTempo(*result), gx), (Words{"3", "2", "1"}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), gy), (Words{"4"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), gx), (Words{"3", "2", "1"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), gy), (Words{"4"}));
 }
 
 TEST_F(ComposeGroupsTest, SqrtMapsEveryMemberIntoANewGroup) {
-  const auto squares = MakeTempo({{"x", "_G9"}});
+  const auto squares = MakeTemporary({{"x", "_G9"}});
   DefineGroup(*squares, "_G9", {"4", "9"});
   const auto result = OpCompose(*squares, *Builtin("sqrt"));
   const WordPairs pairs = PairsOf(*result);
   ASSERT_EQ(pairs.size(), 1u);
-  Words members = MembersOf(AsTempo(*result), W(pairs[0].second.c_str()));
+  Words members = MembersOf(AsTemporary(*result), W(pairs[0].second.c_str()));
   std::sort(members.begin(), members.end());
   EXPECT_EQ(members, (Words{"-2.000", "-3.000", "2.000", "3.000"}));
 }
 
 TEST_F(ComposeGroupsTest, GroupsAgainstGroupsMatchWhenMembersAgree) {
-  const auto r = MakeTempo({{"_G1", "same"}, {"_G2", "shuffled"}, {"_G3", "longer"}});
+  const auto r = MakeTemporary({{"_G1", "same"}, {"_G2", "shuffled"}, {"_G3", "longer"}});
   DefineGroup(*r, "_G1", {"1", "2", "3"});
   DefineGroup(*r, "_G2", {"2", "1", "3"});
   DefineGroup(*r, "_G3", {"1", "2", "3", "4"});
@@ -170,40 +170,40 @@ TEST_F(ComposeGroupsTest, GroupsAgainstStoredGroupsMatchWhenMembersAgree) {
 }
 
 TEST_F(ComposeGroupsTest, GroupIntoPlainLeftValuesCollectsTheirRightValues) {
-  const auto r = MakeTempo({{"1", "one"}, {"3", "three"}, {"5", "five"}});
+  const auto r = MakeTemporary({{"1", "one"}, {"3", "three"}, {"5", "five"}});
   const auto result = OpCompose(*grouped, *r);
   const WordPairs pairs = PairsOf(*result);
   ASSERT_EQ(pairs.size(), 1u);
   EXPECT_EQ(pairs[0].first, "x");
-  Words members = MembersOf(AsTempo(*result), W(pairs[0].second.c_str()));
+  Words members = MembersOf(AsTemporary(*result), W(pairs[0].second.c_str()));
   std::sort(members.begin(), members.end());
   EXPECT_EQ(members, (Words{"one", "three"}));
 }
 
 TEST_F(ComposeGroupsTest, CompositeWithSubsetComparesGroupsMemberwise) {
-  const auto inner = MakeTempo({{"x", "_G5"}});
+  const auto inner = MakeTemporary({{"x", "_G5"}});
   DefineGroup(*inner, "_G5", {"a", "b"});
   const auto composite = OpCompose(*inner, *Builtin("subset"));
-  const auto r = MakeTempo({{"_G1", "wider"}, {"_G2", "other"}, {"a", "plain"}});
+  const auto r = MakeTemporary({{"_G1", "wider"}, {"_G2", "other"}, {"a", "plain"}});
   DefineGroup(*r, "_G1", {"a", "b", "c"});
   DefineGroup(*r, "_G2", {"a", "c"});
   EXPECT_EQ(PairsOf(*OpCompose(*composite, *r)), (WordPairs{{"x", "wider"}}));
 }
 
 TEST_F(ComposeGroupsTest, ResultCarriesGroupDefinitionsInReversedOrder) {
-  const auto r = MakeTempo({{"x", "p"}});
+  const auto r = MakeTemporary({{"x", "p"}});
   const auto result = OpCompose(*OpInvert(*grouped), *r);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"_G7", "p"}}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G7")), (Words{"3", "2", "1"}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G8")), Words{});
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G7")), (Words{"3", "2", "1"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G8")), Words{});
 }
 
 TEST_F(ComposeGroupsTest, StoredGroupsAreCopiedFromAConcreteOperand) {
   Store("r", {{"k", "_G4"}});
   Store("_G", {{"_G4", "a"}, {"_G4", "b"}});
-  const auto result = OpCompose(*MakeTempo({{"i", "k"}}), Concrete("r"));
+  const auto result = OpCompose(*MakeTemporary({{"i", "k"}}), Concrete("r"));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"i", "_G4"}}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G4")), (Words{"b", "a"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G4")), (Words{"b", "a"}));
 }
 
 TEST_F(ComposeTest, EntryOpensItsDialogOncePerLeftPair) {
@@ -213,7 +213,7 @@ TEST_F(ComposeTest, EntryOpensItsDialogOncePerLeftPair) {
     int runs = 0;
   } dialog;
   static_cast<::entry*>(FindAbstract("entry"))->dialog = &dialog;
-  const auto result = OpCompose(*MakeTempo({{"a", "b"}, {"c", "d"}}), *Builtin("entry"));
+  const auto result = OpCompose(*MakeTemporary({{"a", "b"}, {"c", "d"}}), *Builtin("entry"));
   EXPECT_EQ(dialog.runs, 2);
   EXPECT_TRUE(PairsOf(*result).empty());
 }
@@ -225,10 +225,10 @@ TEST_F(ComposeTest, VocabularyFullInsideTheLoopsPropagatesDBError1) {
   const int capacity = env.vocab->capacity;
   env.vocab->SetCapacity(0);
   const auto sqrt = Builtin("sqrt");
-  const auto l = MakeTempo({{"a", "2"}});
-  const auto r = MakeTempo({{"3", "p"}});
-  const std::pair<const Exec*, const Exec*> cases[] = {{l.get(), sqrt.get()},
-                                                       {sqrt.get(), r.get()}};
+  const auto l = MakeTemporary({{"a", "2"}});
+  const auto r = MakeTemporary({{"3", "p"}});
+  const std::pair<const BinaryRelation*, const BinaryRelation*> cases[] = {{l.get(), sqrt.get()},
+                                                                           {sqrt.get(), r.get()}};
   for (const auto& c : cases) {
     try {
       OpCompose(*c.first, *c.second);

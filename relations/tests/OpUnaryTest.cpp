@@ -1,15 +1,15 @@
 // Projection, inversion, grouping and extraction.
 #include <vector>
 
-#include "Operators.h"
 #include "OperatorTestSupport.h"
+#include "Operators.h"
 
 namespace {
 
 using UnaryOpsTest = RelationsTest;
 
 TEST_F(UnaryOpsTest, ProjectionTakesOneSideSorted) {
-  const auto x = MakeTempo({{"b", "3"}, {"a", "2"}, {"a", "1"}});
+  const auto x = MakeTemporary({{"b", "3"}, {"a", "2"}, {"a", "1"}});
   EXPECT_EQ(PairsOf(*OpProject(*x, 1)), (WordPairs{{"a", "a"}, {"b", "b"}}));
   EXPECT_EQ(PairsOf(*OpProject(*x, 2)), (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
   EXPECT_EQ(PairsOf(*OpProject(*OpInvert(*x), 1)), (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
@@ -22,17 +22,17 @@ TEST_F(UnaryOpsTest, ProjectionOfNonGeneratorsIsEmpty) {
 }
 
 TEST_F(UnaryOpsTest, ProjectionCopiesGroupsOfBothSides) {
-  const auto x = MakeTempo({{"_G1", "_G2"}});
+  const auto x = MakeTemporary({{"_G1", "_G2"}});
   DefineGroup(*x, "_G1", {"a"});
   DefineGroup(*x, "_G2", {"b", "c"});
   const auto result = OpProject(*x, 1);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"_G1", "_G1"}}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G1")), (Words{"a"}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G2")), (Words{"c", "b"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G1")), (Words{"a"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G2")), (Words{"c", "b"}));
 }
 
 TEST_F(UnaryOpsTest, InvertingTwiceRestoresTheOrientation) {
-  const auto x = MakeTempo({{"a", "1"}, {"b", "2"}});
+  const auto x = MakeTemporary({{"a", "1"}, {"b", "2"}});
   const auto once = OpInvert(*x);
   EXPECT_EQ(once->Kind(), kindTemporary);
   EXPECT_EQ(once->name, x->name);
@@ -66,22 +66,23 @@ TEST_F(UnaryOpsTest, InvertingAConcreteRelationLeavesTheBaseAlone) {
 TEST_F(UnaryOpsTest, InvertedFunctionAnswersThroughItsInverse) {
   const auto inverse = OpInvert(*Builtin("sqrt"));
   EXPECT_EQ(inverse->Kind(), kindFunction);
-  EXPECT_EQ(PairsOf(*OpCompose(*MakeTempo({{"a", "3"}}), *inverse)), (WordPairs{{"a", "9.000"}}));
+  EXPECT_EQ(PairsOf(*OpCompose(*MakeTemporary({{"a", "3"}}), *inverse)),
+            (WordPairs{{"a", "9.000"}}));
 }
 
 TEST_F(UnaryOpsTest, GroupingMakesOneGroupPerLeftValue) {
   groupCounter = 0;
-  const auto x = MakeTempo({{"a", "1"}, {"a", "2"}, {"b", "3"}});
+  const auto x = MakeTemporary({{"a", "1"}, {"a", "2"}, {"b", "3"}});
   const auto result = OpGroup(*x);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"a", "_G1"}, {"b", "_G0"}}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G1")), (Words{"1", "2"}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G0")), (Words{"3"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G1")), (Words{"1", "2"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G0")), (Words{"3"}));
   EXPECT_EQ(groupCounter, 2);
   EXPECT_EQ(PairsOf(*x), (WordPairs{{"b", "3"}, {"a", "2"}, {"a", "1"}}));
 }
 
 TEST_F(UnaryOpsTest, GroupingAGroupedRelationChangesNothing) {
-  const auto x = MakeTempo({{"a", "_G5"}});
+  const auto x = MakeTemporary({{"a", "_G5"}});
   DefineGroup(*x, "_G5", {"1"});
   EXPECT_EQ(PairsOf(*OpGroup(*x)), PairsOf(*x));
 }
@@ -91,18 +92,18 @@ TEST_F(UnaryOpsTest, GroupingAStoredRelation) {
   Store("r", {{"a", "1"}, {"b", "2"}, {"a", "3"}});
   const auto result = OpGroup(Concrete("r"));
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"a", "_G31"}, {"b", "_G30"}}));
-  EXPECT_EQ(MembersOf(AsTempo(*result), W("_G31")), (Words{"1", "3"}));
+  EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G31")), (Words{"1", "3"}));
 }
 
 TEST_F(UnaryOpsTest, GroupingBuiltinsGivesNothing) {
   EXPECT_TRUE(PairsOf(*OpGroup(*Builtin("weekdays"))).empty());
-  const auto composite = OpCompose(*MakeTempo({{"a", "1"}}), *Builtin("lessthan"));
+  const auto composite = OpCompose(*MakeTemporary({{"a", "1"}}), *Builtin("lessthan"));
   EXPECT_TRUE(PairsOf(*OpGroup(*composite)).empty());
 }
 
 TEST_F(UnaryOpsTest, ExtractionNamesTheStoredRelationOfTheFirstLeftValue) {
   Store("colour", {{"sky", "blue"}});
-  const auto names = MakeTempo({{"other", "y"}, {"colour", "x"}});
+  const auto names = MakeTemporary({{"other", "y"}, {"colour", "x"}});
   const auto result = OpXtract(*names);
   EXPECT_EQ(result->Kind(), kindConcrete);
   EXPECT_EQ(std::string(result->Name()), "colour");
@@ -110,7 +111,7 @@ TEST_F(UnaryOpsTest, ExtractionNamesTheStoredRelationOfTheFirstLeftValue) {
 }
 
 TEST_F(UnaryOpsTest, ExtractionOfAnEmptyRelationIsAnEmptyTemporary) {
-  const auto result = OpXtract(*MakeTempo({}));
+  const auto result = OpXtract(*MakeTemporary({}));
   EXPECT_EQ(result->Kind(), kindTemporary);
   EXPECT_EQ(result->Count(), 0);
   EXPECT_EQ(OpXtract(*Builtin("empty"))->Kind(), kindTemporary);

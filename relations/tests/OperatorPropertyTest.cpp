@@ -11,8 +11,8 @@
 #include <random>
 #include <set>
 
-#include "Operators.h"
 #include "OperatorTestSupport.h"
+#include "Operators.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class PropertyTest : public RelationsTest {
  protected:
   // A random relation: `walk` is the order its iterator must yield.
   struct Operand {
-    std::unique_ptr<Exec> relation;
+    std::unique_ptr<BinaryRelation> relation;
     WordPairs walk;
   };
 
@@ -54,7 +54,7 @@ class PropertyTest : public RelationsTest {
     const WordPairs pairs = RandomPairs();
     Operand op;
     if (std::bernoulli_distribution(0.5)(rng)) {
-      op.relation = MakeTempo(pairs);
+      op.relation = MakeTemporary(pairs);
       op.walk.assign(pairs.rbegin(), pairs.rend());
     } else {
       for (const auto& p : pairs) {
@@ -137,7 +137,7 @@ TEST_F(PropertyTest, OperatorsAgreeWithTheSetModel) {
     EXPECT_EQ(PairsOf(*OpInvert(*l.relation)), Swapped(l.walk));
 
     const auto result = OpUnion(*l.relation, *r.relation);
-    EXPECT_TRUE(AsTempo(*result).groups.IsEmpty());
+    EXPECT_TRUE(AsTemporary(*result).groups.IsEmpty());
     EXPECT_EQ(result->Count(), static_cast<int>(ModelUnion(l.walk, r.walk).size()));
     if (HasFailure()) break;
   }

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "Abstr.h"
 #include "Abstract.h"
 #include "AbstractRegistry.h"
+#include "BuiltinRelation.h"
 #include "BuiltinsFunctions.h"
 #include "BuiltinsInteractive.h"
 #include "BuiltinsTests.h"
@@ -24,7 +24,7 @@
 #include "Group.h"
 #include "Iter.h"
 #include "Log.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 using WordPair = std::pair<std::string, std::string>;
 using WordPairs = std::vector<WordPair>;
@@ -36,15 +36,15 @@ inline std::string Text(const token& t) { return std::string(env.vocab->Decode(t
 
 // A temporary relation holding `pairs`, added in the given order (so its
 // list, and its iterator, run the other way round).
-inline std::unique_ptr<Tempo> MakeTempo(const WordPairs& pairs) {
-  auto t = std::make_unique<Tempo>();
+inline std::unique_ptr<TemporaryRelation> MakeTemporary(const WordPairs& pairs) {
+  auto t = std::make_unique<TemporaryRelation>();
   for (const auto& p : pairs) t->AddPair(tpair{W(p.first.c_str()), W(p.second.c_str())});
   return t;
 }
 
 // Gives `relation` a group named `name` whose members are `members` in list
 // order.
-inline void DefineGroup(Tempo& relation, const char* name, const Words& members) {
+inline void DefineGroup(TemporaryRelation& relation, const char* name, const Words& members) {
   Group g(W(name));
   for (auto it = members.rbegin(); it != members.rend(); ++it) {
     List<token>::Iter(g).InsertBefore(W(it->c_str()));
@@ -60,7 +60,7 @@ inline void Store(const char* rel, const WordPairs& pairs) {
 }
 
 // The pairs `relation`'s iterator yields, decoded, in iteration order.
-inline WordPairs PairsOf(const Exec& relation) {
+inline WordPairs PairsOf(const BinaryRelation& relation) {
   WordPairs out;
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
     out.emplace_back(Text(it->left), Text(it->right));
@@ -69,7 +69,7 @@ inline WordPairs PairsOf(const Exec& relation) {
 }
 
 // The members of `relation`'s group named `name`, decoded, in list order.
-inline Words MembersOf(const Tempo& relation, const token& name) {
+inline Words MembersOf(const TemporaryRelation& relation, const token& name) {
   Words out;
   const Group* g = relation.groups.Find(name);
   if (g == nullptr) return out;
@@ -77,15 +77,15 @@ inline Words MembersOf(const Tempo& relation, const token& name) {
   return out;
 }
 
-inline const Tempo& AsTempo(const Exec& e) {
+inline const TemporaryRelation& AsTemporary(const BinaryRelation& e) {
   EXPECT_EQ(e.Kind(), kindTemporary);
-  return static_cast<const Tempo&>(e);
+  return static_cast<const TemporaryRelation&>(e);
 }
 
-inline std::unique_ptr<Abstr> Builtin(const char* name) {
+inline std::unique_ptr<BuiltinRelation> Builtin(const char* name) {
   Abstract* a = FindAbstract(name);
   EXPECT_NE(a, nullptr) << name;
-  return std::make_unique<Abstr>(a);
+  return std::make_unique<BuiltinRelation>(a);
 }
 
 // Every test starts from an empty store, the built-ins registered in their

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
+#include "OperatorTestSupport.h"
 #include "Operators.h"
 #include "Parallel.h"
-#include "OperatorTestSupport.h"
 #include "PlainWalks.h"
 
 namespace {
@@ -36,8 +36,8 @@ void MakeTwoTokensOfOneWord() {
   env.vocab->Append(tpair{token("abcd"), token("e")});
 }
 
-std::unique_ptr<Tempo> TempoOfWords(const WordPairs& pairs) {
-  auto t = std::make_unique<Tempo>();
+std::unique_ptr<TemporaryRelation> TemporaryOfWords(const WordPairs& pairs) {
+  auto t = std::make_unique<TemporaryRelation>();
   for (const auto& p : pairs) t->AddPair(tpair{Word(p.first), Word(p.second)});
   return t;
 }
@@ -77,7 +77,7 @@ void AddPair(Outcome& out, const tpair& p) {
   out.pairs.emplace_back(Text(p.first), Text(p.second));
 }
 
-Outcome OutcomeOf(const Tempo& t) {
+Outcome OutcomeOf(const TemporaryRelation& t) {
   Outcome out;
   for (PairList::Iter it(t.pairs); !it.AtEnd(); it.Next()) AddPair(out, it.Get());
   std::ostringstream groups;
@@ -150,10 +150,10 @@ class ReviewWalksTest : public RelationsTest {
 
   // A temporary relation with some of the groups defined, or a stored one,
   // of `least` to `most` pairs; inverted now and then.
-  std::unique_ptr<Exec> RandomOperand(const char* name, int most = 8, int least = 0) {
-    std::unique_ptr<Exec> relation;
+  std::unique_ptr<BinaryRelation> RandomOperand(const char* name, int most = 8, int least = 0) {
+    std::unique_ptr<BinaryRelation> relation;
     if (std::bernoulli_distribution(0.5)(rng)) {
-      auto t = TempoOfWords(RandomPairs(most, least));
+      auto t = TemporaryOfWords(RandomPairs(most, least));
       for (const char* g : {"_G1", "_G2", "_G123"}) {
         if (!std::bernoulli_distribution(0.7)(rng)) continue;
         Words members;
@@ -171,10 +171,10 @@ class ReviewWalksTest : public RelationsTest {
 
   // A relation as RandomOperand makes, or now and then a built-in function,
   // inverted now and then.
-  std::unique_ptr<Exec> RandomRightOperand(const char* name) {
+  std::unique_ptr<BinaryRelation> RandomRightOperand(const char* name) {
     if (!std::bernoulli_distribution(0.3)(rng)) return RandomOperand(name);
     std::uniform_int_distribution<int> which(0, 4);
-    std::unique_ptr<Exec> function = Builtin(kFunctions[which(rng)]);
+    std::unique_ptr<BinaryRelation> function = Builtin(kFunctions[which(rng)]);
     if (std::bernoulli_distribution(0.3)(rng)) function = OpInvert(*function);
     return function;
   }
@@ -184,7 +184,9 @@ class ReviewWalksTest : public RelationsTest {
   std::vector<std::string> pool{std::begin(kWords), std::end(kWords)};
 
  private:
-  static Outcome Made(const std::unique_ptr<Exec>& result) { return OutcomeOf(AsTempo(*result)); }
+  static Outcome Made(const std::unique_ptr<BinaryRelation>& result) {
+    return OutcomeOf(AsTemporary(*result));
+  }
   static Outcome Made(const plain::Result& result) { return OutcomeOf(result); }
 
   std::ostringstream notices_;
@@ -246,8 +248,8 @@ TEST_F(ReviewWalksTest, SortingManyPairsAnswersAsTheStableSort) {
         SCOPED_TRACE(testing::Message() << "round " << round << ", side " << side
                                         << (descending ? ", descending" : ", ascending"));
         const Outcome engine = Run([&] {
-          std::unique_ptr<Exec> t = std::make_unique<Tempo>();
-          auto& tempo = static_cast<Tempo&>(*t);
+          std::unique_ptr<BinaryRelation> t = std::make_unique<TemporaryRelation>();
+          auto& tempo = static_cast<TemporaryRelation&>(*t);
           tempo.inverted = inverted;
           for (const tpair& p : pairs) tempo.AddPair(p);
           tempo.Sort(side, descending);

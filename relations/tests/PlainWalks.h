@@ -12,13 +12,13 @@
 #include <set>
 #include <vector>
 
+#include "BinaryRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Group.h"
 #include "Iter.h"
 #include "Log.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace plain {
 
@@ -47,17 +47,18 @@ struct Result {
     static_cast<List<token>&>(g) = List<token>();
   }
 
-  // copyFoid::Visit for a group word `t` of a pair taken from `operand`:
+  // OperandGroupCopier::Visit for a group word `t` of a pair taken from `operand`:
   // the operand's definition with the members in reverse order, unless the
   // result holds a group of that name.
-  void CopyGroup(const Exec& operand, const token& t) {
+  void CopyGroup(const BinaryRelation& operand, const token& t) {
     for (const Group& g : groups) {
       if (g.name == t) return;
     }
     Group copy(t);
     if (operand.Kind() == kindTemporary) {
       const Group* found = nullptr;
-      for (Groups::Iter it(static_cast<const Tempo&>(operand).groups); !it.AtEnd(); it.Next()) {
+      for (Groups::Iter it(static_cast<const TemporaryRelation&>(operand).groups); !it.AtEnd();
+           it.Next()) {
         if (it.Get().name == t) {
           found = &it.Get();
           break;
@@ -80,7 +81,7 @@ struct Result {
     groups.insert(groups.begin(), copy);
   }
 
-  void CopyGroupsOf(const Exec& operand, const token& left, const token& right) {
+  void CopyGroupsOf(const BinaryRelation& operand, const token& left, const token& right) {
     if (IsGroupWord(left)) CopyGroup(operand, left);
     if (IsGroupWord(right)) CopyGroup(operand, right);
   }
@@ -101,7 +102,7 @@ struct Result {
   }
 };
 
-inline Result Compose(const Exec& left, const Exec& right) {
+inline Result Compose(const BinaryRelation& left, const BinaryRelation& right) {
   Result out;
   for (auto c = left.NewIter(); c->Valid(); c->Next()) {
     for (auto f = right.NewIter(); f->Valid(); f->Next()) {
@@ -116,9 +117,9 @@ inline Result Compose(const Exec& left, const Exec& right) {
   return out;
 }
 
-inline Result Union(const Exec& left, const Exec& right) {
+inline Result Union(const BinaryRelation& left, const BinaryRelation& right) {
   Result out;
-  for (const Exec* operand : {&left, &right}) {
+  for (const BinaryRelation* operand : {&left, &right}) {
     for (auto it = operand->NewIter(); it->Valid(); it->Next()) {
       out.AddPair(tpair{it->left, it->right});
       out.CopyGroupsOf(*operand, it->left, it->right);
@@ -129,7 +130,7 @@ inline Result Union(const Exec& left, const Exec& right) {
 }
 
 // Intersection (`keepHeld`) or difference.
-inline Result Filter(const Exec& left, const Exec& right, bool keepHeld) {
+inline Result Filter(const BinaryRelation& left, const BinaryRelation& right, bool keepHeld) {
   Result out;
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
     int held = 0;
@@ -144,7 +145,7 @@ inline Result Filter(const Exec& left, const Exec& right, bool keepHeld) {
   return out;
 }
 
-inline Result Project(const Exec& x, int side) {
+inline Result Project(const BinaryRelation& x, int side) {
   Result out;
   for (auto it = x.NewIter(); it->Valid(); it->Next()) {
     const token v = it->Side(side);
@@ -155,10 +156,10 @@ inline Result Project(const Exec& x, int side) {
   return out;
 }
 
-// Grouping: the relation as Tempo::Assign loads it, then, unless it has
-// groups, one new group per visible left value (Tempo::MakeGroups).
-inline Result GroupOf(const Exec& x) {
-  Tempo loaded;
+// Grouping: the relation as TemporaryRelation::Assign loads it, then, unless it has
+// groups, one new group per visible left value (TemporaryRelation::MakeGroups).
+inline Result GroupOf(const BinaryRelation& x) {
+  TemporaryRelation loaded;
   loaded.Assign(x);
   Result out;
   for (PairList::Iter it(loaded.pairs); !it.AtEnd(); it.Next()) out.pairs.push_back(it.Get());

@@ -17,7 +17,7 @@
 #include "Group.h"
 #include "Iter.h"
 #include "Log.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace model_test {
 
@@ -32,8 +32,8 @@ inline std::string PairStr(const tpair& p) { return Str(p.first) + " " + Str(p.s
 
 // A temporary relation whose list (and iterator) runs in the order given;
 // each pair is written "left right".
-inline std::unique_ptr<Tempo> TempoOf(std::initializer_list<const char*> pairs) {
-  auto t = std::make_unique<Tempo>();
+inline std::unique_ptr<TemporaryRelation> TemporaryOf(std::initializer_list<const char*> pairs) {
+  auto t = std::make_unique<TemporaryRelation>();
   std::vector<tpair> list;
   for (const char* text : pairs) {
     std::istringstream words(text);
@@ -55,7 +55,7 @@ inline Group GroupOf(const char* name, std::initializer_list<const char*> member
 }
 
 // Adds `g` at the end of the relation's groups.
-inline void AddGroup(Tempo& relation, const Group& g) {
+inline void AddGroup(TemporaryRelation& relation, const Group& g) {
   relation.groups.Detach();
   List<Group>::Iter tail(relation.groups);
   while (!tail.AtEnd()) tail.Next();
@@ -69,7 +69,7 @@ inline Texts MembersOf(const List<token>& g) {
 }
 
 // Names of the groups of a temporary relation in list order.
-inline Texts GroupNames(const Tempo& relation) {
+inline Texts GroupNames(const TemporaryRelation& relation) {
   Texts out;
   for (List<Group>::Iter it(relation.groups); !it.AtEnd(); it.Next()) {
     out.push_back(Str(it.Get().name));
@@ -78,7 +78,7 @@ inline Texts GroupNames(const Tempo& relation) {
 }
 
 // The pairs a relation's iterator yields, "left right", in order.
-inline Texts PairsOf(const Exec& relation) {
+inline Texts PairsOf(const BinaryRelation& relation) {
   Texts out;
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
     out.push_back(PairStr(tpair{it->left, it->right}));
@@ -87,7 +87,7 @@ inline Texts PairsOf(const Exec& relation) {
 }
 
 // The pairs of a temporary relation's list as stored (ignoring `inverted`).
-inline Texts ListOf(const Tempo& relation) {
+inline Texts ListOf(const TemporaryRelation& relation) {
   Texts out;
   for (PairList::Iter it(relation.pairs); !it.AtEnd(); it.Next()) {
     out.push_back(PairStr(it.Get()));

@@ -18,7 +18,7 @@ TEST_F(ReviewSortTest, RepeatsOfAPairAreDroppedBetweenPairsOrderedAlike) {
   const token a = Tok("a");
   for (const bool descending : {false, true}) {
     SCOPED_TRACE(descending ? "descending" : "ascending");
-    Tempo t;
+    TemporaryRelation t;
     for (const tpair& p : {tpair{first, a}, tpair{second, a}, tpair{first, a}}) t.AddPair(p);
     t.Sort(1, descending);
     Texts raw;
@@ -36,7 +36,7 @@ TEST_F(ReviewSortTest, SortingASharedListAnnouncesItsCopy) {
   std::ostringstream notices;
   std::ostream* const saved = listCopyNotice();
   listCopyNotice() = &notices;
-  auto t = TempoOf({"b x", "a y"});
+  auto t = TemporaryOf({"b x", "a y"});
   const auto copy = t->Clone();
   t->Sort(1, false);
   const std::string shared = notices.str();

@@ -1,7 +1,7 @@
 // Stored relations: counting, storing from every kind of source (also from
 // itself and its inversion), group tuples and a base without room.
-#include "Abstr.h"
 #include "Abstract.h"
+#include "BuiltinRelation.h"
 #include "DBError.h"
 #include "RelationTestSupport.h"
 
@@ -30,9 +30,9 @@ TEST_F(ConcreteTest, ANewLongNameIsAddedToTheVocabulary) {
   EXPECT_EQ(std::string(r.Name()), "longname");
 }
 
-TEST_F(ConcreteTest, AssignFromATempoWritesEachPairFollowedByItsGroupTuples) {
+TEST_F(ConcreteTest, AssignFromATemporaryRelationWritesEachPairFollowedByItsGroupTuples) {
   Put("x", "old", "one");
-  auto t = TempoOf({"a _G0", "_G1 _G0", "b c", "d _G9"});
+  auto t = TemporaryOf({"a _G0", "_G1 _G0", "b c", "d _G9"});
   AddGroup(*t, GroupOf("_G0", {"m", "n"}));
   AddGroup(*t, GroupOf("_G1", {"k"}));
   Concrete x("x");
@@ -45,18 +45,18 @@ TEST_F(ConcreteTest, AssignFromATempoWritesEachPairFollowedByItsGroupTuples) {
 }
 
 TEST_F(ConcreteTest, AGroupTheBaseAlreadyHoldsIsNotWrittenAgain) {
-  auto t = TempoOf({"a _G0"});
+  auto t = TemporaryOf({"a _G0"});
   AddGroup(*t, GroupOf("_G0", {"m", "n"}));
   Concrete("x").Assign(*t);
   Concrete("x").Assign(*t);
   // Another relation carrying the group in a different order refers to the
   // stored definition.
-  auto other = TempoOf({"b _G0"});
+  auto other = TemporaryOf({"b _G0"});
   AddGroup(*other, GroupOf("_G0", {"n", "m"}));
   Concrete("y").Assign(*other);
   EXPECT_EQ(Base(), (Texts{"  ", "_G _G0 m", "_G _G0 n", "x a _G0", "y b _G0"}));
 
-  Tempo loaded;
+  TemporaryRelation loaded;
   loaded.Assign(Concrete("y"));
   EXPECT_EQ(MembersOf(*loaded.groups.Find(Tok("_G0"))), (Texts{"m", "n"}));
 }
@@ -84,7 +84,7 @@ TEST_F(ConcreteTest, StoringFromItsOwnInversionExchangesThePairs) {
 TEST_F(ConcreteTest, AStoreThatDoesNotFitLeavesTheOldRelationInPlace) {
   Put("x", "a", "b");
   env.ternary->SetCapacity(3);
-  auto t = TempoOf({"p q", "r s", "t u"});
+  auto t = TemporaryOf({"p q", "r s", "t u"});
   Concrete x("x");
   try {
     x.Assign(*t);
@@ -100,14 +100,14 @@ TEST_F(ConcreteTest, AStoreThatFitsExactlySucceeds) {
   Put("x", "a", "b");
   env.ternary->SetCapacity(3);
   Concrete x("x");
-  x.Assign(*TempoOf({"p q", "r s"}));
+  x.Assign(*TemporaryOf({"p q", "r s"}));
   EXPECT_EQ(Base(), (Texts{"  ", "x p q", "x r s"}));
   EXPECT_FALSE(env.ternary->full);
 }
 
 TEST_F(ConcreteTest, GroupTuplesCountAgainstTheFreeRoom) {
   env.ternary->SetCapacity(2);
-  auto t = TempoOf({"a _G0"});
+  auto t = TemporaryOf({"a _G0"});
   AddGroup(*t, GroupOf("_G0", {"m", "n"}));
   Concrete x("x");
   EXPECT_THROW(x.Assign(*t), DBError);
@@ -122,7 +122,7 @@ class TwoPositionFunction : public Abstract {
 
 TEST_F(ConcreteTest, AFunctionIsStoredAsTheNullPairsItsIteratorYields) {
   TwoPositionFunction fn;
-  Abstr f(&fn);
+  BuiltinRelation f(&fn);
   Concrete x("x");
   x.Assign(f);
   EXPECT_EQ(Base(), (Texts{"x 0_0_ 0_0_", "x 0_0_ 0_0_"}));
@@ -131,7 +131,7 @@ TEST_F(ConcreteTest, AFunctionIsStoredAsTheNullPairsItsIteratorYields) {
 TEST_F(ConcreteTest, AStoredRelationNeverYieldsErasedSlots) {
   Put("x", "a", "b");
   Concrete x("x");
-  x.Assign(*TempoOf({"c d"}));
+  x.Assign(*TemporaryOf({"c d"}));
   EXPECT_EQ(PairsOf(x), (Texts{"c d"}));
   EXPECT_EQ(x.Count(), 1);
 }

@@ -1,16 +1,16 @@
 // Temporary relations: adding, sorting, grouping, collecting group results,
 // copying and filling from other relations.
-#include "Abstr.h"
 #include "Abstract.h"
+#include "BuiltinRelation.h"
 #include "RelationTestSupport.h"
 
 namespace model_test {
 namespace {
 
-using TempoTest = ModelTest;
+using TemporaryRelationTest = ModelTest;
 
-TEST_F(TempoTest, AddPairIgnoresNullTokenAndKeepsRepeatsNewestFirst) {
-  Tempo t;
+TEST_F(TemporaryRelationTest, AddPairIgnoresNullTokenAndKeepsRepeatsNewestFirst) {
+  TemporaryRelation t;
   t.AddPair(tpair{nullToken, Tok("a")});
   t.AddPair(tpair{Tok("a"), nullToken});
   EXPECT_TRUE(t.pairs.IsEmpty());
@@ -21,7 +21,7 @@ TEST_F(TempoTest, AddPairIgnoresNullTokenAndKeepsRepeatsNewestFirst) {
   EXPECT_EQ(t.Count(), 3);
 }
 
-TEST_F(TempoTest, SortOrdersBySideAndDropsDuplicates) {
+TEST_F(TemporaryRelationTest, SortOrdersBySideAndDropsDuplicates) {
   struct Case {
     int side;
     bool descending;
@@ -37,7 +37,7 @@ TEST_F(TempoTest, SortOrdersBySideAndDropsDuplicates) {
       {2, false, true, {"a x", "a y", "b x"}},
   };
   for (const Case& c : cases) {
-    auto t = TempoOf({"b x", "a y", "a x", "b x", "a x"});
+    auto t = TemporaryOf({"b x", "a y", "a x", "b x", "a x"});
     t->inverted = c.inverted;
     t->Sort(c.side, c.descending);
     EXPECT_EQ(ListOf(*t), c.expected)
@@ -45,22 +45,22 @@ TEST_F(TempoTest, SortOrdersBySideAndDropsDuplicates) {
   }
 }
 
-TEST_F(TempoTest, SortOrdersLongWordsByText) {
-  auto t = TempoOf({"zebra1 q", "apple2 q", "mango3 q"});
+TEST_F(TemporaryRelationTest, SortOrdersLongWordsByText) {
+  auto t = TemporaryOf({"zebra1 q", "apple2 q", "mango3 q"});
   t->Sort(1, false);
   EXPECT_EQ(ListOf(*t), (Texts{"apple2 q", "mango3 q", "zebra1 q"}));
 }
 
-TEST_F(TempoTest, SortLeavesACloneUntouched) {
-  auto t = TempoOf({"b x", "a x"});
+TEST_F(TemporaryRelationTest, SortLeavesACloneUntouched) {
+  auto t = TemporaryOf({"b x", "a x"});
   auto copy = t->Clone();
   t->Sort(1, false);
   EXPECT_EQ(ListOf(*t), (Texts{"a x", "b x"}));
-  EXPECT_EQ(ListOf(static_cast<const Tempo&>(*copy)), (Texts{"b x", "a x"}));
+  EXPECT_EQ(ListOf(static_cast<const TemporaryRelation&>(*copy)), (Texts{"b x", "a x"}));
 }
 
-TEST_F(TempoTest, MakeGroupsNumbersGroupsFromTheLargestKeyDown) {
-  auto t = TempoOf({"a 1", "a 2", "b 3", "a 2"});
+TEST_F(TemporaryRelationTest, MakeGroupsNumbersGroupsFromTheLargestKeyDown) {
+  auto t = TemporaryOf({"a 1", "a 2", "b 3", "a 2"});
   t->MakeGroups();
   EXPECT_EQ(ListOf(*t), (Texts{"a _G1", "b _G0"}));
   EXPECT_EQ(GroupNames(*t), (Texts{"_G1", "_G0"}));
@@ -70,8 +70,8 @@ TEST_F(TempoTest, MakeGroupsNumbersGroupsFromTheLargestKeyDown) {
   EXPECT_FALSE(t->inverted);
 }
 
-TEST_F(TempoTest, MakeGroupsOnAnInvertedRelationGroupsByTheStoredRightSide) {
-  auto t = TempoOf({"1 a", "2 a", "3 b"});
+TEST_F(TemporaryRelationTest, MakeGroupsOnAnInvertedRelationGroupsByTheStoredRightSide) {
+  auto t = TemporaryOf({"1 a", "2 a", "3 b"});
   t->inverted = true;
   t->MakeGroups();
   EXPECT_FALSE(t->inverted);
@@ -79,8 +79,8 @@ TEST_F(TempoTest, MakeGroupsOnAnInvertedRelationGroupsByTheStoredRightSide) {
   EXPECT_EQ(MembersOf(*t->groups.Find(Tok("_G1"))), (Texts{"1", "2"}));
 }
 
-TEST_F(TempoTest, MakeGroupsLeavesARelationWithGroupsUnchanged) {
-  auto t = TempoOf({"a _G7", "b c"});
+TEST_F(TemporaryRelationTest, MakeGroupsLeavesARelationWithGroupsUnchanged) {
+  auto t = TemporaryOf({"a _G7", "b c"});
   AddGroup(*t, GroupOf("_G7", {"x"}));
   t->MakeGroups();
   EXPECT_EQ(ListOf(*t), (Texts{"a _G7", "b c"}));
@@ -88,8 +88,8 @@ TEST_F(TempoTest, MakeGroupsLeavesARelationWithGroupsUnchanged) {
   EXPECT_EQ(groupCounter, 0);
 }
 
-TEST_F(TempoTest, AddGroupResultWithANamedGroupAddsOnePairAndTheDefinition) {
-  Tempo t;
+TEST_F(TemporaryRelationTest, AddGroupResultWithANamedGroupAddsOnePairAndTheDefinition) {
+  TemporaryRelation t;
   Group g = GroupOf("_G4", {"x", "y"});
   t.AddGroupResult(Tok("a"), g);
   EXPECT_EQ(ListOf(t), (Texts{"a _G4"}));
@@ -98,8 +98,8 @@ TEST_F(TempoTest, AddGroupResultWithANamedGroupAddsOnePairAndTheDefinition) {
   EXPECT_EQ(Str(g.name), "_G4");
 }
 
-TEST_F(TempoTest, AddGroupResultWithAnUnnamedGroupAddsAPairPerMember) {
-  Tempo t;
+TEST_F(TemporaryRelationTest, AddGroupResultWithAnUnnamedGroupAddsAPairPerMember) {
+  TemporaryRelation t;
   Group g = GroupOf("", {"x", "y"});
   t.AddGroupResult(Tok("a"), g);
   EXPECT_EQ(ListOf(t), (Texts{"a y", "a x"}));
@@ -107,8 +107,8 @@ TEST_F(TempoTest, AddGroupResultWithAnUnnamedGroupAddsAPairPerMember) {
   EXPECT_TRUE(g.IsEmpty());
 }
 
-TEST_F(TempoTest, AddGroupResultForNullTokenChangesNothing) {
-  Tempo t;
+TEST_F(TemporaryRelationTest, AddGroupResultForNullTokenChangesNothing) {
+  TemporaryRelation t;
   Group g = GroupOf("_G4", {"x"});
   t.AddGroupResult(nullToken, g);
   EXPECT_TRUE(t.pairs.IsEmpty());
@@ -116,11 +116,11 @@ TEST_F(TempoTest, AddGroupResultForNullTokenChangesNothing) {
   EXPECT_EQ(MembersOf(g), (Texts{"x"}));
 }
 
-TEST_F(TempoTest, CloneSharesTheListsUntilOneSideChanges) {
-  auto t = TempoOf({"a b"});
+TEST_F(TemporaryRelationTest, CloneSharesTheListsUntilOneSideChanges) {
+  auto t = TemporaryOf({"a b"});
   t->inverted = true;
   auto copy = t->Clone();
-  auto& c = static_cast<Tempo&>(*copy);
+  auto& c = static_cast<TemporaryRelation&>(*copy);
   EXPECT_EQ(c.name, t->name);
   EXPECT_TRUE(c.inverted);
   c.AddPair(tpair{Tok("c"), Tok("d")});
@@ -128,11 +128,11 @@ TEST_F(TempoTest, CloneSharesTheListsUntilOneSideChanges) {
   EXPECT_EQ(ListOf(c), (Texts{"c d", "a b"}));
 }
 
-TEST_F(TempoTest, AssignFromATempoSharesItsListsAndFlagButKeepsTheName) {
-  auto source = TempoOf({"a _G0"});
+TEST_F(TemporaryRelationTest, AssignFromATemporaryRelationSharesItsListsAndFlagButKeepsTheName) {
+  auto source = TemporaryOf({"a _G0"});
   AddGroup(*source, GroupOf("_G0", {"x"}));
   source->inverted = true;
-  Tempo target;
+  TemporaryRelation target;
   const token ownName = target.name;
   target.Assign(*source);
   EXPECT_EQ(target.name, ownName);
@@ -141,14 +141,14 @@ TEST_F(TempoTest, AssignFromATempoSharesItsListsAndFlagButKeepsTheName) {
   EXPECT_EQ(GroupNames(target), (Texts{"_G0"}));
 }
 
-TEST_F(TempoTest, AssignFromAConcreteLoadsPairsReversedAndTheirStoredGroups) {
+TEST_F(TemporaryRelationTest, AssignFromAConcreteLoadsPairsReversedAndTheirStoredGroups) {
   Put("r", "a", "_G3");
   Put("_G", "_G3", "m1");
   Put("r", "b", "c");
   Put("_G", "_G3", "m2");
   Put("r", "d", "_G3");
   Concrete r("r");
-  auto t = TempoOf({"old pair"});
+  auto t = TemporaryOf({"old pair"});
   t->inverted = true;
   t->Assign(r);
   EXPECT_FALSE(t->inverted);
@@ -158,18 +158,18 @@ TEST_F(TempoTest, AssignFromAConcreteLoadsPairsReversedAndTheirStoredGroups) {
   EXPECT_EQ(MembersOf(*t->groups.Find(Tok("_G3"))), (Texts{"m1", "m2"}));
 }
 
-TEST_F(TempoTest, AssignFromAnInvertedConcreteTakesTheVisiblePairs) {
+TEST_F(TemporaryRelationTest, AssignFromAnInvertedConcreteTakesTheVisiblePairs) {
   Put("r", "a", "b");
   Concrete r("r");
   r.inverted = true;
-  Tempo t;
+  TemporaryRelation t;
   t.Assign(r);
   EXPECT_EQ(ListOf(t), (Texts{"b a"}));
 }
 
-TEST_F(TempoTest, AssignFromAConcreteGivesAnEmptyGroupForAGroupWithoutTuples) {
+TEST_F(TemporaryRelationTest, AssignFromAConcreteGivesAnEmptyGroupForAGroupWithoutTuples) {
   Put("r", "a", "_G8");
-  Tempo t;
+  TemporaryRelation t;
   t.Assign(Concrete("r"));
   ASSERT_EQ(GroupNames(t), (Texts{"_G8"}));
   EXPECT_TRUE(t.groups.Find(Tok("_G8"))->IsEmpty());
@@ -182,13 +182,13 @@ class OnePosition : public Abstract {
   tpair Pair(int) override { return tpair{Tok("p"), Tok("q")}; }
 };
 
-TEST_F(TempoTest, AssignFromABuiltInOrCompositeChangesNothing) {
+TEST_F(TemporaryRelationTest, AssignFromABuiltInOrCompositeChangesNothing) {
   OnePosition generator(Abstract::kGenerator);
   OnePosition test(Abstract::kTest);
-  Abstr gen(&generator);
-  Abstr tst(&test);
-  Compo compo(*TempoOf({"x y"}), tst);
-  auto t = TempoOf({"a b"});
+  BuiltinRelation gen(&generator);
+  BuiltinRelation tst(&test);
+  CompositeRelation compo(*TemporaryOf({"x y"}), tst);
+  auto t = TemporaryOf({"a b"});
   t->Assign(gen);
   t->Assign(compo);
   EXPECT_EQ(ListOf(*t), (Texts{"a b"}));

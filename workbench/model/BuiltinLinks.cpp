@@ -1,6 +1,6 @@
 #include "BuiltinLinks.h"
 
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "BinaryRelation.h"
 #include "Describe.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Group.h"
 #include "Iter.h"
 #include "Vocab.h"
@@ -16,7 +16,7 @@ std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow) {
   return right;
 }
 
-std::vector<String> GroupMemberTexts(const Exec& relation, const token& g) {
+std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g) {
   std::vector<String> texts;
   for (GroupMembers members(relation, g); members.Valid(); members.Next())
     texts.push_back(env.vocab->Decode(members.Current()));

@@ -15,7 +15,7 @@
 #include "String.h"
 #include "Token.h"
 
-class Exec;
+class BinaryRelation;
 
 struct CalloutPoint {
   int x = 0;
@@ -44,7 +44,7 @@ std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow);
 
 // The decoded texts of the members of group `g` as `relation` defines it,
 // in the order of the GroupMembers cursor.
-std::vector<String> GroupMemberTexts(const Exec& relation, const token& g);
+std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g);
 
 // Screen positions from which the anchor is worked out.
 struct CalloutAnchorInput {

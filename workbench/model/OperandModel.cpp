@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "Abstr.h"
 #include "Abstract.h"
 #include "BuiltinLinks.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "Describe.h"
 #include "Environment.h"
@@ -20,7 +20,7 @@
 #include "Prompter.h"
 #include "RelNameCursor.h"
 #include "StoreFingerprint.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 
 namespace {
 
@@ -58,10 +58,10 @@ bool ListBoxLess(const String& a, const String& b) {
 
 // A temporary relation holding the one pair (left, right); the right word
 // is encoded first.
-std::unique_ptr<Tempo> SinglePair(const String& left, const String& right) {
+std::unique_ptr<TemporaryRelation> SinglePair(const String& left, const String& right) {
   const token r = env.vocab->Encode(right);
   const token l = env.vocab->Encode(left);
-  auto t = std::make_unique<Tempo>();
+  auto t = std::make_unique<TemporaryRelation>();
   t->AddPair(tpair{l, r});
   return t;
 }
@@ -143,9 +143,9 @@ void OperandModel::Refresh() {
   } else {
     // The walk runs over a clone: walking "entry" runs the entry step,
     // which puts a new relation in place of the one held.
-    const std::unique_ptr<Exec> walked = Relation()->Clone();
+    const std::unique_ptr<BinaryRelation> walked = Relation()->Clone();
     rows.Load(*walked);
-    const Exec& x = *Relation();
+    const BinaryRelation& x = *Relation();
     if (x.Kind() != kindTemporary) {
       title = String("Relation: ") + (x.inverted ? "~" : "") + x.Name();
     } else {
@@ -166,13 +166,13 @@ void OperandModel::ShowTitle(const String& text) {
 
 void OperandModel::UpdateOperateOn() {
   operateOnEntries.assign(1, kEnterNew);
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
   for (const OperateOnEntry& e : kOperateOn)
     if (!e.needsGenerator || x->IsGenerator()) operateOnEntries.push_back(e.text);
 }
 
-void OperandModel::SetRelation(const Exec& r) {
+void OperandModel::SetRelation(const BinaryRelation& r) {
   ReplaceHandle(r.Clone());
   Refresh();
   sortDescending = false;
@@ -186,7 +186,7 @@ void OperandModel::ClearChoices() {
 }
 
 void OperandModel::ChooseConcrete(const String& name) {
-  std::unique_ptr<Exec> chosen;
+  std::unique_ptr<BinaryRelation> chosen;
   if (name.Length() > 0) chosen = std::make_unique<Concrete>(name);
   abstractName = "";
   concreteName = name;
@@ -202,7 +202,7 @@ void OperandModel::ChooseAbstract(const String& name) {
   Abstract* builtIn = FindAbstract(name);
   if (!builtIn) return;
   if (std::strcmp(name, "entry") == 0) LinkEntryDialog(*this);
-  ReplaceHandle(std::make_unique<Abstr>(builtIn));
+  ReplaceHandle(std::make_unique<BuiltinRelation>(builtIn));
   Refresh();
   host_.PostOperandChanged();
 }
@@ -226,7 +226,7 @@ void OperandModel::Operate(OperateOnAction action) {
       OnXtract();
       break;
     case OperateOnAction::Log:
-      if (const Exec* x = Relation()) Describe(*x, logStream());
+      if (const BinaryRelation* x = Relation()) Describe(*x, logStream());
       break;
     case OperateOnAction::Invert:
       OnInvert();
@@ -241,24 +241,24 @@ void OperandModel::Operate(OperateOnAction action) {
 }
 
 void OperandModel::OnInvert() {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
-  const std::unique_ptr<Exec> r = OpInvert(*x);
+  const std::unique_ptr<BinaryRelation> r = OpInvert(*x);
   SetRelation(*r);
   host_.PostOperandChanged();
 }
 
 void OperandModel::OnProject(ProjectionSide side) {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
   // The operator numbers the left elements 1 and the right ones 2.
-  const std::unique_ptr<Exec> r = OpProject(*x, side == ProjectionSide::Left ? 1 : 2);
+  const std::unique_ptr<BinaryRelation> r = OpProject(*x, side == ProjectionSide::Left ? 1 : 2);
   SetRelation(*r);
   ClearChoices();
 }
 
 void OperandModel::OnGroup() {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
   ReplaceHandle(OpGroup(*x));
   Refresh();
@@ -266,12 +266,12 @@ void OperandModel::OnGroup() {
 }
 
 void OperandModel::OnXtract() {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
-  std::unique_ptr<Exec> r = OpXtract(*x);
+  std::unique_ptr<BinaryRelation> r = OpXtract(*x);
   // An empty relation names no stored relation: its empty result is shown.
   if (r->Kind() == kindConcrete) {
-    if (Abstract* builtIn = FindAbstract(r->Name())) r = std::make_unique<Abstr>(builtIn);
+    if (Abstract* builtIn = FindAbstract(r->Name())) r = std::make_unique<BuiltinRelation>(builtIn);
   }
   ReplaceHandle(std::move(r));
   Refresh();
@@ -279,18 +279,19 @@ void OperandModel::OnXtract() {
 }
 
 void OperandModel::SortByColumn(int column) {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return;
   // The rows may share the pairs about to be sorted: let go of them, so
   // that the sort frees the old pairs instead of copying them.
   rows.Clear();
   if (x->Kind() != kindTemporary) {
-    auto t = std::make_unique<Tempo>();
+    auto t = std::make_unique<TemporaryRelation>();
     t->Assign(*x);
     ReplaceHandle(std::move(t));
     host_.PostOperandChanged();
   }
-  if (auto* t = dynamic_cast<Tempo*>(Relation())) t->Sort(column == 1 ? 2 : 1, sortDescending);
+  if (auto* t = dynamic_cast<TemporaryRelation*>(Relation()))
+    t->Sort(column == 1 ? 2 : 1, sortDescending);
   sortDescending = !sortDescending;
   Refresh();
 }
@@ -299,14 +300,14 @@ void OperandModel::EnterNew() {
   rows.Clear();
   host_.ShowMembers();
   host_.PostOperandChanged();
-  ReplaceHandle(std::make_unique<Tempo>());
+  ReplaceHandle(std::make_unique<TemporaryRelation>());
   host_.RunEntryDialog();
 }
 
 void OperandModel::AddEnteredPair(const String& left, const String& right) {
   const token a = env.vocab->Encode(left);
   const token b = env.vocab->Encode(right);
-  auto* t = dynamic_cast<Tempo*>(Relation());
+  auto* t = dynamic_cast<TemporaryRelation*>(Relation());
   if (!t) return;
   for (auto it = t->NewIter(); it->Valid(); it->Next())
     if (it->left == a && it->right == b) return;
@@ -315,9 +316,9 @@ void OperandModel::AddEnteredPair(const String& left, const String& right) {
 }
 
 void OperandModel::EditPair(int row) {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (row < 0 || !x) return;
-  std::unique_ptr<IterN> it = x->NewIter();
+  std::unique_ptr<PairIterator> it = x->NewIter();
   for (int shown = 0; it->Valid(); it->Next()) {
     if (it->left == nullToken) continue;
     if (shown++ == row) break;
@@ -331,10 +332,10 @@ void OperandModel::EditPair(int row) {
   if (!host_.RunEditDialog(newLeft, newRight)) return;
   x = Relation();
   if (!x) return;
-  const std::unique_ptr<Tempo> added = SinglePair(newLeft, newRight);
-  const std::unique_ptr<Tempo> removed = SinglePair(oldLeft, oldRight);
-  const std::unique_ptr<Exec> kept = OpDifference(*x, *removed);
-  const std::unique_ptr<Exec> edited = OpUnion(*kept, *added);
+  const std::unique_ptr<TemporaryRelation> added = SinglePair(newLeft, newRight);
+  const std::unique_ptr<TemporaryRelation> removed = SinglePair(oldLeft, oldRight);
+  const std::unique_ptr<BinaryRelation> kept = OpDifference(*x, *removed);
+  const std::unique_ptr<BinaryRelation> edited = OpUnion(*kept, *added);
   relation->relation = edited->Clone();
   Refresh();
   host_.PostDatabaseChanged();
@@ -348,7 +349,7 @@ void OperandModel::OnSave() {
 // One round of the save: false when the person is to be asked for another
 // name.
 bool OperandModel::SaveOnce() {
-  const Exec* x = Relation();
+  const BinaryRelation* x = Relation();
   if (!x) return true;
   String name = x->Kind() <= kindConcrete ? concreteName : String("");
   if (!host_.RunSaveDialog(name)) return true;
@@ -382,7 +383,7 @@ bool OperandModel::SaveOnce() {
   return true;
 }
 
-void OperandModel::ReplaceHandle(std::unique_ptr<Exec> r) {
+void OperandModel::ReplaceHandle(std::unique_ptr<BinaryRelation> r) {
   if (r) {
     auto handle = std::make_unique<RelationHandle>();
     handle->relation = std::move(r);

@@ -80,7 +80,7 @@ class OperandModel : public EntryDialog {
   std::vector<String> operateOnEntries;  // the operate-on box
 
   // The relation held, or null.
-  Exec* Relation() const { return relation ? relation->relation.get() : nullptr; }
+  BinaryRelation* Relation() const { return relation ? relation->relation.get() : nullptr; }
 
   std::vector<String> concreteNames;  // the concrete box, filled on demand
 
@@ -106,7 +106,7 @@ class OperandModel : public EntryDialog {
   // Recomputes the operate-on entries for the relation held.
   void UpdateOperateOn();
   // Shows a clone of `r` (the caller keeps `r`); posts nothing.
-  void SetRelation(const Exec& r);
+  void SetRelation(const BinaryRelation& r);
   // Both name boxes lose their selection; posts UM_OPERAND_CHANGED.
   void ClearChoices();
   // The stored relation `name`; no relation for the empty name.
@@ -142,7 +142,7 @@ class OperandModel : public EntryDialog {
   void RunEntryStep() override { EnterNew(); }
 
  private:
-  void ReplaceHandle(std::unique_ptr<Exec> r);
+  void ReplaceHandle(std::unique_ptr<BinaryRelation> r);
   bool SaveOnce();
 
   OperandHost& host_;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <new>
 
-#include "Abstr.h"
+#include "BinaryRelation.h"
+#include "BuiltinRelation.h"
 #include "ErrorReport.h"
-#include "Exec.h"
 #include "Operators.h"
 #include "Outcome.h"
 #include "Progress.h"
@@ -15,8 +15,8 @@ namespace {
 
 // The result of `request` on `left` and `right`; null when double
 // composition has no filter.
-std::unique_ptr<Exec> Apply(const ApplyRequest& request, const Exec& left, const Exec& right,
-                            const String& filterName) {
+std::unique_ptr<BinaryRelation> Apply(const ApplyRequest& request, const BinaryRelation& left,
+                                      const BinaryRelation& right, const String& filterName) {
   switch (request.op) {
     case Operator::Composition:
       if (right.Kind() > kindFunction) throw DBError{DBErrorCode::NoAccessorComposition};
@@ -24,7 +24,7 @@ std::unique_ptr<Exec> Apply(const ApplyRequest& request, const Exec& left, const
     case Operator::DoubleComposition: {
       Abstract* filter = FindAbstract(filterName);
       if (!filter) return nullptr;
-      Abstr middle(filter);
+      BuiltinRelation middle(filter);
       middle.inverted = request.invertFilter;
       return OpDoubleCompose(left, middle, right);
     }
@@ -56,17 +56,19 @@ const char* OperatorTitle(Operator op) {
   return "Composition";
 }
 
-void ApplyOperator(const ApplyRequest& request, const Exec& left, const Exec& right,
-                   const String& filterName, WorkbenchPresenter& presenter) {
-  const std::unique_ptr<Exec> leftCopy = left.Clone();
-  const std::unique_ptr<Exec> rightCopy = right.Clone();
+void ApplyOperator(const ApplyRequest& request, const BinaryRelation& left,
+                   const BinaryRelation& right, const String& filterName,
+                   WorkbenchPresenter& presenter) {
+  const std::unique_ptr<BinaryRelation> leftCopy = left.Clone();
+  const std::unique_ptr<BinaryRelation> rightCopy = right.Clone();
   const char* title = OperatorTitle(request.op);
   try {
     // An operator stores nothing: stopped or out of memory, it shows no
     // result and leaves the store as it was.
     ProgressScope progress(String(title) + " of '" + Abbreviated(leftCopy->Name()) + "' and '" +
                            Abbreviated(rightCopy->Name()) + "'");
-    if (const std::unique_ptr<Exec> result = Apply(request, *leftCopy, *rightCopy, filterName))
+    if (const std::unique_ptr<BinaryRelation> result =
+            Apply(request, *leftCopy, *rightCopy, filterName))
       presenter.ShowResult(*result, true);
   } catch (const DBError& e) {
     ReportOperatorError(e, presenter);

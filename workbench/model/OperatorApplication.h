@@ -7,7 +7,7 @@
 #include "OperatorModel.h"
 #include "String.h"
 
-class Exec;
+class BinaryRelation;
 class WorkbenchPresenter;
 
 // "Composition", "Double composition", "Union", "Intersection" or
@@ -23,5 +23,6 @@ const char* OperatorTitle(Operator op);
 // its operands, a full store or a shortage of memory is logged and told
 // through `presenter`, a cancel is logged; none of them shows a result or
 // changes the store.
-void ApplyOperator(const ApplyRequest& request, const Exec& left, const Exec& right,
-                   const String& filterName, WorkbenchPresenter& presenter);
+void ApplyOperator(const ApplyRequest& request, const BinaryRelation& left,
+                   const BinaryRelation& right, const String& filterName,
+                   WorkbenchPresenter& presenter);

@@ -1,7 +1,7 @@
 // OperatorModel: the choices of the operator dialog, without any window.
 //
 // Holds the chosen operator, the filter name and its inversion for double
-// composition. The wx dialog (OperDlg) binds its controls to these members
+// composition. The wx dialog (OperatorDlg) binds its controls to these members
 // and posts Request() with UM_APPLY; the manual pair check of the built-in
 // "check" is its ManualCheck.
 #pragma once

@@ -1,15 +1,15 @@
 #include "PairRows.h"
 
+#include "BinaryRelation.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Iter.h"
-#include "Tempo.h"
+#include "TemporaryRelation.h"
 #include "Vocab.h"
 
-void PairRows::Load(const Exec& walked) {
+void PairRows::Load(const BinaryRelation& walked) {
   Clear();
   if (!walked.IsGenerator()) return;
-  const auto* temporary = dynamic_cast<const Tempo*>(&walked);
+  const auto* temporary = dynamic_cast<const TemporaryRelation*>(&walked);
   if (!temporary || !temporary->groups.IsEmpty() || !Share(temporary->pairs, temporary->inverted)) {
     for (auto it = walked.NewIter(); it->Valid(); it->Next())
       if (it->left != nullToken) own_.push_back(tpair{it->left, it->right});

@@ -23,7 +23,7 @@
 #include "String.h"
 #include "Token.h"
 
-class Exec;
+class BinaryRelation;
 
 class PairRows {
  public:
@@ -40,7 +40,7 @@ class PairRows {
   };
 
   // The rows of generator `walked`; none for any other relation.
-  void Load(const Exec& walked);
+  void Load(const BinaryRelation& walked);
   void Clear();
 
   std::size_t size() const { return shared_ ? shared_->Size() : own_.size(); }

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "Exec.h"
+#include "BinaryRelation.h"
 
 struct RelationHandle {
-  std::unique_ptr<Exec> relation;  // never null while the cell is in use
+  std::unique_ptr<BinaryRelation> relation;  // never null while the cell is in use
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Abstr.h"
 #include "Abstract.h"
+#include "BuiltinRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
 #include "OperandModel.h"
@@ -27,7 +27,7 @@ bool Holds(const std::vector<String>& names, const String& name) {
 
 void FollowStore(OperandModel& m) {
   m.FillConcreteList();
-  const Exec* held = m.Relation();
+  const BinaryRelation* held = m.Relation();
   const bool nameHeld = m.concreteName.Length() > 0 && Holds(m.concreteNames, m.concreteName);
   if (held && held->Kind() == kindConcrete && nameHeld) {
     Concrete again(m.concreteName);
@@ -35,11 +35,11 @@ void FollowStore(OperandModel& m) {
     m.SetRelation(again);
     return;
   }
-  const auto* builtIn = dynamic_cast<const Abstr*>(held);
+  const auto* builtIn = dynamic_cast<const BuiltinRelation*>(held);
   if (builtIn && held->Kind() != kindComposite) {
     // A built-in's name is its registry entry's, not a word of the store.
     if (Abstract* found = FindAbstract(builtIn->abstract->name)) {
-      Abstr again(found);
+      BuiltinRelation again(found);
       again.inverted = held->inverted;
       m.SetRelation(again);
       return;
@@ -55,7 +55,7 @@ void FollowStore(OperandModel& m) {
 }
 
 bool FollowStoredPairs(OperandModel& m) {
-  const Exec* held = m.Relation();
+  const BinaryRelation* held = m.Relation();
   if (!held || held->Kind() != kindConcrete) return false;
   PairRows now;
   now.Load(*held->Clone());

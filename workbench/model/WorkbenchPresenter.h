@@ -10,7 +10,7 @@
 #include "Prompter.h"
 #include "String.h"
 
-class Exec;
+class BinaryRelation;
 class OperandModel;
 
 class MessagePresenter {
@@ -25,5 +25,5 @@ class WorkbenchPresenter : public MessagePresenter {
   // Shows `r` (kept by the caller) in a new operand dialog, which takes the
   // keyboard when `activate`; the new dialog's model, or null when there
   // was no room for it (the person has been told).
-  virtual OperandModel* ShowResult(const Exec& r, bool activate) = 0;
+  virtual OperandModel* ShowResult(const BinaryRelation& r, bool activate) = 0;
 };

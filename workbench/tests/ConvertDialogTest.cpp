@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ConvertTableDlg.h"
 #include "ListTexts.h"
-#include "convertDlg.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ struct Outcome {
 
 // Runs the dialog on the header cells, with `act` done once it is shown.
 Outcome RunDialog(const std::vector<std::string>& header,
-                  const std::function<void(convertDlg&)>& act) {
+                  const std::function<void(ConvertTableDlg&)>& act) {
   List<String> names = Names(header);
-  convertDlg dlg(nullptr, names);
+  ConvertTableDlg dlg(nullptr, names);
   dlg.CallAfter([&] {
     act(dlg);
     if (dlg.IsModal()) dlg.EndModal(wxID_CANCEL);
@@ -50,27 +50,29 @@ Outcome RunDialog(const std::vector<std::string>& header,
   return out;
 }
 
-wxString Typed(convertDlg& d) { return Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).GetValue(); }
-wxString ColumnNo(convertDlg& d) {
-  return Control<wxStaticText>(d, convertDlg::ID_COLUMN_NO).GetLabelText();
+wxString Typed(ConvertTableDlg& d) {
+  return Control<wxTextCtrl>(d, ConvertTableDlg::idRelationName).GetValue();
+}
+wxString ColumnNo(ConvertTableDlg& d) {
+  return Control<wxStaticText>(d, ConvertTableDlg::idColumnNumber).GetLabelText();
 }
 
 TEST(ConvertDialogTest, AddAndSkipNameTheColumnsInTurn) {
-  const Outcome out = RunDialog({"", "age", "city", "zip"}, [](convertDlg& d) {
+  const Outcome out = RunDialog({"", "age", "city", "zip"}, [](ConvertTableDlg& d) {
     EXPECT_EQ(d.GetTitle(), "Convert table to relations");
     EXPECT_EQ(ColumnNo(d), "1");
     EXPECT_EQ(Typed(d), "age");
     long from = -1, to = -1;
-    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).GetSelection(&from, &to);
+    Control<wxTextCtrl>(d, ConvertTableDlg::idRelationName).GetSelection(&from, &to);
     EXPECT_EQ(from, 0);
     EXPECT_EQ(to, 3);
-    Click(d, convertDlg::ID_ADD);
+    Click(d, ConvertTableDlg::idAdd);
     EXPECT_EQ(ColumnNo(d), "2");
     EXPECT_EQ(Typed(d), "city");
-    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).SetValue("town");
-    Click(d, convertDlg::ID_ADD);
-    Click(d, convertDlg::ID_SKIP);
-    for (int id : {convertDlg::ID_ADD, convertDlg::ID_SKIP, convertDlg::ID_ADD_ALL})
+    Control<wxTextCtrl>(d, ConvertTableDlg::idRelationName).SetValue("town");
+    Click(d, ConvertTableDlg::idAdd);
+    Click(d, ConvertTableDlg::idSkip);
+    for (int id : {ConvertTableDlg::idAdd, ConvertTableDlg::idSkip, ConvertTableDlg::idAddAll})
       EXPECT_FALSE(Control<wxButton>(d, id).IsEnabled());
     Click(d, wxID_OK);
   });
@@ -80,17 +82,17 @@ TEST(ConvertDialogTest, AddAndSkipNameTheColumnsInTurn) {
 }
 
 TEST(ConvertDialogTest, AddAllKeepsHeaderNamesAndDropsTheTypedOne) {
-  const Outcome out = RunDialog({"", "age", "city"}, [](convertDlg& d) {
-    Control<wxTextCtrl>(d, convertDlg::ID_REL_NAME).SetValue("years");
-    Click(d, convertDlg::ID_ADD_ALL);
-    EXPECT_FALSE(Control<wxButton>(d, convertDlg::ID_ADD).IsEnabled());
+  const Outcome out = RunDialog({"", "age", "city"}, [](ConvertTableDlg& d) {
+    Control<wxTextCtrl>(d, ConvertTableDlg::idRelationName).SetValue("years");
+    Click(d, ConvertTableDlg::idAddAll);
+    EXPECT_FALSE(Control<wxButton>(d, ConvertTableDlg::idAdd).IsEnabled());
     Click(d, wxID_OK);
   });
   EXPECT_EQ(out.names, (std::vector<std::string>{"", "age", "city"}));
 }
 
 TEST(ConvertDialogTest, OkSkipsTheColumnsNotYetNamed) {
-  const Outcome out = RunDialog({"", "age", "city"}, [](convertDlg& d) { Click(d, wxID_OK); });
+  const Outcome out = RunDialog({"", "age", "city"}, [](ConvertTableDlg& d) { Click(d, wxID_OK); });
   EXPECT_EQ(out.names, (std::vector<std::string>{"", "", ""}));
 }
 
@@ -103,8 +105,8 @@ TEST(ConvertDialogTest, CornerCellPresetsTheFirstRowAndTheCheckBoxDecides) {
   const Case cases[] = {
       {{"name", "age"}, false, true}, {{"name", "age"}, true, false}, {{"", "age"}, false, false}};
   for (const Case& c : cases) {
-    const Outcome out = RunDialog(c.header, [&](convertDlg& d) {
-      auto& include = Control<wxCheckBox>(d, convertDlg::ID_INCLUDE);
+    const Outcome out = RunDialog(c.header, [&](ConvertTableDlg& d) {
+      auto& include = Control<wxCheckBox>(d, ConvertTableDlg::idInclude);
       EXPECT_EQ(include.GetValue(), !c.header[0].empty());
       if (c.uncheck) include.SetValue(false);
       Click(d, wxID_OK);
@@ -114,16 +116,16 @@ TEST(ConvertDialogTest, CornerCellPresetsTheFirstRowAndTheCheckBoxDecides) {
 }
 
 TEST(ConvertDialogTest, FirstRowIsShownAsIsInAFixedPitchFont) {
-  RunDialog({"a&b", "age"}, [](convertDlg& d) {
-    auto& row = Control<wxStaticText>(d, convertDlg::ID_FIRST_ROW);
+  RunDialog({"a&b", "age"}, [](ConvertTableDlg& d) {
+    auto& row = Control<wxStaticText>(d, ConvertTableDlg::idFirstRow);
     EXPECT_EQ(row.GetLabelText(), "a&b|age|");
     EXPECT_TRUE(row.GetFont().IsFixedWidth());
   });
 }
 
 TEST(ConvertDialogTest, AHeaderWithoutCellsOffersNoColumn) {
-  const Outcome out = RunDialog({}, [](convertDlg& d) {
-    for (int id : {convertDlg::ID_ADD, convertDlg::ID_SKIP, convertDlg::ID_ADD_ALL})
+  const Outcome out = RunDialog({}, [](ConvertTableDlg& d) {
+    for (int id : {ConvertTableDlg::idAdd, ConvertTableDlg::idSkip, ConvertTableDlg::idAddAll})
       EXPECT_FALSE(Control<wxButton>(d, id).IsEnabled());
     Click(d, wxID_OK);
   });
@@ -132,7 +134,7 @@ TEST(ConvertDialogTest, AHeaderWithoutCellsOffersNoColumn) {
 }
 
 TEST(ConvertDialogTest, CancelEndsWithoutOk) {
-  const Outcome out = RunDialog({"", "age"}, [](convertDlg& d) { Click(d, wxID_CANCEL); });
+  const Outcome out = RunDialog({"", "age"}, [](ConvertTableDlg& d) { Click(d, wxID_CANCEL); });
   EXPECT_EQ(out.ended, wxID_CANCEL);
 }
 

@@ -79,8 +79,8 @@ TEST_F(OperandLayoutTest, SizedForItsSlotTheDialogEndsWithinTheMainWindowAndShow
 }
 
 TEST_F(OperandLayoutTest, TheOperatorDialogsBoxesTakeItsWidth) {
-  OperDlg& d = *view_->operatorDlg;
-  wxWindow& box = *d.FindWindow(OperDlg::idOperator);
+  OperatorDlg& d = *view_->operatorDlg;
+  wxWindow& box = *d.FindWindow(OperatorDlg::idOperator);
   const int before = box.GetSize().x;
   Resize(d, wxSize(120, 0));
   EXPECT_EQ(box.GetSize().x, before + 120);

@@ -8,12 +8,12 @@
 
 #include "Concrete.h"
 #include "Environment.h"
+#include "PairEditDlg.h"
 #include "PairListCtrl.h"
 #include "PairListDriver.h"
 #include "RelsaveDlg.h"
 #include "UserMessages.h"
 #include "WorkbenchFixture.h"
-#include "editDlg.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(OperandWiringTest, DoubleClickEditsThePairAndMarksTheDatabase) {
   Store("trips", {{"bert", "oslo"}, {"anna", "rome"}});
   OperandDlg& d = *OperandAt(0);
   ChooseConcrete(d, "trips");
-  AnswerDialog<editDlg> edit([](editDlg& e) {
-    Type(e, editDlg::idLeft, "carl");
+  AnswerDialog<PairEditDlg> edit([](PairEditDlg& e) {
+    Type(e, PairEditDlg::idLeft, "carl");
     Press(e, wxID_OK);
   });
   DoubleClickRow(d, 1);
@@ -80,8 +80,8 @@ TEST_F(OperandWiringTest, DialogsShowingAStoredRelationFollowItsChanges) {
   OperandDlg& sorted = *OperandAt(600);
   ChooseConcrete(sorted, "trips");
   ClickHeader(sorted, 0);
-  AnswerDialog<editDlg> edit([](editDlg& e) {
-    Type(e, editDlg::idLeft, "carl");
+  AnswerDialog<PairEditDlg> edit([](PairEditDlg& e) {
+    Type(e, PairEditDlg::idLeft, "carl");
     Press(e, wxID_OK);
   });
   DoubleClickRow(edited, 1);
@@ -155,8 +155,8 @@ TEST_F(OperandWiringTest, AResultWithoutRoomIsDroppedWithTheMessage) {
   ChooseConcrete(*OperandAt(0), "nums");
   ChooseConcrete(*OperandAt(400), "nums");
   frame_->SetClientSize(590, 500);
-  PumpUntil([&] { return view_->operatorDlg->FindWindow(OperDlg::idApply)->IsEnabled(); });
-  Press(*view_->operatorDlg, OperDlg::idApply);
+  PumpUntil([&] { return view_->operatorDlg->FindWindow(OperatorDlg::idApply)->IsEnabled(); });
+  Press(*view_->operatorDlg, OperatorDlg::idApply);
   PumpUntil([&] { return !prompts_.shown.empty(); });
   ASSERT_EQ(prompts_.shown.size(), 1u);
   EXPECT_EQ(prompts_.shown[0].text,

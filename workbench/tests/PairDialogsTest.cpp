@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "EntryDlg.h"
+#include "PairCheckDlg.h"
+#include "PairEditDlg.h"
 #include "RelsaveDlg.h"
 #include "WorkbenchFixture.h"
 #include "WxText.h"
-#include "checkDlg.h"
-#include "editDlg.h"
 
 namespace {
 
@@ -98,33 +98,33 @@ struct CheckCase {
 
 TEST_F(PairDialogsTest, CheckAnswersYesNoAndStop) {
   const CheckCase cases[] = {
-      {"Yes", [](wxDialog& d) { Press(d, checkDlg::idYes); }, wxID_OK, true},
-      {"No", [](wxDialog& d) { Press(d, checkDlg::idNo); }, wxID_OK, false},
+      {"Yes", [](wxDialog& d) { Press(d, PairCheckDlg::idYes); }, wxID_OK, true},
+      {"No", [](wxDialog& d) { Press(d, PairCheckDlg::idNo); }, wxID_OK, false},
       {"Stop", [](wxDialog& d) { Press(d, wxID_CANCEL); }, wxID_CANCEL, false},
       {"Escape", [](wxDialog& d) { Escape(d); }, wxID_CANCEL, false},
   };
   for (const CheckCase& c : cases) {
-    checkDlg dlg(owner_, "Monday", "fish");
+    PairCheckDlg dlg(owner_, "Monday", "fish");
     wxString shown;
     const int result = RunWith(dlg, [&] {
-      shown = dlg.FindWindow(checkDlg::idLeft)->GetLabel() + " " +
-              dlg.FindWindow(checkDlg::idRight)->GetLabel();
+      shown = dlg.FindWindow(PairCheckDlg::idLeft)->GetLabel() + " " +
+              dlg.FindWindow(PairCheckDlg::idRight)->GetLabel();
       c.act(dlg);
     });
     EXPECT_EQ(result, c.result) << c.name;
     EXPECT_EQ(dlg.accepted, c.accepted) << c.name;
     EXPECT_EQ(shown, "Monday fish") << c.name;
-    EXPECT_EQ(dlg.GetDefaultItem(), dlg.FindWindow(checkDlg::idYes));
+    EXPECT_EQ(dlg.GetDefaultItem(), dlg.FindWindow(PairCheckDlg::idYes));
   }
 }
 
 // Ends the check dialog as a person would have, without showing it.
-class AnswerCheck : public wxExpectModalBase<checkDlg, AnswerCheck> {
+class AnswerCheck : public wxExpectModalBase<PairCheckDlg, AnswerCheck> {
  public:
   AnswerCheck(int result, bool accepted) : result_(result), accepted_(accepted) {}
 
  protected:
-  int OnInvoked(checkDlg* dlg) const override {
+  int OnInvoked(PairCheckDlg* dlg) const override {
     dlg->accepted = accepted_;
     return result_;
   }
@@ -135,7 +135,7 @@ class AnswerCheck : public wxExpectModalBase<checkDlg, AnswerCheck> {
 };
 
 TEST_F(PairDialogsTest, TheAskerTurnsTheDialogIntoAnAnswer) {
-  const ManualCheck::Asker ask = checkDlg::AskerFor(owner_);
+  const ManualCheck::Asker ask = PairCheckDlg::AskerFor(owner_);
   ManualCheck::Answer answer{};
   wxTEST_DIALOG(answer = ask("a", "b"), AnswerCheck(wxID_OK, true));
   EXPECT_EQ(answer, ManualCheck::Answer::Yes);
@@ -152,13 +152,13 @@ TEST_F(PairDialogsTest, EditOkWithoutTypingReportsTheShownPairAsChanged) {
     bool changed;
   } cases[] = {{"ann", "bob", true}, {"", "bob", true}, {"", "", false}};
   for (const auto& c : cases) {
-    editDlg dlg(owner_);
+    PairEditDlg dlg(owner_);
     dlg.leftText = c.left;
     dlg.rightText = c.right;
     wxString shown;
     const int result = RunWith(dlg, [&] {
-      shown =
-          Edit(dlg, editDlg::idLeft)->GetValue() + "|" + Edit(dlg, editDlg::idRight)->GetValue();
+      shown = Edit(dlg, PairEditDlg::idLeft)->GetValue() + "|" +
+              Edit(dlg, PairEditDlg::idRight)->GetValue();
       Press(dlg, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
@@ -168,12 +168,12 @@ TEST_F(PairDialogsTest, EditOkWithoutTypingReportsTheShownPairAsChanged) {
 }
 
 TEST_F(PairDialogsTest, EditTypingChangesAndOkReadsTheEdits) {
-  editDlg dlg(owner_);
+  PairEditDlg dlg(owner_);
   EXPECT_EQ(dlg.GetTitle(), "Edit object pair");
-  for (int id : {editDlg::idLeft, editDlg::idRight})
+  for (int id : {PairEditDlg::idLeft, PairEditDlg::idRight})
     EXPECT_TRUE(Edit(dlg, id)->GetFont().IsFixedWidth()) << id;
   const int result = RunWith(dlg, [&] {
-    Edit(dlg, editDlg::idRight)
+    Edit(dlg, PairEditDlg::idRight)
         ->SetValue(wxString::FromUTF8("ñu"));  // as typed: raises a text event
     Press(dlg, wxID_OK);
   });
@@ -185,10 +185,10 @@ TEST_F(PairDialogsTest, EditTypingChangesAndOkReadsTheEdits) {
 
 TEST_F(PairDialogsTest, EditCancelAndEscapeEndWithCancel) {
   for (bool escape : {false, true}) {
-    editDlg dlg(owner_);
+    PairEditDlg dlg(owner_);
     dlg.leftText = "a";
     const int result = RunWith(dlg, [&] {
-      Edit(dlg, editDlg::idLeft)->SetValue("z");
+      Edit(dlg, PairEditDlg::idLeft)->SetValue("z");
       escape ? Escape(dlg) : Press(dlg, wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);

@@ -136,12 +136,12 @@ void WorkbenchFixture::ChooseAbstract(OperandDlg& d, const char* name) {
   Select(*static_cast<wxChoice*>(d.FindWindow(OperandDlg::idAbstract)), wxEVT_CHOICE, name);
 }
 
-void WorkbenchFixture::ChooseOperator(OperDlg& d, const char* name) {
-  Select(*static_cast<wxChoice*>(d.FindWindow(OperDlg::idOperator)), wxEVT_CHOICE, name);
+void WorkbenchFixture::ChooseOperator(OperatorDlg& d, const char* name) {
+  Select(*static_cast<wxChoice*>(d.FindWindow(OperatorDlg::idOperator)), wxEVT_CHOICE, name);
 }
 
-void WorkbenchFixture::ChooseFilter(OperDlg& d, const char* name) {
-  Select(*static_cast<wxChoice*>(d.FindWindow(OperDlg::idFilter)), wxEVT_CHOICE, name);
+void WorkbenchFixture::ChooseFilter(OperatorDlg& d, const char* name) {
+  Select(*static_cast<wxChoice*>(d.FindWindow(OperatorDlg::idFilter)), wxEVT_CHOICE, name);
 }
 
 WorkbenchFixture::Pairs WorkbenchFixture::Rows(const OperandDlg& d) {

@@ -16,8 +16,8 @@
 
 #include "DocumentLink.h"
 #include "NorekView.h"
-#include "OperDlg.h"
 #include "OperandDlg.h"
+#include "OperatorDlg.h"
 #include "ScriptedPrompter.h"
 
 // Presses the button `id` of `dialog`, which must be there and enabled.
@@ -59,8 +59,8 @@ class WorkbenchFixture : public ::testing::Test {
   static void ChooseConcrete(OperandDlg& d, const char* name);
   static void ChooseAbstract(OperandDlg& d, const char* name);
   // Chooses an operator and a filter in the operator dialog.
-  static void ChooseOperator(OperDlg& d, const char* name);
-  static void ChooseFilter(OperDlg& d, const char* name);
+  static void ChooseOperator(OperatorDlg& d, const char* name);
+  static void ChooseFilter(OperatorDlg& d, const char* name);
   // The rows of an operand dialog's pair list.
   static Pairs Rows(const OperandDlg& d);
 

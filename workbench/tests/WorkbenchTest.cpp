@@ -1,14 +1,14 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include "Abstr.h"
 #include "BuiltinLinks.h"
+#include "BuiltinRelation.h"
 #include "BuiltinsInteractive.h"
 #include "Commands.h"
 #include "Environment.h"
+#include "PairCheckDlg.h"
 #include "UserMessages.h"
 #include "WorkbenchFixture.h"
-#include "checkDlg.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class StopEveryCheck : public wxTimer {
   StopEveryCheck() { Start(20); }
   void Notify() override {
     for (wxWindow* w : wxTopLevelWindows) {
-      auto* dlg = dynamic_cast<checkDlg*>(w);
+      auto* dlg = dynamic_cast<PairCheckDlg*>(w);
       if (dlg && dlg->IsModal()) {
         asked.emplace_back(dlg->leftText, dlg->rightText);
         dlg->EndModal(wxID_CANCEL);
@@ -39,7 +39,7 @@ class WorkbenchTest : public WorkbenchFixture {
   wxString TitleLabel(OperandDlg& d) {
     return static_cast<wxStaticText*>(d.FindWindow(OperandDlg::idTitle))->GetLabel();
   }
-  bool ApplyEnabled() { return view_->operatorDlg->FindWindow(OperDlg::idApply)->IsEnabled(); }
+  bool ApplyEnabled() { return view_->operatorDlg->FindWindow(OperatorDlg::idApply)->IsEnabled(); }
 };
 
 TEST_F(WorkbenchTest, StartupShowsOperandOperatorOperandAtSlots0_200_400) {
@@ -101,7 +101,7 @@ TEST_F(WorkbenchTest, CompositionThroughTheDialogsShowsATemporaryRelation) {
   ChooseConcrete(*OperandAt(400), "colour");
   PumpUntil([&] { return ApplyEnabled(); });
   ASSERT_TRUE(ApplyEnabled());
-  Press(*view_->operatorDlg, OperDlg::idApply);
+  Press(*view_->operatorDlg, OperatorDlg::idApply);
   OperandDlg* result = AwaitOperandAt(600);
   ASSERT_NE(result, nullptr) << "right of the rightmost dialog";
   EXPECT_EQ(Offset(*result).y, 50);
@@ -121,7 +121,7 @@ TEST_F(WorkbenchTest, DoubleCompositionWithCheckAsksAndStops) {
   ChooseFilter(*view_->operatorDlg, "check");
   PumpUntil([&] { return ApplyEnabled(); });
   StopEveryCheck stopper;
-  Press(*view_->operatorDlg, OperDlg::idApply);
+  Press(*view_->operatorDlg, OperatorDlg::idApply);
   OperandDlg* result = AwaitOperandAt(600);
   ASSERT_NE(result, nullptr);
   ASSERT_EQ(stopper.asked.size(), 1u) << "Stop ends the questions";
@@ -149,7 +149,7 @@ TEST_F(WorkbenchTest, OperatorsRefusingTheirOperandsShowAnErrorBox) {
     ChooseAbstract(*OperandAt(400), c.rightBuiltin);
     ChooseOperator(*view_->operatorDlg, c.operatorName);
     PumpUntil([&] { return ApplyEnabled(); });
-    Press(*view_->operatorDlg, OperDlg::idApply);
+    Press(*view_->operatorDlg, OperatorDlg::idApply);
     PumpUntil([&] { return !prompts_.shown.empty(); });
     ASSERT_EQ(prompts_.shown.size(), 1u) << c.operatorName;
     EXPECT_EQ(prompts_.shown[0].text, c.message);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "BinaryRelation.h"
 #include "Concrete.h"
 #include "Environment.h"
-#include "Exec.h"
 #include "Group.h"
 #include "GroupCalloutModel.h"
 #include "Vocab.h"

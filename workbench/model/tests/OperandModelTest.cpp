@@ -1,7 +1,7 @@
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 #include "BuiltinsInteractive.h"
-#include "Tempo.h"
-#include "model_support.h"
+#include "TemporaryRelation.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
@@ -348,7 +348,7 @@ TEST_F(OperandModelTest, OperateOnRunsTheChosenEntry) {
 }
 
 TEST_F(OperandModelTest, RowsSkipPairsWithNullOnTheLeft) {
-  auto t = std::make_unique<Tempo>();
+  auto t = std::make_unique<TemporaryRelation>();
   t->pairs.Prepend(new tpair{W("b"), W("2")});
   t->pairs.Prepend(new tpair{nullToken, W("1")});
   t->pairs.Prepend(new tpair{W("a"), W("0")});
@@ -360,7 +360,7 @@ TEST_F(OperandModelTest, RowsSkipPairsWithNullOnTheLeft) {
 }
 
 TEST_F(OperandModelTest, SetRelationKeepsAClone) {
-  auto t = std::make_unique<Tempo>();
+  auto t = std::make_unique<TemporaryRelation>();
   t->AddPair(tpair{W("a"), W("b")});
   m.SetRelation(*t);
   t.reset();

@@ -2,11 +2,11 @@
 #include <new>
 #include <string>
 
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 #include "OperatorApplication.h"
 #include "Progress.h"
-#include "Tempo.h"
-#include "model_support.h"
+#include "TemporaryRelation.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ class OperatorApplicationTest : public WorkbenchModelTest {
     Store("two", {{"2", "b"}});
   }
 
-  void Apply(Operator op, const Exec& left, const Exec& right, const char* filter = "",
-             bool invert = false) {
+  void Apply(Operator op, const BinaryRelation& left, const BinaryRelation& right,
+             const char* filter = "", bool invert = false) {
     ApplyOperator({op, invert}, left, right, filter, shown);
   }
   Pairs OnlyResult() {
@@ -95,12 +95,12 @@ TEST_F(OperatorApplicationTest, DoubleCompositionWithoutAFilterDoesNothing) {
 }
 
 TEST_F(OperatorApplicationTest, RefusedOperandsAreLoggedAndToldWithoutAResult) {
-  Abstr test(FindAbstract("lessthan"));
+  BuiltinRelation test(FindAbstract("lessthan"));
   const Concrete stored("kin");
   struct Case {
     Operator op;
-    const Exec& left;
-    const Exec& right;
+    const BinaryRelation& left;
+    const BinaryRelation& right;
     const char* told;
   } const cases[] = {
       {Operator::Composition, stored, test, "Accessor missing for right operand in composition."},
@@ -122,7 +122,7 @@ TEST_F(OperatorApplicationTest, RefusedOperandsAreLoggedAndToldWithoutAResult) {
 
 TEST_F(OperatorApplicationTest, StoppedWorkIsNamedAndShowsNoResult) {
   // Enough pairs for the work meter to ask the reporter.
-  Tempo many;
+  TemporaryRelation many;
   for (int i = 0; i < 3 * 4096; ++i)
     many.AddPair(tpair{W(std::to_string(i % 9999).c_str()), W("x")});
   StoppingReporter reporter;

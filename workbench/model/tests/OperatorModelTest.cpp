@@ -1,12 +1,12 @@
 
-#include "Abstr.h"
 #include "BuiltinLinks.h"
+#include "BuiltinRelation.h"
 #include "BuiltinsInteractive.h"
 #include "ErrorReport.h"
 #include "ManualCheck.h"
 #include "OperatorModel.h"
+#include "WorkbenchModelTestSupport.h"
 #include "WorkbenchPresenter.h"
-#include "model_support.h"
 
 namespace {
 

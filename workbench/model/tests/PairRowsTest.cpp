@@ -3,8 +3,8 @@
 
 #include "List.h"
 #include "PairRows.h"
-#include "Tempo.h"
-#include "model_support.h"
+#include "TemporaryRelation.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ using namespace wbtest;
 class PairRowsTest : public WorkbenchModelTest {
  protected:
   // A temporary relation holding `pairs` in that order.
-  static std::unique_ptr<Tempo> Temporary(const Pairs& pairs) {
-    auto t = std::make_unique<Tempo>();
+  static std::unique_ptr<TemporaryRelation> Temporary(const Pairs& pairs) {
+    auto t = std::make_unique<TemporaryRelation>();
     for (auto p = pairs.rbegin(); p != pairs.rend(); ++p)
       t->AddPair(tpair{W(p->first.c_str()), W(p->second.c_str())});
     return t;
@@ -36,13 +36,14 @@ TEST_F(PairRowsTest, RowsAreThePairsOfStoredAndTemporaryRelationsEitherWayRound)
   Concrete stored("trips");
   Concrete storedInverted("trips");
   storedInverted.inverted = true;
-  const std::unique_ptr<Tempo> temporary = Temporary(pairs);
-  const std::unique_ptr<Tempo> temporaryInverted = Temporary(pairs);
+  const std::unique_ptr<TemporaryRelation> temporary = Temporary(pairs);
+  const std::unique_ptr<TemporaryRelation> temporaryInverted = Temporary(pairs);
   temporaryInverted->inverted = true;
-  for (const Exec* relation :
-       {static_cast<const Exec*>(&stored), static_cast<const Exec*>(&storedInverted),
-        static_cast<const Exec*>(temporary.get()),
-        static_cast<const Exec*>(temporaryInverted.get())}) {
+  for (const BinaryRelation* relation :
+       {static_cast<const BinaryRelation*>(&stored),
+        static_cast<const BinaryRelation*>(&storedInverted),
+        static_cast<const BinaryRelation*>(temporary.get()),
+        static_cast<const BinaryRelation*>(temporaryInverted.get())}) {
     PairRows rows;
     rows.Load(*relation);
     EXPECT_EQ(Decoded(rows), PairsOf(*relation))
@@ -58,7 +59,7 @@ TEST_F(PairRowsTest, RowsAreThePairsOfStoredAndTemporaryRelationsEitherWayRound)
 // The rows of an operator's result cost no copy of its pairs, and a later
 // change of the relation leaves the rows as they were loaded.
 TEST_F(PairRowsTest, RowsShareTheirTemporaryRelationsPairsUntilItChanges) {
-  const std::unique_ptr<Tempo> t = Temporary({{"a", "1"}, {"b", "2"}});
+  const std::unique_ptr<TemporaryRelation> t = Temporary({{"a", "1"}, {"b", "2"}});
   std::ostringstream copies;
   std::ostream* const before = listCopyNotice();
   listCopyNotice() = &copies;
@@ -73,7 +74,7 @@ TEST_F(PairRowsTest, RowsShareTheirTemporaryRelationsPairsUntilItChanges) {
 
 TEST_F(PairRowsTest, StampsTellWhetherTheRowsChanged) {
   Store("ab", {{"a", "1"}, {"b", "2"}});
-  const auto stampOf = [](const Exec& relation) {
+  const auto stampOf = [](const BinaryRelation& relation) {
     PairRows rows;
     rows.Load(relation);
     return rows.GetStamp();

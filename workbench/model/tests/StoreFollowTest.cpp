@@ -1,9 +1,9 @@
-#include "Abstr.h"
+#include "BuiltinRelation.h"
 #include "Compaction.h"
 #include "Maintenance.h"
 #include "StoreFollow.h"
-#include "Tempo.h"
-#include "model_support.h"
+#include "TemporaryRelation.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST_F(StoreFollowTest, TemporaryAndCompositeRelationsAreDropped) {
   const std::vector<std::function<void()>> shows = {
       [&] { m.ChooseConcrete("trips"), m.SortByColumn(0); },  // temporary
       [&] {
-        Abstr test(FindAbstract("lessthan"));
-        m.SetRelation(Compo(Concrete("trips"), test));
+        BuiltinRelation test(FindAbstract("lessthan"));
+        m.SetRelation(CompositeRelation(Concrete("trips"), test));
       },
   };
   for (const auto& show : shows) {
@@ -87,7 +87,7 @@ TEST_F(StoreFollowTest, TemporaryAndCompositeRelationsAreDropped) {
 TEST_F(StoreFollowTest, BuiltinsAreBoundAgain) {
   m.ChooseAbstract("lessthan");
   m.OnInvert();
-  const Exec* before = m.Relation();
+  const BinaryRelation* before = m.Relation();
   ReplaceStore("trips", {{"carl", "paris"}});
   FollowStore(m);
   ASSERT_NE(m.Relation(), nullptr);

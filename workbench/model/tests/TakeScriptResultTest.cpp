@@ -1,8 +1,8 @@
 #include "DatabaseDocument.h"
 #include "ScriptResult.h"
 #include "Statement.h"
-#include "Tempo.h"
-#include "model_support.h"
+#include "TemporaryRelation.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class TakeScriptResultTest : public WorkbenchModelTest {
  protected:
   void SetUp() override {
     WorkbenchModelTest::SetUp();
-    auto pairs = std::make_unique<Tempo>();
+    auto pairs = std::make_unique<TemporaryRelation>();
     pairs->AddPair(tpair{W("x"), W("y")});
     statement.result = std::move(pairs);
   }

@@ -1,7 +1,7 @@
 #include "Concrete.h"
 #include "PairRows.h"
 #include "WordRows.h"
-#include "model_support.h"
+#include "WorkbenchModelTestSupport.h"
 
 namespace {
 
