@@ -16,9 +16,11 @@
 #
 # Prints, for `norek` and for the program, CPU seconds (user + system) and
 # peak resident memory, from /usr/bin/time -f '%U %S %M':
+#   norek   start-up   norek with an empty store, reading no statement
 #   norek   open       norek opening the database and ending
 #   norek   compose    norek -e 'a * b' (open, compose, print)
-#   program start-up   start without a database until the program is idle
+#   program start-up   start without a database until the program is idle;
+#                      peak memory at that point: the toolkit's fixed base
 #   program open       start, open by argument, until the message of the open
 #   program open alone File > Open in a program started without a database,
 #                      from the Return in the file dialog until the message
@@ -69,6 +71,8 @@ line() {
     printf "\n" }'
 }
 
+read -r bare_cpu bare_rss < <(measure "$norek" -q --log norek.log </dev/null)
+line norek start-up "$bare_cpu" "$bare_rss"
 read -r open_cpu open_rss < <(measure "$norek" -q --log norek.log facts.ndb)
 line norek open "$open_cpu" "$open_rss"
 read -r compose_cpu compose_rss < <(measure "$norek" -q --log norek.log facts.ndb -e 'a * b')
@@ -122,22 +126,25 @@ drive() {
 
 # The start-up and an open from the menu, then the whole run.
 steps="open $scratch/facts.ndb" drive
-read -r p_startup p_alone <program-steps.txt
+read -r p_startup p_alone p_startup_rss <program-steps.txt
 steps= drive facts.ndb
 # The last line: a line saying that a signal ended the program may stand first.
 read -r total_cpu total_rss < <(tail -n 1 program-time.txt | awk '{ printf "%.2f %d\n", $1 + $2, $3 }')
 
 read -r p_open p_choose p_compose <program-steps.txt
-line program start-up "$p_startup"
+line program start-up "$p_startup" "$p_startup_rss"
 line program open "$p_open"
 line program "open alone" "$p_alone"
 line program "choose a" "$p_choose"
 line program compose "$p_compose"
 line program total "$total_cpu" "$total_rss"
 awk -v po="$p_open" -v pa="$p_alone" -v no="$open_cpu" -v pc="$p_compose" -v nc="$compose_cpu" \
-  -v ch="$p_choose" -v pr="$total_rss" -v nr="$compose_rss" 'BEGIN {
+  -v ch="$p_choose" -v pr="$total_rss" -v nr="$compose_rss" \
+  -v ps="$p_startup_rss" -v ns="$bare_rss" 'BEGIN {
   printf "open    program/norek CPU    %5.2f  (start-up included)\n", po / no
   printf "open    alone/norek CPU      %5.2f  (at most 1.5)\n", pa / no
   printf "choose  program CPU          %5.2f s (at most 0.2)\n", ch
   printf "compose program/norek CPU    %5.2f  (at most 1.5)\n", pc / nc
-  printf "peak    program/norek memory %5.2f  (at most 1.3)\n", pr / nr }'
+  printf "peak    program/norek memory %5.2f  (at most 1.3)\n", pr / nr
+  printf "peak    without start-up     %5.2f  (program and norek less their start-up peaks)\n",
+    (pr - ps) / (nr - ns) }'

@@ -3,8 +3,10 @@
 With the arguments "open PATH" the program was started without a
 database: it prints the program's CPU seconds from its start until it is
 idle (the start-up every run pays: the toolkit, its fonts, the windows),
-and then those of File > Open of PATH alone, from the Return in the file
-dialog until the message of the open; then it closes the program.
+then those of File > Open of PATH alone, from the Return in the file
+dialog until the message of the open, and last its peak resident memory in
+kB when it was idle after the start-up (the toolkit's fixed base with an
+empty store); then it closes the program.
 
 Otherwise it prints the program's CPU seconds for three steps on one line:
 the open by argument (from the start until the message of the open shows),
@@ -71,6 +73,15 @@ def choose(dialog, name, pairs):
     raise AssertionError("%d rows of %s never showed" % (pairs, name))
 
 
+def peak_kb():
+    """The program's peak resident memory so far, in kB."""
+    with open("/proc/%d/status" % PID) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    raise AssertionError("no VmHWM for process %d" % PID)
+
+
 def idle_cpu():
     """The program's CPU seconds once the count stands still for half a
     second."""
@@ -87,6 +98,7 @@ def open_from_menu(path):
     app = patient(e2e.program, "the program")
     patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
     started = idle_cpu()
+    started_kb = peak_kb()
     e2e.run_menu(app, "File", "Open...")
     e2e.wait_for(lambda: app.findChild(lambda n: n.roleName == "file chooser", retry=False,
                                        requireResult=False), "the file dialog")
@@ -97,7 +109,7 @@ def open_from_menu(path):
     box = patient(lambda: e2e.alert(app), "the message of the open")
     opened = cpu() - before
     e2e.press(box, "OK")
-    print("%.2f %.2f" % (started, opened))
+    print("%.2f %.2f %d" % (started, opened, started_kb))
     sys.stdout.flush()
     title = os.path.splitext(os.path.basename(path))[0] + " - Norek"
     patient(lambda: e2e.main_window(app).name == title, "the database's title")

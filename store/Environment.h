@@ -8,9 +8,11 @@
 // type). `env` lives from static initialisation to the end of the process.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 #include "PrefixTable.h"
 #include "SafeFile.h"
@@ -64,6 +66,12 @@ class Environment {
   // (Empty) or compacted in place (store maintenance raises it): a
   // checkpoint taken before such a change cannot be restored.
   unsigned replacements = 0;
+  // Equal stamps taken at two moments mean the store held the same tuples,
+  // and so the same relation names, at both: every change but an append
+  // raises `replacements` or the base's `edits`, and appends raise its
+  // count. Costs O(1), unlike a walk over the store.
+  using ContentStamp = std::tuple<unsigned, std::uint64_t, int>;
+  ContentStamp Stamp() const { return {replacements, ternary->edits, ternary->count}; }
 
   // Declared in this order so that the ternary base goes before the
   // vocabulary it points into.

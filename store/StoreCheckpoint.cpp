@@ -27,6 +27,7 @@ bool StoreCheckpoint::Restore() {
   overwritten_.clear();
   if (base.count > ternaryCount_) base.count = ternaryCount_;
   base.full = false;
+  ++base.edits;
   env.vocab->DropEntriesFrom(vocabCount_);
   env.prefixes.KeepFirst(prefixCount_);
   return true;

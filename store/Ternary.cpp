@@ -87,6 +87,7 @@ struct LiteralLine {
 void Ternary::Overwrite(int i, const tuple& t) {
   if (journal != nullptr) journal->emplace_back(i, items[i]);
   items[i] = t;
+  ++edits;
 }
 
 bool Ternary::ImportLiteral(std::istream& is, char sep) {

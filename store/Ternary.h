@@ -6,6 +6,7 @@
 // The base does not own `vocab`.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -53,6 +54,11 @@ class Ternary : public tarr<tuple> {
   // when there is one. Every change of a stored tuple other than an
   // append goes through here while a command may have to be undone.
   void Overwrite(int i, const tuple& t);
+
+  // Raised by every change of the stored tuples other than an append
+  // (Overwrite, a checkpoint's restore), so that between two raises the base
+  // only grows and `count` tells its states apart.
+  std::uint64_t edits = 0;
 
   Vocab* vocab;  // not owned
   // Where Overwrite notes (index, old tuple), in order; null: nowhere. Set

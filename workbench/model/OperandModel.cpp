@@ -19,7 +19,6 @@
 #include "Operators.h"
 #include "Prompter.h"
 #include "RelNameCursor.h"
-#include "StoreFingerprint.h"
 #include "TemporaryRelation.h"
 
 namespace {
@@ -76,8 +75,9 @@ OperandModel::~OperandModel() { UnlinkEntryDialog(*this); }
 
 void OperandModel::FillConcreteList() {
   // The list is asked for at every mouse entry and focus; with many names
-  // it is made again only when the store changed.
-  const std::uint64_t store = StoreFingerprint();
+  // it is made again only when the store changed, which its stamp tells at
+  // no cost.
+  const Environment::ContentStamp store = env.Stamp();
   if (namesFilled_ && store == namesStore_) return;
   namesFilled_ = true;
   namesStore_ = store;

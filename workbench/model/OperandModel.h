@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BuiltinsInteractive.h"
+#include "Environment.h"
 #include "PairRows.h"
 #include "RelationHandle.h"
 #include "String.h"
@@ -146,6 +147,6 @@ class OperandModel : public EntryDialog {
   bool SaveOnce();
 
   OperandHost& host_;
-  bool namesFilled_ = false;      // concreteNames were filled from a store
-  std::uint64_t namesStore_ = 0;  // the fingerprint of that store
+  bool namesFilled_ = false;                // concreteNames were filled from a store
+  Environment::ContentStamp namesStore_{};  // the stamp of that store
 };

@@ -1,6 +1,10 @@
+#include <functional>
+
 #include "BuiltinRelation.h"
 #include "Compaction.h"
+#include "Concrete.h"
 #include "Maintenance.h"
+#include "StoreCheckpoint.h"
 #include "StoreFollow.h"
 #include "TemporaryRelation.h"
 #include "WorkbenchModelTestSupport.h"
@@ -139,6 +143,50 @@ TEST_F(StoreFollowTest, AStoredRelationFollowsPairsChangedElsewhere) {
 
   EXPECT_FALSE(FollowStoredPairs(temporary)) << "a temporary relation keeps its own pairs";
   EXPECT_EQ(RowsOf(temporary), (Pairs{{"anna", "rome"}}));
+}
+
+TEST_F(StoreFollowTest, TheConcreteBoxIsMadeAgainAfterEveryChangeOfTheStore) {
+  Store("trips", {{"anna", "rome"}});
+  m.FillConcreteList();
+  // A marker the box loses only when it is made again.
+  m.concreteNames.push_back("stale");
+  m.FillConcreteList();
+  EXPECT_EQ(Texts(m.concreteNames), (std::vector<std::string>{"", "trips", "stale"}))
+      << "an unchanged store keeps the box as it was made";
+
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"a relation added",
+       [] {
+         Store("lives", {{"bert", "oslo"}});
+       },
+       {"", "lives", "trips"}},
+      {"a relation removed", [] { Concrete("trips").Assign(TemporaryRelation()); }, {"", "lives"}},
+      {"an added relation undone and another of the same size added",
+       [this] {
+         StoreCheckpoint checkpoint;
+         Store("gone", {{"x", "y"}});
+         m.FillConcreteList();
+         checkpoint.Restore();
+         Store("kept", {{"x", "y"}});
+       },
+       {"", "kept", "lives"}},
+      {"the store purged", [] { PurgeCommand(); }, {"", "kept", "lives"}},
+      {"the store replaced",
+       [this] {
+         ReplaceStore("trips", {{"carl", "paris"}});
+       },
+       {"", "trips"}},
+  };
+  for (const auto& c : cases) {
+    m.concreteNames.push_back("stale");
+    c.apply();
+    m.FillConcreteList();
+    EXPECT_EQ(Texts(m.concreteNames), c.names) << c.change;
+  }
 }
 
 }  // namespace
