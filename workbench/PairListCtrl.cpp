@@ -3,6 +3,8 @@
 #include <wx/fontutil.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 #include "PairRows.h"
 
 namespace {
@@ -30,6 +32,11 @@ PairListCtrl::PairListCtrl(wxWindow* parent, wxWindowID id, const PairRows& rows
   // The frame's floating reference goes to the dialog's container; wx takes
   // one more, which it gives up when it destroys the frame with this window.
   Create(parent, id, frame);
+  // The table never gets less height than its frame and scroll bar need:
+  // below that, GTK's scroll bar cannot lay itself out.
+  int toolkitLeast = 0;
+  gtk_widget_get_preferred_height(frame, &toolkitLeast, nullptr);
+  minSize.y = std::max(minSize.y, toolkitLeast);
   SetMinSize(minSize);
   SetInitialSize(minSize);
   state_.Reset(rows.size());
