@@ -16,17 +16,6 @@ constexpr const char* kS = "1929379840";     // 's'
 constexpr const char* kAnn = "1634627072";   // 'ann'
 constexpr const char* kBob = "1651466752";   // 'bob'
 
-std::string Saved() {
-  std::ostringstream os;
-  env.Save(os);
-  return os.str();
-}
-
-bool OpenText(const std::string& text) {
-  std::istringstream is(text);
-  return env.Open(is);
-}
-
 void AddFacts() {
   Vocab& v = *env.vocab;
   env.ternary->Append(tuple{v.Encode("likes"), token("ann"), token("bob")});

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string Saved() {
-  std::ostringstream os;
-  env.Save(os);
-  return os.str();
-}
-
-bool OpenText(const std::string& text) {
-  std::istringstream is(text);
-  return env.Open(is);
-}
-
 void AddFacts() {
   Vocab& v = *env.vocab;
   env.ternary->Append(tuple{v.Encode("foaf:knows"), v.Encode("ex:tom"), v.Encode("ex:ann")});

@@ -33,3 +33,16 @@ class StoreTest : public ::testing::Test {
 
   std::ostringstream log;
 };
+
+// The database the store would save, as text.
+inline std::string Saved() {
+  std::ostringstream os;
+  env.Save(os);
+  return os.str();
+}
+
+// Opens the database written as `text` into the store.
+inline bool OpenText(const std::string& text) {
+  std::istringstream is(text);
+  return env.Open(is);
+}
