@@ -306,7 +306,8 @@ void OperandDlg::FitToSlot() {
   // title bar shows the title beside its icon and boxes.
   const int wanted = std::max(2 * (widestName + kBoxChrome) + 3 * 4, TitleBarWidth(*this));
   const int width = std::max(least.x, std::min(wanted, kOpenWidthBound) - frame.x);
-  int height = least.y + kListOpenHeight - kListMinHeight;
+  // The list opens at kListOpenHeight; `least` holds it at its own least.
+  int height = least.y + kListOpenHeight - pairs_->GetMinSize().y;
   // The frame ends no lower than the main window's frame when there is
   // room for every row of controls above it.
   const wxWindow& main = *GetParent();
