@@ -36,8 +36,8 @@ Cell* AsCell(gpointer p) { return reinterpret_cast<Cell*>(p); }
 PairTableHost* CellHost(const Cell& c) { return c.table ? PairTableHostOf(c.table) : nullptr; }
 
 bool CellLive(const Cell& c) {
-  const PairTableHost* host = CellHost(c);
-  return host && c.row < const_cast<PairTableHost*>(host)->ListState().Count();
+  PairTableHost* host = CellHost(c);
+  return host && c.row < host->ListState().Count();
 }
 
 const gchar* CellName(AtkObject* object) {
