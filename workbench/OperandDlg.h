@@ -106,6 +106,8 @@ class OperandDlg : public wxDialog, private OperandHost {
   static int lastActiveId;
 
  private:
+  // Plain messages in the prompter's message box.
+  void ShowMessage(const String& text, Prompter::Icon icon) override;
   void PostOperandChanged() override;
   void PostDatabaseChanged() override;
   void InvalidateView() override;

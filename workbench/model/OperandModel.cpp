@@ -251,8 +251,7 @@ void OperandModel::OnInvert() {
 void OperandModel::OnProject(ProjectionSide side) {
   const BinaryRelation* x = Relation();
   if (!x) return;
-  // The operator numbers the left elements 1 and the right ones 2.
-  const std::unique_ptr<BinaryRelation> r = OpProject(*x, side == ProjectionSide::Left ? 1 : 2);
+  const std::unique_ptr<BinaryRelation> r = OpProject(*x, side);
   SetRelation(*r);
   ClearChoices();
 }
@@ -359,7 +358,7 @@ bool OperandModel::SaveOnce() {
                          Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Reply::No)
     return false;
   if (FindAbstract(name)) {
-    prompter().Message(
+    host_.ShowMessage(
         "This name is preoccupied by an abstract relation.\nPlease choose another name.",
         Prompter::Icon::Error);
     return false;
@@ -369,7 +368,7 @@ bool OperandModel::SaveOnce() {
   try {
     saved->relation->Assign(*x);
   } catch (const DBError& e) {
-    ReportSaveError(e);
+    ReportSaveError(e, host_);
     return true;
   }
   relation = std::move(saved);

@@ -27,18 +27,18 @@
 #include "BuiltinsInteractive.h"
 #include "Environment.h"
 #include "PairRows.h"
+#include "ProjectionSide.h"
 #include "RelationHandle.h"
 #include "String.h"
-
-// The side of the pairs a projection keeps: the left or the right elements.
-enum class ProjectionSide { Left, Right };
+#include "WorkbenchPresenter.h"
 
 // What an entry of the operate-on box does.
 enum class OperateOnAction { EnterNew, Group, Xtract, Log, Invert, ProjectLeft, ProjectRight };
 
-class OperandHost {
+// What an operand model asks of its dialog; its plain messages (a refused
+// name, a failed save or action) are shown through ShowMessage.
+class OperandHost : public MessagePresenter {
  public:
-  virtual ~OperandHost() = default;
   // Posts UM_OPERAND_CHANGED with the dialog's id to the view.
   virtual void PostOperandChanged() = 0;
   // Posts UM_DB_CHANGED to the view.

@@ -2,9 +2,10 @@
 // windows the view binds it to.
 //
 // MessagePresenter shows a plain message, one with only an OK button; real
-// questions still go through prompter(). WorkbenchPresenter adds the new
-// operand dialog in which a result is shown. The view implements both over
-// its windows; tests record what they are asked.
+// questions still go through prompter(). PrompterMessages shows them in the
+// prompter's message box, as the windows do. WorkbenchPresenter adds the
+// new operand dialog in which a result is shown. The view implements it
+// over its windows; tests record what they are asked.
 #pragma once
 
 #include "Prompter.h"
@@ -18,6 +19,13 @@ class MessagePresenter {
   virtual ~MessagePresenter() = default;
   // Shows `text` with `icon` and an OK button.
   virtual void ShowMessage(const String& text, Prompter::Icon icon) = 0;
+};
+
+class PrompterMessages : public MessagePresenter {
+ public:
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    prompter().Message(text, icon);
+  }
 };
 
 class WorkbenchPresenter : public MessagePresenter {
