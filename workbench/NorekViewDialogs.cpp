@@ -194,13 +194,13 @@ int NorekView::WindowManagerFrameHeight() const {
 }
 
 OperandDlg* NorekView::MakeOperandDialog() {
-  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
+  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, database.Store(), ++operandCounter);
   dialogs.Prepend(new OperData(dlg, dlg->model.id));
   return dlg;
 }
 
 OperatorDlg* NorekView::MakeOperatorDialog() {
-  auto* dlg = new OperatorDlg(wxGetTopLevelParent(this), *this);
+  auto* dlg = new OperatorDlg(wxGetTopLevelParent(this), *this, database.Store());
   operatorDlg = dlg;
   dialogs.Prepend(new OperData(dlg, 0));
   LinkCheckDialog(dlg->check);

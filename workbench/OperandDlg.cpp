@@ -50,10 +50,10 @@ OperandDlg* lastActive = nullptr;
 
 }  // namespace
 
-OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
+OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, Environment& store, int id)
     : wxDialog(parent, wxID_ANY, "Operand", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      model(id, *this),
+      model(id, *this, store),
       view_(view) {
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();

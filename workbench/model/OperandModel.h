@@ -62,7 +62,9 @@ class OperandModel : public EntryDialog {
  public:
   using Row = std::pair<String, String>;
 
-  OperandModel(int id, OperandHost& host);
+  // The model of dialog `id` over the relations of `store`, which outlives
+  // it.
+  OperandModel(int id, OperandHost& host, Environment& store);
   ~OperandModel() override;
   OperandModel(const OperandModel&) = delete;
   OperandModel& operator=(const OperandModel&) = delete;
@@ -73,6 +75,7 @@ class OperandModel : public EntryDialog {
   String title = "Select relation";
   std::unique_ptr<RelationHandle> relation;
   const int id;
+  Environment& store;
   int selectedRow = -1;
   bool sortDescending = false;
 

@@ -11,7 +11,7 @@ using Reply = Prompter::Reply;
 class OperandModelTest : public WorkbenchModelTest {
  protected:
   FakeHost host;
-  OperandModel m{1, host};
+  OperandModel m{1, host, env};
 
   // Runs an entry dialog in which the person adds the given pairs.
   void EnterPairs(const Pairs& pairs) {
@@ -167,7 +167,7 @@ TEST_F(OperandModelTest, TheEntryLinkEndsWithItsModel) {
   ASSERT_NE(builtIn, nullptr);
   {
     FakeHost other;
-    OperandModel linked(2, other);
+    OperandModel linked(2, other, env);
     linked.ChooseAbstract("entry");
     EXPECT_EQ(builtIn->dialog, &linked);
     m.ChooseAbstract("weekdays");

@@ -67,11 +67,11 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   const tpair p{W("a"), W("b")};
   const auto yes = [](const String&, const String&) { return ManualCheck::Answer::Yes; };
   {
-    ManualCheck questioner(yes);
+    ManualCheck questioner(yes, env);
     LinkCheckDialog(questioner);
     questioner.checking = true;
     EXPECT_TRUE(builtIn->Test(&p, 0));
-    { const ManualCheck other(yes); }
+    { const ManualCheck other(yes, env); }
     EXPECT_EQ(builtIn->dialog, &questioner) << "another questioner's end leaves the link";
   }
   EXPECT_EQ(builtIn->dialog, nullptr);

@@ -127,7 +127,7 @@ class RecordingPresenter : public WorkbenchPresenter {
   OperandModel* ShowResult(const BinaryRelation& r, bool activate) override {
     if (!room) return nullptr;
     auto host = std::make_unique<FakeHost>();
-    auto model = std::make_unique<OperandModel>(static_cast<int>(results.size()) + 1, *host);
+    auto model = std::make_unique<OperandModel>(static_cast<int>(results.size()) + 1, *host, env);
     model->SetRelation(r);
     results.push_back({std::move(host), std::move(model), activate});
     return results.back().model.get();
