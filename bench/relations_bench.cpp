@@ -109,12 +109,14 @@ void BM_DifferenceStored(benchmark::State& state) {
       state, [](const BinaryRelation& l, const BinaryRelation& r) { return OpDifference(l, r); });
 }
 void BM_ProjectTempo(benchmark::State& state) {
-  RunBinary<TemporaryOperands>(
-      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpProject(l, 2); });
+  RunBinary<TemporaryOperands>(state, [](const BinaryRelation& l, const BinaryRelation&) {
+    return OpProject(l, ProjectionSide::Right);
+  });
 }
 void BM_ProjectStored(benchmark::State& state) {
-  RunBinary<StoredOperands>(
-      state, [](const BinaryRelation& l, const BinaryRelation&) { return OpProject(l, 2); });
+  RunBinary<StoredOperands>(state, [](const BinaryRelation& l, const BinaryRelation&) {
+    return OpProject(l, ProjectionSide::Right);
+  });
 }
 void BM_InvertTempo(benchmark::State& state) {
   RunBinary<TemporaryOperands>(

@@ -26,6 +26,7 @@ class NoDialog : public OperandHost {
   void RunEntryDialog() override {}
   bool RunEditDialog(String&, String&) override { return false; }
   bool RunSaveDialog(String&) override { return false; }
+  void ShowMessage(const String&, Prompter::Icon) override {}
 };
 
 // {(i, 7i mod n)} for i < n, unsorted.
@@ -41,7 +42,7 @@ std::unique_ptr<TemporaryRelation> Relation(int n) {
 void BM_OperandRefresh(benchmark::State& state) {
   const auto relation = Relation(static_cast<int>(state.range(0)));
   NoDialog host;
-  OperandModel model(1, host);
+  OperandModel model(1, host, env);
   model.SetRelation(*relation);
   for (auto _ : state) {
     model.Refresh();
@@ -58,7 +59,7 @@ BENCHMARK(BM_OperandRefresh)
 void BM_OperandSortByColumn(benchmark::State& state) {
   const auto relation = Relation(static_cast<int>(state.range(0)));
   NoDialog host;
-  OperandModel model(1, host);
+  OperandModel model(1, host, env);
   for (auto _ : state) {
     state.PauseTiming();
     model.SetRelation(*relation);

@@ -60,9 +60,15 @@ String RelationCount(int n) { return String(n) + " concrete relations imported a
 
 const char* const notEnoughMemoryReason = "not enough memory";
 
-DatabaseDocument::DatabaseDocument() : claim_(std::make_unique<DatabaseClaim>()) {}
+DatabaseDocument::DatabaseDocument()
+    : claim_(std::make_unique<DatabaseClaim>()), messages_(messageBoxes_) {}
+
+DatabaseDocument::DatabaseDocument(MessagePresenter& messages)
+    : claim_(std::make_unique<DatabaseClaim>()), messages_(messages) {}
 
 DatabaseDocument::~DatabaseDocument() = default;
+
+Environment& DatabaseDocument::Store() const { return env; }
 
 String DatabaseDocument::Title() const {
   return dbPath.Length() == 0 ? String("Untitled") : dbPath.SplitPath(false);
@@ -84,7 +90,7 @@ DatabaseDocument::SaveAnswer DatabaseDocument::AskToSave() {
       // Only a database that was written may be given up.
       const Outcome saved = FileSave();
       if (saved.Succeeded() && !dbChanged) return SaveAnswer::Saved;
-      if (saved.message.Length() > 0) prompter().Message(saved.message, Prompter::Icon::Error);
+      if (saved.message.Length() > 0) messages_.ShowMessage(saved.message, Prompter::Icon::Error);
       return SaveAnswer::Cancelled;
     }
     case Prompter::Reply::No:
@@ -183,8 +189,9 @@ Outcome DatabaseDocument::OpenDatabase(const String& path) {
     logStream() << "Error reading Norek file '" << path << '\n';
     // The relation count alone would make the failure look like an empty
     // database.
-    prompter().Message("The Norek file '" + path + "' could not be read: " + WhyNotRead(path) + ".",
-                       Prompter::Icon::Error);
+    messages_.ShowMessage(
+        "The Norek file '" + path + "' could not be read: " + WhyNotRead(path) + ".",
+        Prompter::Icon::Error);
   }
   SetTitle();
   if (opened && fileUsed) fileUsed(path);
@@ -198,8 +205,8 @@ void DatabaseDocument::OpenedByScript(const String& path) {
   PrepareClaim(dbPath + ".ndb", false, claim);
   TakeClaim(claim);
   if (ReadOnly())
-    prompter().Message(claim_->HeldElsewhere() + "  It is open read-only here.",
-                       Prompter::Icon::Warning);
+    messages_.ShowMessage(claim_->HeldElsewhere() + "  It is open read-only here.",
+                          Prompter::Icon::Warning);
   SetTitle();
   if (fileUsed) fileUsed(path);
 }

@@ -2,11 +2,13 @@
 // as a whole (New, Open, Save, Save As, Sample, Import, Export, Run macro,
 // Log database) and the question that guards unsaved changes.
 //
-// Works on the one environment `env`. The save question, the file choices
-// (titled by their command, proposing the database's name or, while it has
-// none, no name) and the reason a database file could not be read go
-// through prompter(); every command answers its outcome, which the caller
-// presents (an empty message when a choice was cancelled).
+// Works on the one environment `env`. The save question and the file
+// choices (titled by their command, proposing the database's name or, while
+// it has none, no name) go through prompter(); the plain messages (why a
+// database file could not be read or saved, that it is open read-only)
+// through the document's MessagePresenter. Every command answers its
+// outcome, which the caller presents (an empty message when a choice was
+// cancelled).
 // `dbPath` is the database file path without its extension,
 // empty while the database has no file; `dbChanged` tells that the store has
 // changes that are not saved. Whoever shows the document's title is told
@@ -25,10 +27,13 @@
 #include <string>
 
 #include "DatabaseClaim.h"
+#include "MessagePresenter.h"
 #include "Outcome.h"
 #include "String.h"
 #include "TableConversion.h"
 #include "TermWords.h"
+
+class Environment;
 
 // The writeError of a save or export that ran out of memory.
 extern const char* const notEnoughMemoryReason;
@@ -51,8 +56,16 @@ class DatabaseDocument {
   // which decides by its options what to claim, turns it off.
   bool claimFiles = true;
 
+  // A document whose plain messages go to the prompter's message box.
   DatabaseDocument();
+  // A document whose plain messages go to `messages`, which outlives it.
+  explicit DatabaseDocument(MessagePresenter& messages);
   ~DatabaseDocument();
+  DatabaseDocument(const DatabaseDocument&) = delete;
+  DatabaseDocument& operator=(const DatabaseDocument&) = delete;
+
+  // The store the document's commands work on; it outlives the document.
+  Environment& Store() const;
 
   // The title: the file-name part of dbPath, or "Untitled".
   String Title() const;
@@ -188,6 +201,8 @@ class DatabaseDocument {
   String ProposedName(const char* ext) const;
 
   std::unique_ptr<DatabaseClaim> claim_;
+  PrompterMessages messageBoxes_;
+  MessagePresenter& messages_;
 };
 
 // The file name of the sample database, in the working directory.

@@ -175,9 +175,10 @@ bool Statement::ApplyBinary() {
       result = OpDifference(*left, *result);
       return true;
     case '%': {
-      int side = left->Name().ToInt();
+      // The left operand names the side kept: 1 the left, 2 the right.
+      const int side = left->Name().ToInt();
       if (side != 1 && side != 2) return false;
-      result = OpProject(*result, side);
+      result = OpProject(*result, side == 1 ? ProjectionSide::Left : ProjectionSide::Right);
       return true;
     }
     case '=':

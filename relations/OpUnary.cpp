@@ -8,12 +8,12 @@
 #include "ResultPairs.h"
 #include "TemporaryRelation.h"
 
-std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, int side) {
+std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, ProjectionSide side) {
   auto result = std::make_unique<TemporaryRelation>();
   ResultPairs out(*result);
   OperandGroupCopier groups(relation, &result->groups);
   for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
-    const token v = it->Side(side);
+    const token v = side == ProjectionSide::Left ? it->left : it->right;
     out.Add(tpair{v, v});
     groups.VisitPair(it->left, it->right);
   }

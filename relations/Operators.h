@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BinaryRelation.h"
+#include "ProjectionSide.h"
 
 // The pairs (x, z) with (x, y) in `left` and (y, z) in `right`, sorted. A
 // composite left operand applies its test between its generator and the
@@ -45,9 +46,8 @@ std::unique_ptr<BinaryRelation> OpIntersection(const BinaryRelation& left,
 std::unique_ptr<BinaryRelation> OpDifference(const BinaryRelation& left,
                                              const BinaryRelation& right);
 
-// The pairs (v, v) for every left value (side 1) or right value (any other
-// side) of `relation`, sorted.
-std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, int side);
+// The pairs (v, v) for every value on `side` of `relation`'s pairs, sorted.
+std::unique_ptr<BinaryRelation> OpProject(const BinaryRelation& relation, ProjectionSide side);
 
 // `relation` read with its sides exchanged; same class and name.
 std::unique_ptr<BinaryRelation> OpInvert(const BinaryRelation& relation);

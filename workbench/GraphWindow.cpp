@@ -22,6 +22,7 @@
 #include "OperandDlg.h"
 #include "Progress.h"
 #include "Prompter.h"
+#include "WorkbenchPresenter.h"
 #include "WxText.h"
 
 // The drawing area: paints the picture and takes the mouse and the keys.
@@ -241,7 +242,8 @@ bool GraphWindow::Follow() {
                            Abbreviated(relation ? relation->Name() : String()) + "'");
     changed = picture_.Follow(relation);
   } catch (const GraphvizError& e) {
-    prompter().Message(String("The graph cannot be drawn: ") + e.what(), Prompter::Icon::Error);
+    PrompterMessages().ShowMessage(String("The graph cannot be drawn: ") + e.what(),
+                                   Prompter::Icon::Error);
     return true;
   } catch (const WorkCancelled&) {
     ReportCancelled("Graph");
@@ -288,7 +290,8 @@ bool GraphWindow::SaveTo(const wxString& path) {
     logStream() << "Graph written to '" << file << "'\n";
     return true;
   }
-  prompter().Message("cannot write graph '" + file + "': " + written.reason, Prompter::Icon::Error);
+  PrompterMessages().ShowMessage("cannot write graph '" + file + "': " + written.reason,
+                                 Prompter::Icon::Error);
   return false;
 }
 

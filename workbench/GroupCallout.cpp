@@ -30,7 +30,7 @@ void DrawGroupCallout(Canvas& canvas, const wxWindow& view, const OperandDlg& di
 
   std::vector<wxString> texts;
   std::vector<CalloutExtent> extents;
-  for (const String& member : GroupMemberTexts(*relation, *group)) {
+  for (const String& member : GroupMemberTexts(*relation, *group, dialog.model.store)) {
     texts.push_back(ToWxString(member));
     const wxSize size = canvas.TextSize(texts.back());
     extents.push_back({size.x, size.y});

@@ -27,7 +27,8 @@ constexpr int kUnavailable[] = {Cmd::Print, Cmd::PrintPreview, Cmd::PrintSetup,
 
 NorekView::NorekView(wxWindow* parent, DocumentLink& doc)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
-      doc_(doc) {
+      doc_(doc),
+      storeWatch_(database.Store()) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &NorekView::OnPaint, this);
   for (int id : kUnavailable) Bind(wxEVT_UPDATE_UI, &NorekView::OnUpdateCommand, this, id);

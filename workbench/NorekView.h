@@ -7,10 +7,11 @@
 // does not own the document (DocumentLink), which outlives it.
 //
 // The workbench: the view owns every operand dialog, the operator dialog
-// and the script dialog, chooses where each new dialog goes (slots 200
-// pixels apart from the main window's left edge, their top just below its
-// toolbar and at least 50 pixels below its top edge), works out
-// the operands of the operator dialog and shows every result in a new
+// and the script dialog, and binds the workbench model to them: it puts
+// each new dialog in the slot DialogPlacement chooses (slots 200 pixels
+// apart from the main window's left edge, their top just below its toolbar
+// and at least 50 pixels below its top edge), links the operator dialog to
+// the operands DialogPlacement chooses and shows every result in a new
 // operand dialog. The dialogs talk to it only through posted user messages
 // (UserMessages.h). When the store is replaced or its words renumbered,
 // the dialogs are brought up to date with it (FollowStoreChanges).
@@ -72,6 +73,8 @@ class NorekView : public wxWindow {
   // Shows `r` (kept by the caller) in a new operand dialog, activated
   // unless told otherwise; the dialog, or null when there was no room.
   OperandDlg* ShowResult(const BinaryRelation& r, bool activate = true);
+  // The operand dialog with identity `id`, or null.
+  OperandDlg* OperandDialog(int id) const;
   // The front dialog of the list when it is an operand dialog, else null.
   OperandDlg* FrontOperandDialog() const;
   // When the store was replaced or renumbered since the last look: every

@@ -7,12 +7,12 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "BuiltinLinks.h"
 #include "Canvas.h"
 #include "Commands.h"
+#include "DialogPlacement.h"
 #include "GroupCallout.h"
 #include "NorekView.h"
 #include "OperandDlg.h"
@@ -21,7 +21,6 @@
 #include "Prompter.h"
 #include "ScriptLink.h"
 #include "ScriptResult.h"
-#include "SlotSearch.h"
 #include "UserMessages.h"
 #include "WorkbenchPresenter.h"
 #include "WxText.h"
@@ -38,16 +37,13 @@ constexpr int kBelowToolbar = 2;
 // taken while the main window is being laid out.
 constexpr int kHighestSlotTop = 200;
 
-// The left edge of a top-level window, in screen coordinates.
-int WindowLeft(const wxWindow& w) { return w.GetPosition().x; }
-
 // The view's windows as the presenter of the workbench model: plain
 // messages in message boxes, results in new operand dialogs.
 class ViewPresenter : public WorkbenchPresenter {
  public:
   explicit ViewPresenter(NorekView& view) : view_(view) {}
   void ShowMessage(const String& text, Prompter::Icon icon) override {
-    prompter().Message(text, icon);
+    PrompterMessages().ShowMessage(text, icon);
   }
   OperandModel* ShowResult(const BinaryRelation& r, bool activate) override {
     OperandDlg* shown = view_.ShowResult(r, activate);
@@ -62,6 +58,13 @@ class ViewPresenter : public WorkbenchPresenter {
 std::vector<const OperData*> Records(const List<OperData>& dialogs) {
   std::vector<const OperData*> out;
   for (List<OperData>::Iter it(dialogs); !it.AtEnd(); it.Next()) out.push_back(&it.Get());
+  return out;
+}
+
+// Every dialog of the list with its left edge on the screen, in list order.
+std::vector<PlacedDialog> Placed(const List<OperData>& dialogs) {
+  std::vector<PlacedDialog> out;
+  for (const OperData* d : Records(dialogs)) out.push_back({d->id, d->dlg->GetPosition().x});
   return out;
 }
 
@@ -191,13 +194,13 @@ int NorekView::WindowManagerFrameHeight() const {
 }
 
 OperandDlg* NorekView::MakeOperandDialog() {
-  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, ++operandCounter);
+  auto* dlg = new OperandDlg(wxGetTopLevelParent(this), *this, database.Store(), ++operandCounter);
   dialogs.Prepend(new OperData(dlg, dlg->model.id));
   return dlg;
 }
 
 OperatorDlg* NorekView::MakeOperatorDialog() {
-  auto* dlg = new OperatorDlg(wxGetTopLevelParent(this), *this);
+  auto* dlg = new OperatorDlg(wxGetTopLevelParent(this), *this, database.Store());
   operatorDlg = dlg;
   dialogs.Prepend(new OperData(dlg, 0));
   LinkCheckDialog(dlg->check);
@@ -239,15 +242,8 @@ void NorekView::OpenScriptDialog() {
 }
 
 int NorekView::FindFreeSlot() {
-  std::vector<int> lefts;
-  for (const OperData* d : Records(dialogs)) lefts.push_back(WindowLeft(*d->dlg));
-  const std::optional<int> s = FreeSlot(lefts, originX, GetClientSize().x);
-  if (!s) {
-    prompter().Message("There is no space to show the result.\nTry enlarging the main window.",
-                       Prompter::Icon::Error);
-    return 0;
-  }
-  return *s;
+  ViewPresenter presenter(*this);
+  return PlaceNewDialog(Placed(dialogs), originX, GetClientSize().x, presenter).value_or(0);
 }
 
 void NorekView::UpdateOperands() {
@@ -255,16 +251,9 @@ void NorekView::UpdateOperands() {
   // before could outlive the dialogs they point into.
   leftRel = rightRel = nullptr;
   if (!operatorDlg) return;
-  std::vector<int> lefts;
-  std::vector<OperandDlg*> operands;
-  for (const OperData* d : Records(dialogs)) {
-    if (d->id == 0) continue;
-    operands.push_back(static_cast<OperandDlg*>(d->dlg.get()));
-    lefts.push_back(WindowLeft(*d->dlg));
-  }
-  const OperandChoice choice = ChooseOperands(lefts, WindowLeft(*operatorDlg));
-  if (choice.left >= 0) leftRel = operands[choice.left]->model.relation.get();
-  if (choice.right >= 0) rightRel = operands[choice.right]->model.relation.get();
+  const ChosenOperands chosen = ChooseOperandDialogs(Placed(dialogs));
+  if (chosen.left) leftRel = OperandDialog(*chosen.left)->model.relation.get();
+  if (chosen.right) rightRel = OperandDialog(*chosen.right)->model.relation.get();
   operatorDlg->EnableApply(leftRel && rightRel);
 }
 
@@ -290,6 +279,12 @@ OperandDlg* NorekView::ShowResult(const BinaryRelation& r, bool activate) {
   OperandDlg* shown = FrontOperandDialog();
   shown->SetRelation(r);
   return shown;
+}
+
+OperandDlg* NorekView::OperandDialog(int id) const {
+  for (const OperData* d : Records(dialogs))
+    if (d->id == id && id != kOperatorDialogId) return static_cast<OperandDlg*>(d->dlg.get());
+  return nullptr;
 }
 
 OperandDlg* NorekView::FrontOperandDialog() const {

@@ -17,7 +17,7 @@
 #include "GraphWindow.h"
 #include "HelpMgr.h"
 #include "MacroCommands.h"
-#include "OutcomeBox.h"
+#include "OutcomePresentation.h"
 #include "PairEditDlg.h"
 #include "PairListCtrl.h"
 #include "Prompter.h"
@@ -50,10 +50,10 @@ OperandDlg* lastActive = nullptr;
 
 }  // namespace
 
-OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, int id)
+OperandDlg::OperandDlg(wxWindow* parent, wxWindow& view, Environment& store, int id)
     : wxDialog(parent, wxID_ANY, "Operand", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      model(id, *this),
+      model(id, *this, store),
       view_(view) {
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();
@@ -341,7 +341,7 @@ void OperandDlg::CopyPairs() {
   wxBusyCursor busy;
   const std::optional<std::string> text = model.rows.Lines(SelectedRows(), kMaxCopyBytes);
   if (!text) {
-    prompter().Message("The pairs are too many for the clipboard.", Prompter::Icon::Error);
+    ShowMessage("The pairs are too many for the clipboard.", Prompter::Icon::Error);
     return;
   }
   wxClipboardLocker locked;
@@ -361,14 +361,18 @@ void OperandDlg::Guarded(const char* what, Action action) {
   try {
     action();
   } catch (const DBError& e) {
-    ReportActionError(e, what);
+    ReportActionError(e, what, *this);
     model.Refresh();
     PostOperandChanged();
   } catch (const std::bad_alloc&) {
-    ShowOutcome(ReportMemory(what));
+    PresentOutcome(ReportMemory(what), *this);
     model.Refresh();
     PostOperandChanged();
   }
+}
+
+void OperandDlg::ShowMessage(const String& text, Prompter::Icon icon) {
+  PrompterMessages().ShowMessage(text, icon);
 }
 
 void OperandDlg::PostOperandChanged() { PostUserMessage(view_, UM_OPERAND_CHANGED, model.id); }

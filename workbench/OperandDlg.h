@@ -57,8 +57,9 @@ class OperandDlg : public wxDialog, private OperandHost {
   static constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
   // A dialog with identity number `id` over `parent` (the main frame) that
-  // posts its messages to `view` and asks it to repaint.
-  OperandDlg(wxWindow* parent, wxWindow& view, int id);
+  // posts its messages to `view` and asks it to repaint, showing relations
+  // of `store`.
+  OperandDlg(wxWindow* parent, wxWindow& view, Environment& store, int id);
   ~OperandDlg() override;
 
   // The operand dialog a person used last (focused, or acted on), or null.
@@ -106,6 +107,8 @@ class OperandDlg : public wxDialog, private OperandHost {
   static int lastActiveId;
 
  private:
+  // Plain messages in the prompter's message box.
+  void ShowMessage(const String& text, Prompter::Icon icon) override;
   void PostOperandChanged() override;
   void PostDatabaseChanged() override;
   void InvalidateView() override;

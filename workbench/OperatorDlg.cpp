@@ -14,10 +14,10 @@
 #include "UserMessages.h"
 #include "WxText.h"
 
-OperatorDlg::OperatorDlg(wxWindow* parent, wxEvtHandler& view)
+OperatorDlg::OperatorDlg(wxWindow* parent, wxEvtHandler& view, const Environment& store)
     : wxDialog(parent, wxID_ANY, "Operation", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxRESIZE_BORDER),
-      check(PairCheckDlg::AskerFor(this)),
+      check(PairCheckDlg::AskerFor(this), store),
       view_(view) {
   SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS)));
   BuildControls();

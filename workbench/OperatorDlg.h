@@ -30,8 +30,9 @@ class OperatorDlg : public wxDialog {
     idInvertLabel = 1017,
   };
 
-  // A dialog over `parent` (the main frame) posting its messages to `view`.
-  OperatorDlg(wxWindow* parent, wxEvtHandler& view);
+  // A dialog over `parent` (the main frame) posting its messages to `view`;
+  // the pairs it checks are words of `store`.
+  OperatorDlg(wxWindow* parent, wxEvtHandler& view, const Environment& store);
 
   OperatorModel model;
   ManualCheck check;

@@ -1,9 +1,9 @@
 #include "OutcomeBox.h"
 
-#include "Prompter.h"
+#include "OutcomePresentation.h"
+#include "WorkbenchPresenter.h"
 
 void ShowOutcome(const Outcome& outcome) {
-  if (outcome.message.Length() == 0) return;
-  prompter().Message(outcome.message,
-                     outcome.IsError() ? Prompter::Icon::Error : Prompter::Icon::Information);
+  PrompterMessages boxes;
+  PresentOutcome(outcome, boxes);
 }

@@ -1,7 +1,5 @@
-// How the program presents what a command did: the command's message in a
-// message box, with the error icon for a reached capacity or an operator
-// that refused its operands and the information icon for everything else;
-// nothing when the command has no message.
+// How the program presents what a command did: PresentOutcome in the
+// prompter's message box.
 #pragma once
 
 #include "Outcome.h"

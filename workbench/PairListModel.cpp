@@ -2,9 +2,7 @@
 
 #include <glib.h>
 
-#include "Environment.h"
 #include "PairRows.h"
-#include "Vocab.h"
 #include "WxText.h"
 
 namespace {
@@ -12,7 +10,7 @@ namespace {
 String Decoded(const PairRows& rows, std::size_t row, unsigned column) {
   if (row >= rows.size()) return String();
   const tpair p = rows.Tokens(row);
-  return env.vocab->Decode(column == 0 ? p.first : p.second);
+  return rows.Word(column == 0 ? p.first : p.second);
 }
 
 }  // namespace

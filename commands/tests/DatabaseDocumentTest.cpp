@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "ColumnNaming.h"
+#include "CommandsTestSupport.h"
 #include "DatabaseDocument.h"
 #include "ExchangeCommands.h"
-#include "CommandsTestSupport.h"
 
 namespace {
 
@@ -205,6 +205,26 @@ TEST_F(DocumentTest, AFailedOpenSaysWhichFileAndWhyBeforeTheCount) {
               "The Norek file '" + c.path + "' could not be read: " + c.why + ".");
     EXPECT_EQ(script.shown[0].icon, Prompter::Icon::Error);
   }
+}
+
+// Records the plain messages a document shows.
+struct RecordingMessages : MessagePresenter {
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    shown.emplace_back(std::string(text), icon);
+  }
+  std::vector<std::pair<std::string, Prompter::Icon>> shown;
+};
+
+TEST_F(DocumentTest, PlainMessagesGoToTheDocumentsPresenter) {
+  RecordingMessages messages;
+  DatabaseDocument own(messages);
+  const std::string gone = (dir / "gone.ndb").string();
+  EXPECT_EQ(own.OpenDatabase(gone.c_str()).kind, Kind::FileError);
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::pair<std::string, Prompter::Icon>>{
+                {"The Norek file '" + gone + "' could not be read: it does not exist.",
+                 Prompter::Icon::Error}}));
+  EXPECT_TRUE(script.shown.empty());
 }
 
 TEST_F(DocumentTest, SavedDatabaseOpensWithItsRelationCount) {

@@ -10,22 +10,25 @@ using UnaryOpsTest = RelationsTest;
 
 TEST_F(UnaryOpsTest, ProjectionTakesOneSideSorted) {
   const auto x = MakeTemporary({{"b", "3"}, {"a", "2"}, {"a", "1"}});
-  EXPECT_EQ(PairsOf(*OpProject(*x, 1)), (WordPairs{{"a", "a"}, {"b", "b"}}));
-  EXPECT_EQ(PairsOf(*OpProject(*x, 2)), (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
-  EXPECT_EQ(PairsOf(*OpProject(*OpInvert(*x), 1)), (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
+  EXPECT_EQ(PairsOf(*OpProject(*x, ProjectionSide::Left)), (WordPairs{{"a", "a"}, {"b", "b"}}));
+  EXPECT_EQ(PairsOf(*OpProject(*x, ProjectionSide::Right)),
+            (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
+  EXPECT_EQ(PairsOf(*OpProject(*OpInvert(*x), ProjectionSide::Left)),
+            (WordPairs{{"1", "1"}, {"2", "2"}, {"3", "3"}}));
 }
 
 TEST_F(UnaryOpsTest, ProjectionOfNonGeneratorsIsEmpty) {
-  EXPECT_TRUE(PairsOf(*OpProject(*Builtin("sqrt"), 1)).empty());
-  EXPECT_TRUE(PairsOf(*OpProject(*Builtin("lessthan"), 2)).empty());
-  EXPECT_EQ(PairsOf(*OpProject(*Builtin("weekdays"), 2)).front(), WordPair("Friday", "Friday"));
+  EXPECT_TRUE(PairsOf(*OpProject(*Builtin("sqrt"), ProjectionSide::Left)).empty());
+  EXPECT_TRUE(PairsOf(*OpProject(*Builtin("lessthan"), ProjectionSide::Right)).empty());
+  EXPECT_EQ(PairsOf(*OpProject(*Builtin("weekdays"), ProjectionSide::Right)).front(),
+            WordPair("Friday", "Friday"));
 }
 
 TEST_F(UnaryOpsTest, ProjectionCopiesGroupsOfBothSides) {
   const auto x = MakeTemporary({{"_G1", "_G2"}});
   DefineGroup(*x, "_G1", {"a"});
   DefineGroup(*x, "_G2", {"b", "c"});
-  const auto result = OpProject(*x, 1);
+  const auto result = OpProject(*x, ProjectionSide::Left);
   EXPECT_EQ(PairsOf(*result), (WordPairs{{"_G1", "_G1"}}));
   EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G1")), (Words{"a"}));
   EXPECT_EQ(MembersOf(AsTemporary(*result), W("_G2")), (Words{"c", "b"}));

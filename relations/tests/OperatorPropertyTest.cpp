@@ -132,8 +132,8 @@ TEST_F(PropertyTest, OperatorsAgreeWithTheSetModel) {
     EXPECT_EQ(PairsOf(*OpIntersection(*l.relation, *r.relation)),
               ModelIntersection(l.walk, r.walk));
     EXPECT_EQ(PairsOf(*OpDifference(*l.relation, *r.relation)), ModelDifference(l.walk, r.walk));
-    EXPECT_EQ(PairsOf(*OpProject(*l.relation, 1)), ModelProject(l.walk, 1));
-    EXPECT_EQ(PairsOf(*OpProject(*r.relation, 2)), ModelProject(r.walk, 2));
+    EXPECT_EQ(PairsOf(*OpProject(*l.relation, ProjectionSide::Left)), ModelProject(l.walk, 1));
+    EXPECT_EQ(PairsOf(*OpProject(*r.relation, ProjectionSide::Right)), ModelProject(r.walk, 2));
     EXPECT_EQ(PairsOf(*OpInvert(*l.relation)), Swapped(l.walk));
 
     const auto result = OpUnion(*l.relation, *r.relation);

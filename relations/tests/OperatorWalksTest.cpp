@@ -212,7 +212,7 @@ TEST_F(ReviewWalksTest, OperatorsAnswerAsTheNestedWalks) {
               Run([&] { return plain::Filter(*l, *r, true); }));
     EXPECT_EQ(Run([&] { return OpDifference(*l, *r); }),
               Run([&] { return plain::Filter(*l, *r, false); }));
-    for (const int side : {1, 2}) {
+    for (const ProjectionSide side : {ProjectionSide::Left, ProjectionSide::Right}) {
       EXPECT_EQ(Run([&] { return OpProject(*l, side); }),
                 Run([&] { return plain::Project(*l, side); }));
     }

@@ -18,6 +18,7 @@
 #include "Group.h"
 #include "Iter.h"
 #include "Log.h"
+#include "ProjectionSide.h"
 #include "TemporaryRelation.h"
 
 namespace plain {
@@ -145,10 +146,10 @@ inline Result Filter(const BinaryRelation& left, const BinaryRelation& right, bo
   return out;
 }
 
-inline Result Project(const BinaryRelation& x, int side) {
+inline Result Project(const BinaryRelation& x, ProjectionSide side) {
   Result out;
   for (auto it = x.NewIter(); it->Valid(); it->Next()) {
-    const token v = it->Side(side);
+    const token v = side == ProjectionSide::Left ? it->left : it->right;
     out.AddPair(tpair{v, v});
     out.CopyGroupsOf(x, it->left, it->right);
   }

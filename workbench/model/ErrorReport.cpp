@@ -2,37 +2,37 @@
 
 #include "DBErrorCodes.h"
 #include "Log.h"
-#include "MacroCommands.h"
+#include "Outcome.h"
 #include "Prompter.h"
 #include "WorkbenchPresenter.h"
 
 namespace {
 
-void LogAndShow(const char* text) {
+void LogAndShow(const char* text, MessagePresenter& presenter) {
   logStream() << text << '\n';
-  prompter().Message(text, Prompter::Icon::Error);
+  presenter.ShowMessage(text, Prompter::Icon::Error);
 }
 
 }  // namespace
 
-void ReportActionError(const DBError& e, const String& what) {
+void ReportActionError(const DBError& e, const String& what, MessagePresenter& presenter) {
   if (e.code == DBErrorCode::Capacity) {
-    prompter().Message(ReportCapacity(what).message, Prompter::Icon::Error);
+    presenter.ShowMessage(ReportCapacity(what).message, Prompter::Icon::Error);
     return;
   }
   const char* text = DBErrorText(e.code);
-  LogAndShow(text ? text : "");
+  LogAndShow(text ? text : "", presenter);
 }
 
-void ReportSaveError(const DBError& e) {
+void ReportSaveError(const DBError& e, MessagePresenter& presenter) {
   LogAndShow(e.code == DBErrorCode::Unpackable ? DBErrorText(e.code)
              : e.code == DBErrorCode::Capacity
                  ? "Ternary base capacity has been reached. Saving interrupted."
-                 : "");
+                 : "",
+             presenter);
 }
 
 void ReportOperatorError(const DBError& e, MessagePresenter& presenter) {
   const char* text = DBErrorText(e.code);
-  logStream() << (text ? text : "") << '\n';
-  presenter.ShowMessage(text ? text : "", Prompter::Icon::Error);
+  LogAndShow(text ? text : "", presenter);
 }

@@ -1,7 +1,7 @@
 // How the workbench reports a DBError that ended a person's action.
 //
-// Each logs the text as one line and shows it with the error icon, through
-// the presenter passed or else prompter(); the program goes on.
+// Each logs the text as one line and shows it with the error icon through
+// the presenter passed; the program goes on.
 #pragma once
 
 #include "DBError.h"
@@ -13,12 +13,12 @@ class MessagePresenter;
 // failed: Unpackable "Internal error in vocabulary engine.", Capacity the
 // capacity report of ReportCapacity(what), any other code its operator
 // text.
-void ReportActionError(const DBError& e, const String& what);
+void ReportActionError(const DBError& e, const String& what, MessagePresenter& presenter);
 
 // Saving an operand's relation failed: Unpackable "Internal error in
 // vocabulary engine.", Capacity "Ternary base capacity has been reached.
 // Saving interrupted.", the empty text for any other code.
-void ReportSaveError(const DBError& e);
+void ReportSaveError(const DBError& e, MessagePresenter& presenter);
 
 // Applying a two-operand operator failed: the operator text of the code
 // ("Generator missing ...", "Accessor missing ..."), Unpackable the

@@ -16,10 +16,11 @@ std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow) {
   return right;
 }
 
-std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g) {
+std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g,
+                                     const Environment& store) {
   std::vector<String> texts;
   for (GroupMembers members(relation, g); members.Valid(); members.Next())
-    texts.push_back(env.vocab->Decode(members.Current()));
+    texts.push_back(store.vocab->Decode(members.Current()));
   return texts;
 }
 

@@ -42,9 +42,10 @@ struct CalloutExtent {
 // element is no group token.
 std::optional<token> SelectedGroup(const PairRows& rows, int selectedRow);
 
-// The decoded texts of the members of group `g` as `relation` defines it,
-// in the order of the GroupMembers cursor.
-std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g);
+// The texts in `store` of the members of group `g` as `relation` defines
+// it, in the order of the GroupMembers cursor.
+std::vector<String> GroupMemberTexts(const BinaryRelation& relation, const token& g,
+                                     const Environment& store);
 
 // Screen positions from which the anchor is worked out.
 struct CalloutAnchorInput {

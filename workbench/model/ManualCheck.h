@@ -5,7 +5,8 @@
 // while it is off, every pair is rejected without a question. The operator
 // dialog owns one, turns `checking` on at each Apply, and is linked into
 // "check" while it exists; the destructor clears that link. `ask` is the
-// only part that needs a display.
+// only part that needs a display. The pairs are words of `store`, which
+// outlives the questioner.
 #pragma once
 
 #include <functional>
@@ -13,12 +14,14 @@
 #include "BuiltinsInteractive.h"
 #include "String.h"
 
+class Environment;
+
 class ManualCheck : public CheckDialog {
  public:
   enum class Answer { Yes, No, Stop };
   using Asker = std::function<Answer(const String& left, const String& right)>;
 
-  explicit ManualCheck(Asker ask);
+  ManualCheck(Asker ask, const Environment& store);
   ~ManualCheck() override;
   ManualCheck(const ManualCheck&) = delete;
   ManualCheck& operator=(const ManualCheck&) = delete;
@@ -31,4 +34,5 @@ class ManualCheck : public CheckDialog {
 
  private:
   Asker ask_;
+  const Environment& store_;
 };

@@ -23,8 +23,6 @@
 
 namespace {
 
-String Decoded(const token& t) { return env.vocab->Decode(t); }
-
 // The entries of the operate-on box after "Enter new...", each with its
 // action and whether it needs a generator (otherwise any relation does).
 struct OperateOnEntry {
@@ -57,9 +55,10 @@ bool ListBoxLess(const String& a, const String& b) {
 
 // A temporary relation holding the one pair (left, right); the right word
 // is encoded first.
-std::unique_ptr<TemporaryRelation> SinglePair(const String& left, const String& right) {
-  const token r = env.vocab->Encode(right);
-  const token l = env.vocab->Encode(left);
+std::unique_ptr<TemporaryRelation> SinglePair(const String& left, const String& right,
+                                              Environment& store) {
+  const token r = store.vocab->Encode(right);
+  const token l = store.vocab->Encode(left);
   auto t = std::make_unique<TemporaryRelation>();
   t->AddPair(tpair{l, r});
   return t;
@@ -67,7 +66,8 @@ std::unique_ptr<TemporaryRelation> SinglePair(const String& left, const String& 
 
 }  // namespace
 
-OperandModel::OperandModel(int dialogId, OperandHost& host) : id(dialogId), host_(host) {
+OperandModel::OperandModel(int dialogId, OperandHost& host, Environment& words)
+    : id(dialogId), store(words), host_(host) {
   UpdateOperateOn();
 }
 
@@ -77,16 +77,16 @@ void OperandModel::FillConcreteList() {
   // The list is asked for at every mouse entry and focus; with many names
   // it is made again only when the store changed, which its stamp tells at
   // no cost.
-  const Environment::ContentStamp store = env.Stamp();
-  if (namesFilled_ && store == namesStore_) return;
+  const Environment::ContentStamp stamp = store.Stamp();
+  if (namesFilled_ && stamp == namesStore_) return;
   namesFilled_ = true;
-  namesStore_ = store;
+  namesStore_ = stamp;
   concreteNames.assign(1, "");
   std::vector<String> names;
   RelNameCursor cursor;
   while (cursor.Next()) {
     const token name = cursor.Field(1);
-    if (!IsGroupToken(name)) names.push_back(Decoded(name));
+    if (!IsGroupToken(name)) names.push_back(store.vocab->Decode(name));
   }
   std::sort(names.begin(), names.end(), ListBoxLess);
   concreteNames.insert(concreteNames.end(), names.begin(), names.end());
@@ -144,7 +144,7 @@ void OperandModel::Refresh() {
     // The walk runs over a clone: walking "entry" runs the entry step,
     // which puts a new relation in place of the one held.
     const std::unique_ptr<BinaryRelation> walked = Relation()->Clone();
-    rows.Load(*walked);
+    rows.Load(*walked, store);
     const BinaryRelation& x = *Relation();
     if (x.Kind() != kindTemporary) {
       title = String("Relation: ") + (x.inverted ? "~" : "") + x.Name();
@@ -251,8 +251,7 @@ void OperandModel::OnInvert() {
 void OperandModel::OnProject(ProjectionSide side) {
   const BinaryRelation* x = Relation();
   if (!x) return;
-  // The operator numbers the left elements 1 and the right ones 2.
-  const std::unique_ptr<BinaryRelation> r = OpProject(*x, side == ProjectionSide::Left ? 1 : 2);
+  const std::unique_ptr<BinaryRelation> r = OpProject(*x, side);
   SetRelation(*r);
   ClearChoices();
 }
@@ -305,8 +304,8 @@ void OperandModel::EnterNew() {
 }
 
 void OperandModel::AddEnteredPair(const String& left, const String& right) {
-  const token a = env.vocab->Encode(left);
-  const token b = env.vocab->Encode(right);
+  const token a = store.vocab->Encode(left);
+  const token b = store.vocab->Encode(right);
   auto* t = dynamic_cast<TemporaryRelation*>(Relation());
   if (!t) return;
   for (auto it = t->NewIter(); it->Valid(); it->Next())
@@ -324,16 +323,16 @@ void OperandModel::EditPair(int row) {
     if (shown++ == row) break;
   }
   if (!it->Valid()) return;
-  const String oldLeft = Decoded(it->left);
-  const String oldRight = Decoded(it->right);
+  const String oldLeft = store.vocab->Decode(it->left);
+  const String oldRight = store.vocab->Decode(it->right);
   it.reset();
   String newLeft = oldLeft;
   String newRight = oldRight;
   if (!host_.RunEditDialog(newLeft, newRight)) return;
   x = Relation();
   if (!x) return;
-  const std::unique_ptr<TemporaryRelation> added = SinglePair(newLeft, newRight);
-  const std::unique_ptr<TemporaryRelation> removed = SinglePair(oldLeft, oldRight);
+  const std::unique_ptr<TemporaryRelation> added = SinglePair(newLeft, newRight, store);
+  const std::unique_ptr<TemporaryRelation> removed = SinglePair(oldLeft, oldRight, store);
   const std::unique_ptr<BinaryRelation> kept = OpDifference(*x, *removed);
   const std::unique_ptr<BinaryRelation> edited = OpUnion(*kept, *added);
   relation->relation = edited->Clone();
@@ -359,7 +358,7 @@ bool OperandModel::SaveOnce() {
                          Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Reply::No)
     return false;
   if (FindAbstract(name)) {
-    prompter().Message(
+    host_.ShowMessage(
         "This name is preoccupied by an abstract relation.\nPlease choose another name.",
         Prompter::Icon::Error);
     return false;
@@ -369,7 +368,7 @@ bool OperandModel::SaveOnce() {
   try {
     saved->relation->Assign(*x);
   } catch (const DBError& e) {
-    ReportSaveError(e);
+    ReportSaveError(e, host_);
     return true;
   }
   relation = std::move(saved);

@@ -27,18 +27,18 @@
 #include "BuiltinsInteractive.h"
 #include "Environment.h"
 #include "PairRows.h"
+#include "ProjectionSide.h"
 #include "RelationHandle.h"
 #include "String.h"
-
-// The side of the pairs a projection keeps: the left or the right elements.
-enum class ProjectionSide { Left, Right };
+#include "WorkbenchPresenter.h"
 
 // What an entry of the operate-on box does.
 enum class OperateOnAction { EnterNew, Group, Xtract, Log, Invert, ProjectLeft, ProjectRight };
 
-class OperandHost {
+// What an operand model asks of its dialog; its plain messages (a refused
+// name, a failed save or action) are shown through ShowMessage.
+class OperandHost : public MessagePresenter {
  public:
-  virtual ~OperandHost() = default;
   // Posts UM_OPERAND_CHANGED with the dialog's id to the view.
   virtual void PostOperandChanged() = 0;
   // Posts UM_DB_CHANGED to the view.
@@ -62,7 +62,9 @@ class OperandModel : public EntryDialog {
  public:
   using Row = std::pair<String, String>;
 
-  OperandModel(int id, OperandHost& host);
+  // The model of dialog `id` over the relations of `store`, which outlives
+  // it.
+  OperandModel(int id, OperandHost& host, Environment& store);
   ~OperandModel() override;
   OperandModel(const OperandModel&) = delete;
   OperandModel& operator=(const OperandModel&) = delete;
@@ -73,6 +75,7 @@ class OperandModel : public EntryDialog {
   String title = "Select relation";
   std::unique_ptr<RelationHandle> relation;
   const int id;
+  Environment& store;
   int selectedRow = -1;
   bool sortDescending = false;
 

@@ -6,8 +6,9 @@
 #include "TemporaryRelation.h"
 #include "Vocab.h"
 
-void PairRows::Load(const BinaryRelation& walked) {
+void PairRows::Load(const BinaryRelation& walked, const Environment& store) {
   Clear();
+  store_ = &store;
   if (!walked.IsGenerator()) return;
   const auto* temporary = dynamic_cast<const TemporaryRelation*>(&walked);
   if (!temporary || !temporary->groups.IsEmpty() || !Share(temporary->pairs, temporary->inverted)) {
@@ -49,8 +50,10 @@ void PairRows::MakeStamp() {
 
 PairRows::Row PairRows::operator[](std::size_t i) const {
   const tpair p = Tokens(i);
-  return Row(env.vocab->Decode(p.first), env.vocab->Decode(p.second));
+  return Row(Word(p.first), Word(p.second));
 }
+
+String PairRows::Word(const token& t) const { return store_->vocab->Decode(t); }
 
 std::optional<std::string> PairRows::Lines(const std::vector<std::size_t>& chosen,
                                            std::size_t maxBytes) const {
@@ -58,9 +61,9 @@ std::optional<std::string> PairRows::Lines(const std::vector<std::size_t>& chose
   const std::size_t count = chosen.empty() ? size() : chosen.size();
   for (std::size_t k = 0; k < count; ++k) {
     const tpair p = Tokens(chosen.empty() ? k : chosen[k]);
-    env.vocab->DecodeInto(p.first, out);
+    store_->vocab->DecodeInto(p.first, out);
     out += '\t';
-    env.vocab->DecodeInto(p.second, out);
+    store_->vocab->DecodeInto(p.second, out);
     out += '\n';
     if (out.size() > maxBytes) return std::nullopt;
   }

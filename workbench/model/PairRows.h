@@ -7,9 +7,10 @@
 // rows of a temporary relation without groups (every operator's result)
 // share its block of pairs copy-on-write, costing no memory of their own;
 // those of any other relation are copied, 8 bytes a row. The tokens belong
-// to the store of the refresh; a row decoded after the store was replaced
-// gives whatever text the store now has for them (Vocab::Decode never
-// fails).
+// to the store of the refresh, which the rows keep a reference to; a row
+// decoded after the store was replaced or renumbered gives whatever text
+// the store now has for them (Vocab::Decode never fails). The store
+// outlives the rows.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,7 @@
 #include "Token.h"
 
 class BinaryRelation;
+class Environment;
 
 class PairRows {
  public:
@@ -39,14 +41,19 @@ class PairRows {
     bool operator!=(const Stamp& o) const { return !(*this == o); }
   };
 
-  // The rows of generator `walked`; none for any other relation.
-  void Load(const BinaryRelation& walked);
+  // The rows of generator `walked`, whose words are those of `store`;
+  // none for any other relation.
+  void Load(const BinaryRelation& walked, const Environment& store);
   void Clear();
 
   std::size_t size() const { return shared_ ? shared_->Size() : own_.size(); }
   bool empty() const { return size() == 0; }
   // Row `i` (below size()), decoded.
   Row operator[](std::size_t i) const;
+  // The text of `t`, a word of a row, in the store of the last Load.
+  String Word(const token& t) const;
+  // The store of the last Load; null before the first.
+  const Environment* Store() const { return store_; }
   // Row `i` as its tokens.
   tpair Tokens(std::size_t i) const {
     if (!shared_) return own_[i];
@@ -69,5 +76,6 @@ class PairRows {
   std::vector<tpair> own_;          // the rows, when not shared
   std::optional<PairList> shared_;  // or the temporary relation's pairs
   bool inverted_ = false;           // shared_ is read right to left
+  const Environment* store_ = nullptr;
   Stamp stamp_;
 };

@@ -8,12 +8,13 @@
 #include "Environment.h"
 #include "OperandModel.h"
 
-StoreWatch::StoreWatch() : vocab_(env.vocab.get()), generation_(env.vocab->generation) {}
+StoreWatch::StoreWatch(const Environment& store)
+    : store_(store), vocab_(store.vocab.get()), generation_(store.vocab->generation) {}
 
 bool StoreWatch::Replaced() {
-  if (vocab_ == env.vocab.get() && generation_ == env.vocab->generation) return false;
-  vocab_ = env.vocab.get();
-  generation_ = env.vocab->generation;
+  if (vocab_ == store_.vocab.get() && generation_ == store_.vocab->generation) return false;
+  vocab_ = store_.vocab.get();
+  generation_ = store_.vocab->generation;
   return true;
 }
 
@@ -58,7 +59,7 @@ bool FollowStoredPairs(OperandModel& m) {
   const BinaryRelation* held = m.Relation();
   if (!held || held->Kind() != kindConcrete) return false;
   PairRows now;
-  now.Load(*held->Clone());
+  now.Load(*held->Clone(), m.store);
   if (now.GetStamp() == m.rows.GetStamp()) return false;
   m.Refresh();
   return true;

@@ -11,19 +11,21 @@
 // what a stored relation gives: FollowStoredPairs reads it again.
 #pragma once
 
+class Environment;
 class OperandModel;
 class Vocab;
 
 class StoreWatch {
  public:
-  // Watches the store as it is now.
-  StoreWatch();
+  // Watches `store` as it is now; the store outlives the watch.
+  explicit StoreWatch(const Environment& store);
 
   // True, once, when the store was replaced or its words renumbered since
   // the watch was made or last answered true.
   bool Replaced();
 
  private:
+  const Environment& store_;
   const Vocab* vocab_;
   unsigned generation_;
 };

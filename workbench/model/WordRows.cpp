@@ -8,7 +8,8 @@
 #include "Vocab.h"
 
 std::vector<std::size_t> RowsHolding(const PairRows& rows, const String& word) {
-  const Vocab& vocab = *env.vocab;
+  if (rows.empty()) return {};
+  const Vocab& vocab = *rows.Store()->vocab;
   const char* const wanted = word;
   const std::size_t wantedLength = std::strlen(wanted);
   std::string text;

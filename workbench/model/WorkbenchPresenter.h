@@ -1,24 +1,13 @@
 // WorkbenchPresenter: what the workbench's display-free model asks of the
-// windows the view binds it to.
-//
-// MessagePresenter shows a plain message, one with only an OK button; real
-// questions still go through prompter(). WorkbenchPresenter adds the new
-// operand dialog in which a result is shown. The view implements both over
-// its windows; tests record what they are asked.
+// windows the view binds it to: plain messages (MessagePresenter) and the
+// new operand dialog in which a result is shown. The view implements it
+// over its windows; tests record what they are asked.
 #pragma once
 
-#include "Prompter.h"
-#include "String.h"
+#include "MessagePresenter.h"
 
 class BinaryRelation;
 class OperandModel;
-
-class MessagePresenter {
- public:
-  virtual ~MessagePresenter() = default;
-  // Shows `text` with `icon` and an OK button.
-  virtual void ShowMessage(const String& text, Prompter::Icon icon) = 0;
-};
 
 class WorkbenchPresenter : public MessagePresenter {
  public:

@@ -42,7 +42,7 @@ class GroupCalloutTest : public ::testing::Test {
   }
 
   void OpenDialog(int dialogX) {
-    dialog_ = new OperandDlg(view_, *view_, 1);
+    dialog_ = new OperandDlg(view_, *view_, env, 1);
     dialog_->model.ChooseConcrete("member");
     dialog_->SetSize(200, 250);
     dialog_->Show();

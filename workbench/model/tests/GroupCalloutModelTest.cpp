@@ -60,16 +60,16 @@ TEST_F(CalloutGroupTest, TheSelectedVisibleRowNamesItsGroup) {
       {3, "none"},   // past the end
   };
   PairRows rows;
-  rows.Load(member);
+  rows.Load(member, env);
   for (const Case& c : cases) EXPECT_EQ(Text(SelectedGroup(rows, c.row)), c.group) << c.row;
   EXPECT_EQ(Text(SelectedGroup(PairRows(), 0)), "none");
 }
 
 TEST_F(CalloutGroupTest, MembersComeInStoredOrder) {
-  const std::vector<String> texts = GroupMemberTexts(member, Tok("_G1"));
+  const std::vector<String> texts = GroupMemberTexts(member, Tok("_G1"), env);
   std::vector<std::string> got(texts.begin(), texts.end());
   EXPECT_EQ(got, (std::vector<std::string>{"x", "yy", "z"}));
-  EXPECT_TRUE(GroupMemberTexts(member, Tok("_G2")).empty());
+  EXPECT_TRUE(GroupMemberTexts(member, Tok("_G2"), env).empty());
 }
 
 TEST(CalloutAnchorTest, RightEdgeOfTheDialogSevenPixelsBelowTheRowTop) {

@@ -23,11 +23,12 @@ class ManualCheckTest : public ::testing::Test {
   std::deque<ManualCheck::Answer> answers;
   std::vector<std::string> asked;
   ManualCheck check{[this](const String& l, const String& r) {
-    asked.push_back(std::string(l) + " " + std::string(r));
-    const ManualCheck::Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }};
+                      asked.push_back(std::string(l) + " " + std::string(r));
+                      const ManualCheck::Answer a = answers.front();
+                      answers.pop_front();
+                      return a;
+                    },
+                    env};
 };
 
 TEST_F(ManualCheckTest, OffRejectsWithoutAsking) {

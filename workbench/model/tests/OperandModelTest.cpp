@@ -11,7 +11,7 @@ using Reply = Prompter::Reply;
 class OperandModelTest : public WorkbenchModelTest {
  protected:
   FakeHost host;
-  OperandModel m{1, host};
+  OperandModel m{1, host, env};
 
   // Runs an entry dialog in which the person adds the given pairs.
   void EnterPairs(const Pairs& pairs) {
@@ -167,7 +167,7 @@ TEST_F(OperandModelTest, TheEntryLinkEndsWithItsModel) {
   ASSERT_NE(builtIn, nullptr);
   {
     FakeHost other;
-    OperandModel linked(2, other);
+    OperandModel linked(2, other, env);
     linked.ChooseAbstract("entry");
     EXPECT_EQ(builtIn->dialog, &linked);
     m.ChooseAbstract("weekdays");
@@ -250,27 +250,32 @@ TEST_F(OperandModelTest, NoToOverwritingAsksForAnotherName) {
 struct BuiltinNameCase {
   const char* what;
   bool storedTuples;
-  std::vector<std::string> messages;
+  std::vector<std::string> questions;  // asked before the refusal
 };
 
 TEST_F(OperandModelTest, SavingUnderABuiltinNameIsRefused) {
   const char* refusal =
       "This name is preoccupied by an abstract relation.\nPlease choose another name.";
   const char* question = "A relation of this name already exists.\nDo you wish to overwrite it?";
-  const BuiltinNameCase cases[] = {{"no stored tuples: refused at once", false, {refusal}},
-                                   {"stored tuples: asked first", true, {question, refusal}}};
+  const BuiltinNameCase cases[] = {{"no stored tuples: refused at once", false, {}},
+                                   {"stored tuples: asked first", true, {question}}};
   for (const BuiltinNameCase& c : cases) {
     if (c.storedTuples) Store("weekdays", {{"x", "y"}});
     Store("trips", {{"anna", "rome"}});
     m.ChooseConcrete("trips");
     host.proposed.clear();
+    host.messages.clear();
     prompts.shown.clear();
     host.saves = {std::string("weekdays"), std::nullopt};
     prompts.replies.push_back(Reply::Yes);
     m.OnSave();
-    std::vector<std::string> shown;
-    for (const auto& s : prompts.shown) shown.push_back(s.text);
-    EXPECT_EQ(shown, c.messages) << c.what;
+    std::vector<std::string> asked;
+    for (const auto& s : prompts.shown) asked.push_back(s.text);
+    EXPECT_EQ(asked, c.questions) << c.what;
+    EXPECT_EQ(
+        host.messages,
+        (std::vector<std::pair<std::string, Prompter::Icon>>{{refusal, Prompter::Icon::Error}}))
+        << c.what;
     EXPECT_EQ(host.proposed.size(), 2u) << c.what << ": the save dialog opens again";
     EXPECT_STREQ(m.title, "Relation: trips") << c.what;
     prompts.replies.clear();
@@ -284,9 +289,10 @@ TEST_F(OperandModelTest, SaveWithoutRoomKeepsTheRelationAndReportsIt) {
   host.saves.push_back("pairs");
   host.posted.clear();
   m.OnSave();
-  ASSERT_EQ(prompts.shown.size(), 1u);
-  EXPECT_EQ(prompts.shown[0].text, "Ternary base capacity has been reached. Saving interrupted.");
-  EXPECT_EQ(prompts.shown[0].icon, Prompter::Icon::Error);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].first, "Ternary base capacity has been reached. Saving interrupted.");
+  EXPECT_EQ(host.messages[0].second, Prompter::Icon::Error);
+  EXPECT_TRUE(prompts.shown.empty());
   EXPECT_NE(log.str().find("Ternary base capacity has been reached. Saving interrupted.\n"),
             std::string::npos);
   EXPECT_STREQ(m.title, "Temporary relation");

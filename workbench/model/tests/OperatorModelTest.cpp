@@ -67,57 +67,46 @@ TEST_F(OperatorModelTest, CheckIsLinkedUntilItsQuestionerEnds) {
   const tpair p{W("a"), W("b")};
   const auto yes = [](const String&, const String&) { return ManualCheck::Answer::Yes; };
   {
-    ManualCheck questioner(yes);
+    ManualCheck questioner(yes, env);
     LinkCheckDialog(questioner);
     questioner.checking = true;
     EXPECT_TRUE(builtIn->Test(&p, 0));
-    { const ManualCheck other(yes); }
+    { const ManualCheck other(yes, env); }
     EXPECT_EQ(builtIn->dialog, &questioner) << "another questioner's end leaves the link";
   }
   EXPECT_EQ(builtIn->dialog, nullptr);
   EXPECT_FALSE(builtIn->Test(&p, 0)) << "no dialog: every pair rejected";
 }
 
-// Shows plain messages through the installed (scripted) prompter.
-struct PrompterPresenter : MessagePresenter {
-  void ShowMessage(const String& text, Prompter::Icon icon) override {
-    prompter().Message(text, icon);
-  }
-};
-
-void ReportOperatorErrorByPrompter(const DBError& e) {
-  PrompterPresenter presenter;
-  ReportOperatorError(e, presenter);
-}
-
 struct ReportCase {
-  void (*report)(const DBError&);
+  void (*report)(const DBError&, MessagePresenter&);
   int code;
   const char* shown;
 };
 
 TEST_F(OperatorModelTest, OperatorAndSaveErrorsLogAndShowTheirCodesText) {
   const ReportCase cases[] = {
-      {ReportOperatorErrorByPrompter, 0, "Internal error in vocabulary engine."},
-      {ReportOperatorErrorByPrompter, 1, ""},
-      {ReportOperatorErrorByPrompter, 2, "Generator missing for left operand in composition."},
-      {ReportOperatorErrorByPrompter, 3, "Generator missing for operand in union."},
-      {ReportOperatorErrorByPrompter, 4, "Generator missing for both operands in intersection."},
-      {ReportOperatorErrorByPrompter, 5, "Generator missing for left operand in difference."},
-      {ReportOperatorErrorByPrompter, 6, ""},
-      {ReportOperatorErrorByPrompter, 7, "Accessor missing for right operand in composition."},
+      {ReportOperatorError, 0, "Internal error in vocabulary engine."},
+      {ReportOperatorError, 1, ""},
+      {ReportOperatorError, 2, "Generator missing for left operand in composition."},
+      {ReportOperatorError, 3, "Generator missing for operand in union."},
+      {ReportOperatorError, 4, "Generator missing for both operands in intersection."},
+      {ReportOperatorError, 5, "Generator missing for left operand in difference."},
+      {ReportOperatorError, 6, ""},
+      {ReportOperatorError, 7, "Accessor missing for right operand in composition."},
       {ReportSaveError, 0, "Internal error in vocabulary engine."},
       {ReportSaveError, 1, "Ternary base capacity has been reached. Saving interrupted."},
       {ReportSaveError, 2, ""},
   };
   for (const ReportCase& c : cases) {
-    prompts.shown.clear();
+    wbtest::RecordingPresenter presenter;
     log.str("");
-    c.report(DBError{static_cast<DBErrorCode>(c.code)});
-    ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
-    EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
-    EXPECT_EQ(prompts.shown[0].icon, Prompter::Icon::Error) << c.code;
+    c.report(DBError{static_cast<DBErrorCode>(c.code)}, presenter);
+    ASSERT_EQ(presenter.messages.size(), 1u) << c.code;
+    EXPECT_EQ(presenter.messages[0].first, c.shown) << c.code;
+    EXPECT_EQ(presenter.messages[0].second, Prompter::Icon::Error) << c.code;
     EXPECT_EQ(log.str(), std::string(c.shown) + "\n") << c.code;
+    EXPECT_TRUE(prompts.shown.empty()) << c.code;
   }
 }
 
@@ -130,10 +119,11 @@ TEST_F(OperatorModelTest, ActionErrorsReportVocabularyAndCapacity) {
       {1, "Database capacity has been reached. 'Enter pair' interrupted."},
   };
   for (const auto& c : cases) {
-    prompts.shown.clear();
-    ReportActionError(DBError{static_cast<DBErrorCode>(c.code)}, "Enter pair");
-    ASSERT_EQ(prompts.shown.size(), 1u) << c.code;
-    EXPECT_EQ(prompts.shown[0].text, c.shown) << c.code;
+    wbtest::RecordingPresenter presenter;
+    ReportActionError(DBError{static_cast<DBErrorCode>(c.code)}, "Enter pair", presenter);
+    ASSERT_EQ(presenter.messages.size(), 1u) << c.code;
+    EXPECT_EQ(presenter.messages[0].first, c.shown) << c.code;
+    EXPECT_EQ(presenter.messages[0].second, Prompter::Icon::Error) << c.code;
     EXPECT_NE(log.str().find(c.shown), std::string::npos) << c.code;
   }
 }

@@ -45,7 +45,7 @@ TEST_F(PairRowsTest, RowsAreThePairsOfStoredAndTemporaryRelationsEitherWayRound)
         static_cast<const BinaryRelation*>(temporary.get()),
         static_cast<const BinaryRelation*>(temporaryInverted.get())}) {
     PairRows rows;
-    rows.Load(*relation);
+    rows.Load(*relation, env);
     EXPECT_EQ(Decoded(rows), PairsOf(*relation))
         << relation->Kind() << (relation->inverted ? " inverted" : "");
     const std::optional<std::string> lines = rows.Lines({2, 0}, 100);
@@ -64,7 +64,7 @@ TEST_F(PairRowsTest, RowsShareTheirTemporaryRelationsPairsUntilItChanges) {
   std::ostream* const before = listCopyNotice();
   listCopyNotice() = &copies;
   PairRows rows;
-  rows.Load(*t);
+  rows.Load(*t, env);
   EXPECT_EQ(copies.str(), "") << "loading copies nothing";
   t->AddPair(tpair{W("c"), W("3")});
   listCopyNotice() = before;
@@ -76,7 +76,7 @@ TEST_F(PairRowsTest, StampsTellWhetherTheRowsChanged) {
   Store("ab", {{"a", "1"}, {"b", "2"}});
   const auto stampOf = [](const BinaryRelation& relation) {
     PairRows rows;
-    rows.Load(relation);
+    rows.Load(relation, env);
     return rows.GetStamp();
   };
   const PairRows::Stamp stored = stampOf(Concrete("ab"));
@@ -86,7 +86,7 @@ TEST_F(PairRowsTest, StampsTellWhetherTheRowsChanged) {
   EXPECT_NE(stored, stampOf(*Temporary({{"a", "1"}, {"b", "3"}}))) << "another word";
   EXPECT_NE(stored, stampOf(*Temporary({{"a", "1"}}))) << "fewer rows";
   PairRows rows;
-  rows.Load(Concrete("ab"));
+  rows.Load(Concrete("ab"), env);
   rows.Clear();
   EXPECT_EQ(rows.GetStamp(), PairRows().GetStamp());
   EXPECT_TRUE(rows.empty());

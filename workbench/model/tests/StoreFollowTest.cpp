@@ -16,7 +16,7 @@ using namespace wbtest;
 class StoreFollowTest : public WorkbenchModelTest {
  protected:
   FakeHost host;
-  OperandModel m{1, host};
+  OperandModel m{1, host, env};
 
   // The store replaced by another one holding `rel` with `pairs`, as File >
   // Open does.
@@ -27,7 +27,7 @@ class StoreFollowTest : public WorkbenchModelTest {
 };
 
 TEST_F(StoreFollowTest, WatchAnswersOncePerReplacement) {
-  StoreWatch watch;
+  StoreWatch watch(env);
   Store("trips", {{"anna", "rome"}});
   EXPECT_FALSE(watch.Replaced()) << "adding words keeps them";
   env.Empty();
@@ -104,12 +104,12 @@ TEST_F(StoreFollowTest, BuiltinsAreBoundAgain) {
 TEST_F(StoreFollowTest, PurgeThatRenumbersKeepsStoredRelationsAndDropsTemporaryOnes) {
   Store("vanished", {{"forgotten", "wording"}});
   Store("trips", {{"anna", "rome"}});
-  OperandModel temporary{2, host};
+  OperandModel temporary{2, host, env};
   temporary.ChooseConcrete("trips");
   temporary.SortByColumn(1);
   m.ChooseConcrete("trips");
   env.ternary->items[0] = tuple{};
-  StoreWatch watch;
+  StoreWatch watch(env);
   PurgeCommand();
   ASSERT_TRUE(watch.Replaced()) << "the purge dropped words";
   FollowStore(m);
@@ -123,7 +123,7 @@ TEST_F(StoreFollowTest, AStoredRelationFollowsPairsChangedElsewhere) {
   Store("other", {{"carl", "oslo"}});
   m.ChooseConcrete("trips");
   m.OnInvert();
-  OperandModel temporary{2, host};
+  OperandModel temporary{2, host, env};
   temporary.ChooseConcrete("trips");
   temporary.SortByColumn(0);
   m.selectedRow = 0;

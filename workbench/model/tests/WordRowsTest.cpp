@@ -18,7 +18,7 @@ TEST_F(WordRowsTest, FindsTheRowsHoldingAWordOnEitherSide) {
                   {"rome", "rome"},
                   {"annabell", "oslo"}});
   PairRows rows;
-  rows.Load(Concrete("trips"));
+  rows.Load(Concrete("trips"), env);
   const struct {
     const char* word;
     std::vector<std::size_t> rows;

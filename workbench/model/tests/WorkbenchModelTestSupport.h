@@ -59,11 +59,15 @@ inline std::vector<std::string> Texts(const std::vector<String>& list) {
   return std::vector<std::string>(list.begin(), list.end());
 }
 
-// Records what the model asks of its dialog. The entry dialog runs
+// Records what the model asks of its dialog, its plain messages among it.
+// The entry dialog runs
 // `entry` (given the model); the edit and save dialogs answer from queues
 // (an empty optional cancels, none left cancels).
 class FakeHost : public OperandHost {
  public:
+  void ShowMessage(const String& text, Prompter::Icon icon) override {
+    messages.emplace_back(std::string(text), icon);
+  }
   void PostOperandChanged() override { posted.push_back("changed"); }
   void PostDatabaseChanged() override { posted.push_back("db"); }
   void InvalidateView() override { ++invalidated; }
@@ -94,6 +98,7 @@ class FakeHost : public OperandHost {
     return true;
   }
 
+  std::vector<std::pair<std::string, Prompter::Icon>> messages;
   std::vector<std::string> posted;
   int invalidated = 0;
   int shown = 0;
@@ -122,7 +127,7 @@ class RecordingPresenter : public WorkbenchPresenter {
   OperandModel* ShowResult(const BinaryRelation& r, bool activate) override {
     if (!room) return nullptr;
     auto host = std::make_unique<FakeHost>();
-    auto model = std::make_unique<OperandModel>(static_cast<int>(results.size()) + 1, *host);
+    auto model = std::make_unique<OperandModel>(static_cast<int>(results.size()) + 1, *host, env);
     model->SetRelation(r);
     results.push_back({std::move(host), std::move(model), activate});
     return results.back().model.get();
