@@ -24,8 +24,11 @@
 #   norek   compose    norek -e 'a * b' (open, compose, print)
 #   program start-up   start without a database until the program is idle;
 #                      memory at that point: the toolkit's fixed base
-#   program open       start, open by argument, until the message of the open
+#   program open       start, open by argument, until the program is idle
+#                      with the message of the open shown
 #   program open arg   the same less the start-up: the open by argument
+#                      (small beside the start-up, so it varies by a few
+#                      hundredths of a second from run to run)
 #   program open alone File > Open in a program started without a database,
 #                      from the Return in the file dialog until the message
 #                      of the open: the open's own work, without start-up
@@ -33,6 +36,11 @@
 #   program compose    Apply until the result dialog's list holds its rows
 #   program total      the whole run, peak memory of the whole run
 # and the ratios the program is held to.
+#
+# The start-up run is the first GTK program on its display: a GTK program
+# that probes the display's OpenGL visuals there leaves its answer on the
+# display for the later ones, so only the first pays for loading an OpenGL
+# driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
