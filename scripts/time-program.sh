@@ -42,6 +42,8 @@
 # display for the later ones, so only the first pays for loading an OpenGL
 # driver.
 set -euo pipefail
+# A step that fails says which, rather than ending the figures silently.
+trap 'echo "time-program.sh: line $LINENO failed" >&2' ERR
 cd "$(dirname "$0")/.."
 root=$PWD
 
