@@ -33,6 +33,13 @@ bool HasEnv(const char* name) {
 }  // namespace
 
 bool PrepareDisplay(std::string& why) {
+  // The program draws nothing with OpenGL. Left alone, GTK looks for the
+  // display's OpenGL visuals when it is the first GTK program on that
+  // display (it keeps the answer on the display for the next ones), and
+  // that loads the whole GL driver stack; with Mesa's software renderer
+  // that is LLVM, about 55 MB resident and a twentieth of a second of CPU,
+  // for a window that never uses it. A person's own GDK_GL setting is kept.
+  if (!std::getenv("GDK_GL")) setenv("GDK_GL", "disable", 1);
   if (!HasEnv("DISPLAY")) {
     if (HasEnv("WAYLAND_DISPLAY")) return true;
     why = "neither DISPLAY nor WAYLAND_DISPLAY is set";

@@ -57,8 +57,10 @@ class NorekApp : public wxApp {
   wxString startFile_;          // the database named on the command line
 };
 
-// Makes the program's windows use X11 when it runs on a desktop that offers
-// both X11 and Wayland (the workbench places its dialogs by screen position,
-// which Wayland does not allow). Answers false, with the reason in `why`,
-// when there is no display at all or its X server cannot be reached.
+// Keeps GTK from loading an OpenGL driver the program never uses (unless
+// GDK_GL is set) and makes the program's windows use X11 when it runs on a
+// desktop that offers both X11 and Wayland (the workbench places its
+// dialogs by screen position, which Wayland does not allow). Answers false,
+// with the reason in `why`, when there is no display at all or its X server
+// cannot be reached.
 bool PrepareDisplay(std::string& why);

@@ -14,14 +14,21 @@
 # set is made by scripts/time-operators.sh in build/timing/N<N> when it is
 # not there yet.
 #
-# Prints, for `norek` and for the program, CPU seconds (user + system) and
-# peak resident memory, from /usr/bin/time -f '%U %S %M':
+# Prints, for `norek` and for the program, CPU seconds (user + system),
+# peak resident memory (from /usr/bin/time -f '%U %S %M') and the peak of
+# the anonymous (private) part of it, the memory the process allocates
+# itself, without the pages of its shared libraries and fonts (sampled by
+# scripts/anon_peak.py):
 #   norek   start-up   norek with an empty store, reading no statement
 #   norek   open       norek opening the database and ending
 #   norek   compose    norek -e 'a * b' (open, compose, print)
 #   program start-up   start without a database until the program is idle;
-#                      peak memory at that point: the toolkit's fixed base
-#   program open       start, open by argument, until the message of the open
+#                      memory at that point: the toolkit's fixed base
+#   program open       start, open by argument, until the program is idle
+#                      with the message of the open shown
+#   program open arg   the same less the start-up: the open by argument
+#                      (small beside the start-up, so it varies by a few
+#                      hundredths of a second from run to run)
 #   program open alone File > Open in a program started without a database,
 #                      from the Return in the file dialog until the message
 #                      of the open: the open's own work, without start-up
@@ -29,7 +36,14 @@
 #   program compose    Apply until the result dialog's list holds its rows
 #   program total      the whole run, peak memory of the whole run
 # and the ratios the program is held to.
+#
+# The start-up run is the first GTK program on its display: a GTK program
+# that probes the display's OpenGL visuals there leaves its answer on the
+# display for the later ones, so only the first pays for loading an OpenGL
+# driver.
 set -euo pipefail
+# A step that fails says which, rather than ending the figures silently.
+trap 'echo "time-program.sh: line $LINENO failed" >&2' ERR
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -64,19 +78,27 @@ measure() {
   /usr/bin/time -f '%U %S %M' -o time.txt "$@" >/dev/null
   awk '{ printf "%.2f %d\n", $1 + $2, $3 }' time.txt
 }
+# Prints the peak anonymous memory of "$@" in kB, its output thrown away.
+anon() {
+  PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$root/scripts/anon_peak.py" "$@"
+}
 line() {
-  awk -v who="$1" -v what="$2" -v cpu="$3" -v rss="${4:-}" 'BEGIN {
+  awk -v who="$1" -v what="$2" -v cpu="$3" -v rss="${4:-}" -v anon="${5:-}" 'BEGIN {
     printf "%-8s %-10s cpu %7.2f s", who, what, cpu
     if (rss != "") printf "  peak %8.1f MB", rss / 1024
+    if (anon != "") printf "  anonymous %8.1f MB", anon / 1024
     printf "\n" }'
 }
 
 read -r bare_cpu bare_rss < <(measure "$norek" -q --log norek.log </dev/null)
-line norek start-up "$bare_cpu" "$bare_rss"
+bare_anon=$(anon "$norek" -q --log norek.log </dev/null)
+line norek start-up "$bare_cpu" "$bare_rss" "$bare_anon"
 read -r open_cpu open_rss < <(measure "$norek" -q --log norek.log facts.ndb)
-line norek open "$open_cpu" "$open_rss"
+open_anon=$(anon "$norek" -q --log norek.log facts.ndb)
+line norek open "$open_cpu" "$open_rss" "$open_anon"
 read -r compose_cpu compose_rss < <(measure "$norek" -q --log norek.log facts.ndb -e 'a * b')
-line norek compose "$compose_cpu" "$compose_rss"
+compose_anon=$(anon "$norek" -q --log norek.log facts.ndb -e 'a * b')
+line norek compose "$compose_cpu" "$compose_rss" "$compose_anon"
 pairs_a=$("$norek" -q --log norek.log facts.ndb -e 'a' | wc -l)
 pairs_b=$("$norek" -q --log norek.log facts.ndb -e 'b' | wc -l)
 pairs_ab=$("$norek" -q --log norek.log facts.ndb -e 'a * b' | wc -l)
@@ -126,25 +148,29 @@ drive() {
 
 # The start-up and an open from the menu, then the whole run.
 steps="open $scratch/facts.ndb" drive
-read -r p_startup p_alone p_startup_rss <program-steps.txt
+read -r p_startup p_alone p_startup_rss p_startup_anon <program-steps.txt
 steps= drive facts.ndb
 # The last line: a line saying that a signal ended the program may stand first.
 read -r total_cpu total_rss < <(tail -n 1 program-time.txt | awk '{ printf "%.2f %d\n", $1 + $2, $3 }')
 
-read -r p_open p_choose p_compose <program-steps.txt
-line program start-up "$p_startup" "$p_startup_rss"
+read -r p_open p_choose p_compose total_anon <program-steps.txt
+p_arg=$(awk -v o="$p_open" -v s="$p_startup" 'BEGIN { printf "%.2f", o - s }')
+line program start-up "$p_startup" "$p_startup_rss" "$p_startup_anon"
 line program open "$p_open"
+line program "open arg" "$p_arg"
 line program "open alone" "$p_alone"
 line program "choose a" "$p_choose"
 line program compose "$p_compose"
-line program total "$total_cpu" "$total_rss"
+line program total "$total_cpu" "$total_rss" "$total_anon"
 awk -v po="$p_open" -v pa="$p_alone" -v no="$open_cpu" -v pc="$p_compose" -v nc="$compose_cpu" \
-  -v ch="$p_choose" -v pr="$total_rss" -v nr="$compose_rss" \
-  -v ps="$p_startup_rss" -v ns="$bare_rss" 'BEGIN {
+  -v ch="$p_choose" -v pr="$total_rss" -v nr="$compose_rss" -v pg="$p_arg" \
+  -v ps="$p_startup_rss" -v ns="$bare_rss" -v pan="$total_anon" -v nan="$compose_anon" 'BEGIN {
   printf "open    program/norek CPU    %5.2f  (start-up included)\n", po / no
+  printf "open    by argument/norek    %5.2f  (at most 1.5; start-up taken off)\n", pg / no
   printf "open    alone/norek CPU      %5.2f  (at most 1.5)\n", pa / no
   printf "choose  program CPU          %5.2f s (at most 0.2)\n", ch
   printf "compose program/norek CPU    %5.2f  (at most 1.5)\n", pc / nc
   printf "peak    program/norek memory %5.2f  (at most 1.3)\n", pr / nr
+  printf "peak    anonymous memory     %5.2f  (program/norek, without shared library pages)\n", pan / nan
   printf "peak    without start-up     %5.2f  (program and norek less their start-up peaks)\n",
     (pr - ps) / (nr - ns) }'

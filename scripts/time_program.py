@@ -4,18 +4,26 @@ With the arguments "open PATH" the program was started without a
 database: it prints the program's CPU seconds from its start until it is
 idle (the start-up every run pays: the toolkit, its fonts, the windows),
 then those of File > Open of PATH alone, from the Return in the file
-dialog until the message of the open, and last its peak resident memory in
-kB when it was idle after the start-up (the toolkit's fixed base with an
-empty store); then it closes the program.
+dialog until the message of the open, then its peak resident memory in kB
+when it was idle after the start-up (the toolkit's fixed base with an
+empty store) and the anonymous (private) part of that; then it closes the
+program.
 
 Otherwise it prints the program's CPU seconds for three steps on one line:
-the open by argument (from the start until the message of the open shows),
+the open by argument (from the start until the program is idle with the
+message of the open shown, comparable with the start-up above),
 choosing `a` in the left operand dialog (until its list holds PAIRS_A rows),
 and the composition of `a` and `b` (from Apply until the result dialog's
-list holds PAIRS_AB rows). Then it closes the program's main window.
+list holds PAIRS_AB rows), and last the peak of the program's anonymous
+memory in kB over the whole run. Then it closes the program's main window.
 
 The environment names the program's process (NOREK_PID) and the sizes of
-`a`, `b` and `a * b` (PAIRS_A, PAIRS_B, PAIRS_AB)."""
+`a`, `b` and `a * b` (PAIRS_A, PAIRS_B, PAIRS_AB).
+
+The message of an open is looked for among the program's windows only, not
+in every window's controls: a search of the whole accessible tree makes the
+program answer many requests of the bus, CPU that a person opening a file
+does not cost it."""
 import os
 import subprocess
 import sys
@@ -25,8 +33,9 @@ from dogtail import rawinput
 from gi.repository import GLib
 
 import norek_e2e as e2e
+from anon_peak import AnonPeak, status_kb
 
-PID = int(os.environ["NOREK_PID"])
+PID = int(os.environ.get("NOREK_PID", "0"))
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -82,6 +91,15 @@ def peak_kb():
     raise AssertionError("no VmHWM for process %d" % PID)
 
 
+def message_box(app):
+    """The message box the program shows now, looked for among its windows
+    only; None while there is none."""
+    for window in app.children:
+        if window.roleName == "alert":
+            return window
+    return None
+
+
 def idle_cpu():
     """The program's CPU seconds once the count stands still for half a
     second."""
@@ -99,6 +117,7 @@ def open_from_menu(path):
     patient(lambda: e2e.main_window(app).name == "Untitled - Norek", "the main window")
     started = idle_cpu()
     started_kb = peak_kb()
+    started_anon_kb = status_kb(PID, "RssAnon:")
     e2e.run_menu(app, "File", "Open...")
     e2e.wait_for(lambda: app.findChild(lambda n: n.roleName == "file chooser", retry=False,
                                        requireResult=False), "the file dialog")
@@ -106,10 +125,10 @@ def open_from_menu(path):
     rawinput.typeText(path)
     before = idle_cpu()
     rawinput.pressKey("Return")
-    box = patient(lambda: e2e.alert(app), "the message of the open")
+    box = patient(lambda: message_box(app), "the message of the open")
     opened = cpu() - before
     e2e.press(box, "OK")
-    print("%.2f %.2f %d" % (started, opened, started_kb))
+    print("%.2f %.2f %d %d" % (started, opened, started_kb, started_anon_kb))
     sys.stdout.flush()
     title = os.path.splitext(os.path.basename(path))[0] + " - Norek"
     patient(lambda: e2e.main_window(app).name == title, "the database's title")
@@ -118,10 +137,11 @@ def open_from_menu(path):
 
 
 def main():
+    anon = AnonPeak(PID)
     app = patient(e2e.program, "the program")
     patient(lambda: e2e.main_window(app).name == "facts - Norek", "the database's title")
-    box = patient(lambda: e2e.alert(app), "the message of the open")
-    opened = cpu()
+    box = patient(lambda: message_box(app), "the message of the open")
+    opened = idle_cpu()
     e2e.press(box, "OK")
 
     left, right = e2e.operand_dialogs(app)
@@ -135,7 +155,7 @@ def main():
     size = int(os.environ["PAIRS_AB"])
     patient(lambda: e2e.table_size(result) == size, "%d rows of the result" % size)
     composed = cpu() - before
-    print("%.2f %.2f %.2f" % (opened, chosen, composed))
+    print("%.2f %.2f %.2f %d" % (opened, chosen, composed, anon.stop()))
     sys.stdout.flush()
     # Closed by the window manager, as by the close box: a search of the
     # menus over the accessibility bus would walk every cell of the lists.

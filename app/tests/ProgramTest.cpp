@@ -419,4 +419,36 @@ TEST_F(ProgramTest, ADatabaseNamedOnTheCommandLineIsOpened) {
       << text;
 }
 
+// The mappings of process `pid` whose file name contains one of `names`.
+std::vector<std::string> MappedFiles(pid_t pid, const std::vector<std::string>& names) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> found;
+  for (std::string line; std::getline(maps, line);)
+    for (const std::string& name : names)
+      if (line.find(name) != std::string::npos) found.push_back(line.substr(line.rfind(' ') + 1));
+  return found;
+}
+
+// The window draws nothing with OpenGL, so the program loads no OpenGL
+// driver (with Mesa's software renderer, LLVM: over half its memory at
+// start-up), even when it inherits no GDK_GL setting of its own.
+TEST_F(ProgramTest, TheWindowShowsWithoutLoadingAnOpenGlDriver) {
+  const std::string display = StartServer();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  // This test program set GDK_GL for itself when it started wxWidgets; the
+  // program must not owe its setting to that.
+  const char* inherited = std::getenv("GDK_GL");
+  const std::string saved = inherited ? inherited : "";
+  unsetenv("GDK_GL");
+  StartProgram(display);
+  if (inherited) setenv("GDK_GL", saved.c_str(), 1);
+
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < end && WindowId(display, "Untitled - Norek").empty())
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_FALSE(WindowId(display, "Untitled - Norek").empty()) << "no window appeared";
+  EXPECT_EQ(MappedFiles(pid_, {"libGLX_mesa", "_dri.so", "libLLVM"}), std::vector<std::string>{});
+  EXPECT_FALSE(MappedFiles(pid_, {"libgtk-3"}).empty()) << "the maps were read";
+}
+
 }  // namespace
