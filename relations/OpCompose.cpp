@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuiltinRelation.h"
+#include "ChunkWalk.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "GroupWordSieve.h"
@@ -33,27 +34,6 @@ std::unique_ptr<BinaryRelation> ComposeComposite(const BinaryRelation& left,
   }
   out.Sort();
   return result;
-}
-
-// Calls visit(pairs, n) for the pairs of the stored or temporary
-// `relation` in walk order, n <= kChunk at a time through one small block,
-// so that a walk needs no block as large as the relation; stops as soon as
-// visit answers false. Answers whether every pair was visited. Walking
-// such a relation has no effect besides its pairs, so it may be walked
-// more than once.
-template <class Visit>
-bool WalkInChunks(const BinaryRelation& relation, Visit visit) {
-  constexpr std::size_t kChunk = std::size_t{1} << 14;
-  std::vector<tpair> chunk;
-  chunk.reserve(kChunk);
-  for (auto it = relation.NewIter(); it->Valid(); it->Next()) {
-    chunk.push_back(tpair{it->left, it->right});
-    if (chunk.size() == kChunk) {
-      if (!visit(chunk.data(), chunk.size())) return false;
-      chunk.clear();
-    }
-  }
-  return chunk.empty() || visit(chunk.data(), chunk.size());
 }
 
 // The right values of a stored or temporary relation by their left value,
