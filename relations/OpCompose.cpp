@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "BuiltinRelation.h"
-#include "ChunkWalk.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "GroupWordSieve.h"
@@ -51,8 +50,8 @@ class LeftIndex {
     const Right* end;
   };
 
-  explicit LeftIndex(const BinaryRelation& relation)
-      : tailOf_(TokenTable::DenseEntriesFor(static_cast<std::size_t>(relation.Count()))) {
+  explicit LeftIndex(const BinaryRelation& relation) : LeftIndex(PairsOf(relation)) {}
+  explicit LeftIndex(const PairVector& pairs) : tailOf_(TokenTable::DenseEntriesFor(pairs.size())) {
     // Each run is laid out before a tail holding its length. A first walk
     // counts the pairs of each left value in its table entry; the entries
     // then become the places where their runs begin, the tails are written,
@@ -60,16 +59,12 @@ class LeftIndex {
     // and moves that place on, so each entry ends at its run's tail. The
     // entries of the pairs a little ahead are fetched early.
     constexpr std::size_t kAhead = 16;
-    std::size_t pairCount = 0;
-    WalkInChunks(relation, [&](const tpair* pairs, std::size_t n) {
-      for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) tailOf_.Prefetch(pairs[i + kAhead].first);
-        std::uint32_t& count = tailOf_.At(pairs[i].first);
-        count = count == TokenTable::kAbsent ? 1 : count + 1;
-      }
-      pairCount += n;
-      return true;
-    });
+    const GroupWordSieve sieve(pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) tailOf_.Prefetch(pairs[i + kAhead].first);
+      std::uint32_t& count = tailOf_.At(pairs[i].first);
+      count = count == TokenTable::kAbsent ? 1 : count + 1;
+    }
     std::size_t size = 0;
     tailOf_.Remap([&size](std::uint32_t count) {
       size += count + 1;
@@ -83,18 +78,14 @@ class LeftIndex {
       rights_[begin + count] = Right{token(count), false};
       return begin;
     });
-    const GroupWordSieve sieve(pairCount);
-    WalkInChunks(relation, [&](const tpair* pairs, std::size_t n) {
-      for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) tailOf_.Prefetch(pairs[i + kAhead].first);
-        if (i + kAhead / 2 < n) {
-          __builtin_prefetch(rights_.data() + tailOf_.Get(pairs[i + kAhead / 2].first), 1);
-        }
-        const tpair& p = pairs[i];
-        rights_[tailOf_.At(p.first)++] = Right{p.second, sieve.IsGroup(p.second)};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) tailOf_.Prefetch(pairs[i + kAhead].first);
+      if (i + kAhead / 2 < pairs.size()) {
+        __builtin_prefetch(rights_.data() + tailOf_.Get(pairs[i + kAhead / 2].first), 1);
       }
-      return true;
-    });
+      const tpair& p = pairs[i];
+      rights_[tailOf_.At(p.first)++] = Right{p.second, sieve.IsGroup(p.second)};
+    }
   }
   // The right values paired with `t`; an empty run when there are none.
   Run Find(const token& t) const {
@@ -116,36 +107,47 @@ class LeftIndex {
   }
 
  private:
+  static PairVector PairsOf(const BinaryRelation& relation) {
+    PairVector pairs;
+    pairs.reserve(static_cast<std::size_t>(relation.Count()));
+    for (auto f = relation.NewIter(); f->Valid(); f->Next()) pairs.push_back({f->left, f->right});
+    return pairs;
+  }
+
   static constexpr std::uint32_t kShortRun = 6;
 
   BigVector<Right> rights_;  // the runs, each before its tail: {run length, false}
   TokenTable tailOf_;        // left value -> place of its run's tail in rights_
 };
 
-// The number of pairs the join of the stored or temporary left operand
-// `left` with `index` makes, when none of its right values is a group word
-// (told by `sieve`): the lengths of the runs their right values find, added
-// up with the lookups started a little ahead, as the join itself makes
-// them. Its iterator then never feeds a group, so the join needs the pairs
-// only and may look them up ahead of their turn. Nothing for any other
-// left operand.
-std::optional<std::size_t> PlainJoinSize(const BinaryRelation& left, const LeftIndex& index,
-                                         const GroupWordSieve& sieve) {
+// The pairs of a stored or temporary left operand in walk order, when none
+// of its right values is a group word (told by `sieve`): its iterator then
+// never feeds a group, so the join needs the pairs only and may look them
+// up ahead of their turn. Nothing for any other left operand.
+std::optional<PairVector> PlainLeftPairs(const BinaryRelation& left, const GroupWordSieve& sieve) {
+  PairVector pairs;
+  pairs.reserve(static_cast<std::size_t>(left.Count()));
+  for (auto c = left.NewIter(); c->Valid(); c->Next()) {
+    if (sieve.IsGroup(c->right)) return std::nullopt;
+    pairs.push_back({c->left, c->right});
+  }
+  return pairs;
+}
+
+// The number of pairs the join of the plain left pairs `pairs` with `index`
+// makes: the lengths of the runs their right values find, added up with
+// the lookups started a little ahead, as the join itself makes them.
+std::size_t JoinSize(const PairVector& pairs, const LeftIndex& index) {
   // Each step is short: the lookups are started further ahead than the
   // join's.
   constexpr std::size_t kAhead = 32;
   std::size_t total = 0;
-  const bool plain = WalkInChunks(left, [&](const tpair* pairs, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) index.Prefetch(pairs[i + kAhead].second);
-      if (i + kAhead / 2 < n) index.PrefetchRun(pairs[i + kAhead / 2].second);
-      if (sieve.IsGroup(pairs[i].second)) return false;
-      const LeftIndex::Run run = index.Find(pairs[i].second);
-      total += static_cast<std::size_t>(run.end - run.begin);
-    }
-    return true;
-  });
-  if (!plain) return std::nullopt;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i + kAhead < pairs.size()) index.Prefetch(pairs[i + kAhead].second);
+    if (i + kAhead / 2 < pairs.size()) index.PrefetchRun(pairs[i + kAhead / 2].second);
+    const LeftIndex::Run run = index.Find(pairs[i].second);
+    total += static_cast<std::size_t>(run.end - run.begin);
+  }
   return total;
 }
 
@@ -168,37 +170,36 @@ std::unique_ptr<BinaryRelation> ComposeJoin(const BinaryRelation& left,
     if (leftIsGroup) fromLeft.Visit(l, true);
     if (rightIsGroup) fromRight.Visit(r, false);
   };
-  std::optional<std::size_t> plainSize;
+  std::optional<PairVector> plain;
   std::optional<GroupWordSieve> sieve;
   if (index && left.Kind() <= kindConcrete) {
     // Each left pair asks about both of its words.
     sieve.emplace(2 * static_cast<std::size_t>(left.Count()));
-    plainSize = PlainJoinSize(left, *index, *sieve);
+    plain = PlainLeftPairs(left, *sieve);
   }
-  if (plainSize) {
-    // The result block is sized once: grown by doubling, a block of tens of
-    // millions of pairs would be copied on the way and touch about twice
-    // its memory, each fresh page zeroed by the system.
-    out.Reserve(*plainSize);
+  if (plain) {
     // The lookups of the pairs a little ahead are started early, so that
     // their cache misses overlap.
     constexpr std::size_t kAhead = 16;
-    WalkInChunks(left, [&](const tpair* pairs, std::size_t n) {
-      for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-          index->Prefetch(pairs[i + kAhead].second);
-          sieve->Prefetch(pairs[i + kAhead].first);
-        }
-        if (i + kAhead / 2 < n) index->PrefetchRun(pairs[i + kAhead / 2].second);
-        const tpair& c = pairs[i];
-        const bool leftIsGroup = sieve->IsGroup(c.first);
-        const LeftIndex::Run run = index->Find(c.second);
-        for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) {
-          join(c.first, leftIsGroup, r->value, r->isGroup);
-        }
+    const PairVector& pairs = *plain;
+    // The result block is sized once: grown by doubling, a block of tens of
+    // millions of pairs would be copied on the way and touch about twice
+    // its memory, each fresh page zeroed by the system.
+    out.Reserve(JoinSize(pairs, *index));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) {
+        index->Prefetch(pairs[i + kAhead].second);
+        sieve->Prefetch(pairs[i + kAhead].first);
       }
-      return true;
-    });
+      if (i + kAhead / 2 < pairs.size()) index->PrefetchRun(pairs[i + kAhead / 2].second);
+      const tpair& c = pairs[i];
+      const bool leftIsGroup = sieve->IsGroup(c.first);
+      const LeftIndex::Run run = index->Find(c.second);
+      for (const LeftIndex::Right* r = run.begin; r != run.end; ++r) {
+        join(c.first, leftIsGroup, r->value, r->isGroup);
+      }
+    }
+    plain.reset();
     index.reset();
     out.Sort();
     return result;
