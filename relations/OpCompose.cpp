@@ -51,51 +51,59 @@ class LeftIndex {
   };
 
   explicit LeftIndex(const BinaryRelation& relation) : LeftIndex(PairsOf(relation)) {}
-  explicit LeftIndex(const PairVector& pairs) : headOf_(TokenTable::DenseEntriesFor(pairs.size())) {
-    // Runs are numbered as their left values are first met; each run is
-    // laid out after the runs numbered before it, behind a head holding its
-    // length.
+  explicit LeftIndex(const PairVector& pairs) : tailOf_(TokenTable::DenseEntriesFor(pairs.size())) {
+    // Each run is laid out before a tail holding its length. A first walk
+    // counts the pairs of each left value in its table entry; the entries
+    // then become the places where their runs begin, the tails are written,
+    // and a second walk puts every right value at its left value's place
+    // and moves that place on, so each entry ends at its run's tail. The
+    // entries of the pairs a little ahead are fetched early.
+    constexpr std::size_t kAhead = 16;
     const GroupWordSieve sieve(pairs.size());
-    std::vector<std::uint32_t> sizes;
-    for (const tpair& p : pairs) {
-      std::uint32_t& run = headOf_.At(p.first);
-      if (run == TokenTable::kAbsent) {
-        run = static_cast<std::uint32_t>(sizes.size());
-        sizes.push_back(0);
-      }
-      ++sizes[run];
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) tailOf_.Prefetch(pairs[i + kAhead].first);
+      std::uint32_t& count = tailOf_.At(pairs[i].first);
+      count = count == TokenTable::kAbsent ? 1 : count + 1;
     }
-    std::vector<std::uint32_t> heads(sizes.size());
+    std::size_t size = 0;
+    tailOf_.Remap([&size](std::uint32_t count) {
+      size += count + 1;
+      return count;
+    });
+    rights_.resize(size);
     std::uint32_t place = 0;
-    for (std::size_t run = 0; run < sizes.size(); ++run) {
-      heads[run] = place;
-      place += sizes[run] + 1;
+    tailOf_.Remap([this, &place](std::uint32_t count) {
+      const std::uint32_t begin = place;
+      place += count + 1;
+      rights_[begin + count] = Right{token(count), false};
+      return begin;
+    });
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      if (i + kAhead < pairs.size()) tailOf_.Prefetch(pairs[i + kAhead].first);
+      if (i + kAhead / 2 < pairs.size()) {
+        __builtin_prefetch(rights_.data() + tailOf_.Get(pairs[i + kAhead / 2].first), 1);
+      }
+      const tpair& p = pairs[i];
+      rights_[tailOf_.At(p.first)++] = Right{p.second, sieve.IsGroup(p.second)};
     }
-    rights_.resize(place);
-    std::vector<std::uint32_t>& next = sizes;  // next free place of each run
-    for (std::size_t run = 0; run < heads.size(); ++run) {
-      rights_[heads[run]] = Right{token(sizes[run]), false};
-      next[run] = heads[run] + 1;
-    }
-    for (const tpair& p : pairs) {
-      rights_[next[headOf_.Get(p.first)]++] = Right{p.second, sieve.IsGroup(p.second)};
-    }
-    headOf_.Remap([&heads](std::uint32_t run) { return heads[run]; });
   }
   // The right values paired with `t`; an empty run when there are none.
   Run Find(const token& t) const {
-    const std::uint32_t head = headOf_.Get(t);
-    if (head == TokenTable::kAbsent) return Run{nullptr, nullptr};
-    const Right* begin = rights_.data() + head + 1;
-    return Run{begin, begin + rights_[head].value.value};
+    const std::uint32_t tail = tailOf_.Get(t);
+    if (tail == TokenTable::kAbsent) return Run{nullptr, nullptr};
+    const Right* end = rights_.data() + tail;
+    return Run{end - end->value.value, end};
   }
   // Starts fetching where Find(t) looks first.
-  void Prefetch(const token& t) const { headOf_.Prefetch(t); }
-  // Starts fetching the run of `t`; best when Prefetch(t) was called a
-  // little earlier.
+  void Prefetch(const token& t) const { tailOf_.Prefetch(t); }
+  // Starts fetching the run of `t`, from its tail back; best when
+  // Prefetch(t) was called a little earlier.
   void PrefetchRun(const token& t) const {
-    const std::uint32_t head = headOf_.Get(t);
-    if (head != TokenTable::kAbsent) __builtin_prefetch(rights_.data() + head);
+    const std::uint32_t tail = tailOf_.Get(t);
+    if (tail == TokenTable::kAbsent) return;
+    __builtin_prefetch(rights_.data() + tail);
+    // A run of a few values may begin on the cache line before.
+    if (tail >= kShortRun) __builtin_prefetch(rights_.data() + tail - kShortRun);
   }
 
  private:
@@ -106,8 +114,10 @@ class LeftIndex {
     return pairs;
   }
 
-  BigVector<Right> rights_;  // the runs, each behind its head: {run length, false}
-  TokenTable headOf_;        // left value -> place of its run's head in rights_
+  static constexpr std::uint32_t kShortRun = 6;
+
+  BigVector<Right> rights_;  // the runs, each before its tail: {run length, false}
+  TokenTable tailOf_;        // left value -> place of its run's tail in rights_
 };
 
 // The pairs of a stored or temporary left operand in walk order, when none
@@ -128,7 +138,9 @@ std::optional<PairVector> PlainLeftPairs(const BinaryRelation& left, const Group
 // makes: the lengths of the runs their right values find, added up with
 // the lookups started a little ahead, as the join itself makes them.
 std::size_t JoinSize(const PairVector& pairs, const LeftIndex& index) {
-  constexpr std::size_t kAhead = 16;
+  // Each step is short: the lookups are started further ahead than the
+  // join's.
+  constexpr std::size_t kAhead = 32;
   std::size_t total = 0;
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (i + kAhead < pairs.size()) index.Prefetch(pairs[i + kAhead].second);

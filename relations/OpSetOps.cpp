@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ChunkWalk.h"
 #include "DBError.h"
 #include "Environment.h"
 #include "GroupWordSieve.h"
@@ -151,13 +152,13 @@ int TimesHeld(const BinaryRelation& right, const std::optional<PairCounts>& coun
   return held;
 }
 
-// Calls visit(p, counts.Of(p)) for every pair p of `pairs` in order,
+// Calls visit(p, counts.Of(p)) for every pair p of the `size` `pairs` in order,
 // fetching the counts and words of the pairs a little ahead.
 template <class Visit>
-void ForEachCounted(const PairVector& pairs, const PairCounts& counts, const GroupWordSieve& sieve,
-                    Visit visit) {
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    if (i + kAhead < pairs.size()) {
+void ForEachCounted(const tpair* pairs, std::size_t size, const PairCounts& counts,
+                    const GroupWordSieve& sieve, Visit visit) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (i + kAhead < size) {
       counts.Prefetch(pairs[i + kAhead]);
       sieve.Prefetch(pairs[i + kAhead].first);
       sieve.Prefetch(pairs[i + kAhead].second);
@@ -205,17 +206,19 @@ std::unique_ptr<BinaryRelation> OpIntersection(const BinaryRelation& left,
   auto result = std::make_unique<TemporaryRelation>();
   OperandGroupCopier groups(left, &result->groups);
   const std::optional<PairCounts> counts = CountsOf(right);
-  if (counts) {
-    if (const std::optional<PairVector> walk = WalkedPairs(left)) {
-      const GroupWordSieve sieve(2 * walk->size());
-      ForEachCounted(*walk, *counts, sieve, [&](const tpair& p, int n) {
+  if (counts && Listed(left)) {
+    // The left pairs are walked a block at a time.
+    const GroupWordSieve sieve(2 * static_cast<std::size_t>(left.Count()));
+    WalkInChunks(left, [&](const tpair* pairs, std::size_t size) {
+      ForEachCounted(pairs, size, *counts, sieve, [&](const tpair& p, int n) {
         for (; n > 0; --n) {
           result->AddPair(p);
           groups.VisitPair(p.first, p.second, sieve);
         }
       });
-      return result;
-    }
+      return true;
+    });
+    return result;
   }
   for (auto l = left.NewIter(); l->Valid(); l->Next()) {
     for (int n = TimesHeld(right, counts, *l, false); n > 0; --n) {
@@ -242,7 +245,7 @@ std::unique_ptr<BinaryRelation> OpDifference(const BinaryRelation& left,
       PairVector& pairs = *walk;
       const GroupWordSieve sieve(2 * pairs.size());
       std::size_t kept = 0;
-      ForEachCounted(pairs, *counts, sieve, [&](const tpair& p, int n) {
+      ForEachCounted(pairs.data(), pairs.size(), *counts, sieve, [&](const tpair& p, int n) {
         if (n > 0) return;
         groups.VisitPair(p.first, p.second, sieve);
         if (p.first == nullToken || p.second == nullToken) return;

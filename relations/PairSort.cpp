@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Environment.h"
+#include "KeySort.h"
 #include "Parallel.h"
 #include "TokenTable.h"
 #include "Vocab.h"
@@ -124,8 +125,8 @@ class TokenRanks {
 };
 
 // A sort key in the eight bytes of a pair's place: the pairs' keys are
-// made in the pairs' own block, so that sorting them takes one further
-// block (the counting passes' buffer) instead of two. Keys are read and
+// made in the pairs' own block and sorted there (KeySort.h), so that
+// sorting takes no further block as large as the pairs. Keys are read and
 // written with memcpy, as the bytes of any trivially copyable object may be.
 static_assert(sizeof(tpair) == sizeof(std::uint64_t), "a key fills a pair's place");
 std::uint64_t KeyAt(const tpair& place) {
@@ -135,81 +136,6 @@ std::uint64_t KeyAt(const tpair& place) {
 }
 void PutKey(tpair& place, std::uint64_t key) {
   std::memcpy(static_cast<void*>(&place), &key, sizeof key);
-}
-
-// Sorts the keys held in `keys` (see KeyAt) ascending; only their lowest
-// `bits` bits may be set. Large inputs go through passes of a counting sort
-// (least significant digit first), which needs one buffer as large as the
-// input. Each half of the keys is counted and placed by its own part (on
-// its own thread when work is shared), the first half's keys of a digit
-// before the second half's, so every pass stays stable. The digits of a
-// pass are counted while the pass before places the keys.
-void SortKeys(PairVector& keys, int bits) {
-  constexpr std::size_t kSmall = 1024;
-  const std::size_t n = keys.size();
-  if (n < kSmall || bits == 0) {
-    std::vector<std::uint64_t> plain(n);
-    for (std::size_t i = 0; i < n; ++i) plain[i] = KeyAt(keys[i]);
-    std::sort(plain.begin(), plain.end());
-    for (std::size_t i = 0; i < n; ++i) PutKey(keys[i], plain[i]);
-    return;
-  }
-  const int passes = (bits + 11) / 12;
-  const int width = (bits + passes - 1) / passes;
-  const std::size_t digits = std::size_t{1} << width;
-  const std::uint64_t digitMask = digits - 1;
-  const std::size_t middle = n / 2;  // where ForHalves splits
-  // counts[half][digit] of the current pass, the halves of the keys as they
-  // stand before it.
-  std::vector<std::size_t> counts[2];
-  parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int half) {
-    counts[half].assign(digits, 0);
-    for (std::size_t i = begin; i < end; ++i) ++counts[half][KeyAt(keys[i]) & digitMask];
-  });
-  // next[part][half][digit]: the next pass's counts of the keys a part placed.
-  std::vector<std::size_t> next[2][2];
-  PairVector buffer(n);
-  std::vector<std::size_t> starts[2] = {std::vector<std::size_t>(digits),
-                                        std::vector<std::size_t>(digits)};
-  for (int pass = 0; pass < passes; ++pass) {
-    const int shift = pass * width;
-    const bool more = pass + 1 < passes;
-    std::size_t place = 0;
-    for (std::size_t d = 0; d < digits; ++d) {
-      for (int half = 0; half < 2; ++half) {
-        starts[half][d] = place;
-        place += counts[half][d];
-      }
-    }
-    parallel::ForHalves(n, kShareFrom, [&](std::size_t begin, std::size_t end, int part) {
-      std::size_t* start = starts[part].data();
-      tpair* out = buffer.data();
-      if (!more) {
-        for (std::size_t i = begin; i < end; ++i) {
-          const std::uint64_t k = KeyAt(keys[i]);
-          PutKey(out[start[(k >> shift) & digitMask]++], k);
-        }
-        return;
-      }
-      next[part][0].assign(digits, 0);
-      next[part][1].assign(digits, 0);
-      std::size_t* nextCounts[2] = {next[part][0].data(), next[part][1].data()};
-      for (std::size_t i = begin; i < end; ++i) {
-        const std::uint64_t k = KeyAt(keys[i]);
-        const std::size_t at = start[(k >> shift) & digitMask]++;
-        PutKey(out[at], k);
-        ++nextCounts[at < middle ? 0 : 1][(k >> (shift + width)) & digitMask];
-      }
-    });
-    keys.swap(buffer);
-    if (more) {
-      for (int half = 0; half < 2; ++half) {
-        for (std::size_t d = 0; d < digits; ++d) {
-          counts[half][d] = next[0][half][d] + next[1][half][d];
-        }
-      }
-    }
-  }
 }
 
 // Each word has one token: pairs order like their pairs of ranks, and pairs
@@ -232,7 +158,7 @@ void SortWithoutTies(PairVector& pairs, const TokenRanks& ranks) {
       PutKey(pairs[i], std::uint64_t{ranks.Of(major)} << bits | ranks.Of(minor));
     }
   });
-  SortKeys(pairs, 2 * bits);
+  keysort::SortKeys(pairs.data(), n, 2 * bits);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint64_t key = KeyAt(pairs[i]);

@@ -8,6 +8,6 @@
 // Sorts `pairs` ascending and drops every pair equal (raw values) to one
 // before it in the given order. Pairs that order alike keep their given
 // order. Reads env.pairOrder and the environment's vocabulary. When each
-// word has one token, sorts keys made in the pairs' own block, with eight
-// further bytes per pair, and shares work as Parallel.h says.
+// word has one token, sorts keys made in the pairs' own block, in place
+// (KeySort.h), and shares work as Parallel.h says.
 void SortUniquePairs(PairVector& pairs);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "Environment.h"
@@ -57,19 +58,64 @@ int PutShortWord(const Vocab& vocab, const token& t, char* out) {
   return static_cast<int>(4 + PutPacked(entry.second.value, out + 4));
 }
 
+// Lines of text gathered in one block. A short line is put together in
+// place at the block's end, with room for kRoom characters made once for
+// it, instead of appended a piece at a time.
+class LineText {
+ public:
+  // Room for a short line: two words of eight characters, a tab and a line
+  // end, written four characters at a time.
+  static constexpr std::size_t kRoom = 24;
+
+  void Clear() { size_ = 0; }
+  const char* Data() const { return data_.get(); }
+  std::size_t Size() const { return size_; }
+  // Where the next kRoom characters may be written.
+  char* Room() {
+    if (size_ + kRoom > capacity_) Grow(size_ + kRoom);
+    return data_.get() + size_;
+  }
+  // Keeps the first `n` characters written at Room().
+  void Keep(std::size_t n) { size_ += n; }
+  void Append(const std::string& text) {
+    if (size_ + text.size() > capacity_) Grow(size_ + text.size());
+    std::memcpy(data_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  // A line with a long word is decoded here first.
+  std::string& Scratch() { return scratch_; }
+
+ private:
+  void Grow(std::size_t least) {
+    const std::size_t capacity = std::max({least, 2 * capacity_, kTextBlock});
+    std::unique_ptr<char[]> larger(new char[capacity]);
+    if (size_ > 0) std::memcpy(larger.get(), data_.get(), size_);
+    data_ = std::move(larger);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+  std::string scratch_;
+};
+
 // AppendLine, with words of at most eight characters put together in one
-// piece before they are appended.
-void AppendShortLine(const Vocab& vocab, const token& left, const token& right, std::string& text) {
-  char line[24];  // two words of eight characters, a tab, a line end
+// piece in place.
+void AppendShortLine(const Vocab& vocab, const token& left, const token& right, LineText& text) {
+  char* const line = text.Room();
   const int l = PutShortWord(vocab, left, line);
   const int r = l < 0 ? -1 : PutShortWord(vocab, right, line + l + 1);
   if (r < 0) {
-    AppendLine(vocab, left, right, text);
+    std::string& scratch = text.Scratch();
+    scratch.clear();
+    AppendLine(vocab, left, right, scratch);
+    text.Append(scratch);
     return;
   }
   line[l] = '\t';
   line[l + 1 + r] = '\n';
-  text.append(line, static_cast<std::size_t>(l + r + 2));
+  text.Keep(static_cast<std::size_t>(l + r + 2));
 }
 
 void Prefetch(const Vocab& vocab, const token& t) {
@@ -79,17 +125,16 @@ void Prefetch(const Vocab& vocab, const token& t) {
 // Any generator, walked through its iterator.
 void WriteWalked(const BinaryRelation& result, std::ostream& out) {
   const Vocab& vocab = *env.vocab;
-  std::string text;
-  text.reserve(2 * kTextBlock);
+  LineText text;
   for (auto it = result.NewIter(); it->Valid(); it->Next()) {
     if (it->left.value == nullToken.value) continue;
     AppendShortLine(vocab, it->left, it->right, text);
-    if (text.size() >= kTextBlock) {
-      out.write(text.data(), static_cast<std::streamsize>(text.size()));
-      text.clear();
+    if (text.Size() >= kTextBlock) {
+      out.write(text.Data(), static_cast<std::streamsize>(text.Size()));
+      text.Clear();
     }
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write(text.Data(), static_cast<std::streamsize>(text.Size()));
 }
 
 // A temporary relation, read straight from its list: the pairs an iterator
@@ -98,12 +143,12 @@ void WriteTemporary(const TemporaryRelation& result, std::ostream& out) {
   const Vocab& vocab = *env.vocab;
   const PairList& pairs = result.pairs;
   const bool inverted = result.inverted;
-  std::string halves[2];
+  LineText halves[2];
   for (std::size_t block = 0; block < pairs.Size(); block += kPairBlock) {
     const std::size_t size = std::min(kPairBlock, pairs.Size() - block);
     parallel::ForHalves(size, kPairBlock / 4, [&](std::size_t begin, std::size_t end, int part) {
-      std::string& text = halves[part];
-      text.clear();
+      LineText& text = halves[part];
+      text.Clear();
       for (std::size_t i = block + begin; i < block + end; ++i) {
         if (i + kAhead < block + end) {
           Prefetch(vocab, pairs[i + kAhead].first);
@@ -116,8 +161,8 @@ void WriteTemporary(const TemporaryRelation& result, std::ostream& out) {
         AppendShortLine(vocab, left, right, text);
       }
     });
-    for (const std::string& text : halves) {
-      out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    for (const LineText& text : halves) {
+      out.write(text.Data(), static_cast<std::streamsize>(text.Size()));
     }
   }
 }

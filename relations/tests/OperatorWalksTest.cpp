@@ -323,4 +323,38 @@ TEST_F(ReviewWalksTest, OperatorsOnThousandsOfPairsAnswerAsTheNestedWalks) {
   env.ternary->SetCapacity(shippedTuples);
 }
 
+// Results of more pairs than the sort takes in the cache at once, so that
+// its keys are first split into buckets in place, over thousands of words,
+// on one thread and on two; the right operand of the composition is small,
+// so that the nested walks stay quick.
+TEST_F(ReviewWalksTest, OperatorsWithResultsBeyondTheCacheSortAnswerAsTheNestedWalks) {
+  const int shippedCapacity = env.vocab->capacity;
+  const int shippedTuples = env.ternary->capacity;
+  std::vector<std::string> words;
+  for (int i = 0; i < 3000; ++i) words.push_back("w" + std::to_string(i * 7919 % 100003));
+  for (const parallel::Mode mode : {parallel::Mode::kSingle, parallel::Mode::kAlways}) {
+    const ModeScope scope(mode);
+    env.Empty();
+    env.vocab->SetCapacity(20000);
+    env.ternary->SetCapacity(100000);
+    pool = words;
+    const auto l = RandomOperand("left", 45000, 40000);
+    const auto r = RandomOperand("right", 45000, 40000);
+    // About 40000 x 600 / 300 pairs made by the composition.
+    pool.resize(300);
+    const auto many = RandomOperand("many", 42000, 40000);
+    const auto small = RandomOperand("small", 650, 600);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << static_cast<int>(mode) << ", kinds " << l->Kind() << "/" << r->Kind()
+                 << ", " << many->Kind() << "/" << small->Kind());
+    EXPECT_EQ(Run([&] { return OpUnion(*l, *r); }), Run([&] { return plain::Union(*l, *r); }));
+    EXPECT_EQ(Run([&] { return OpCompose(*many, *small); }),
+              Run([&] { return plain::Compose(*many, *small); }));
+    if (HasFailure()) break;
+  }
+  env.Empty();
+  env.vocab->SetCapacity(shippedCapacity);
+  env.ternary->SetCapacity(shippedTuples);
+}
+
 }  // namespace
