@@ -27,6 +27,9 @@ void UsePrivateDisplay(PrivateDisplay& display) {
   // by raising SIGTERM in the program that is still ending: a test that
   // passed would be reported as killed. The window tests need no bus.
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // As the program does: the windows draw without OpenGL, and GTK's first
+  // look at a display's GL support would load the whole driver stack.
+  setenv("GDK_GL", "disable", 0);
 }
 
 bool StartWxForTests(const char* name, wxApp* app) {
