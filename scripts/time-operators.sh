@@ -18,7 +18,8 @@
 # is installed the same queries run on the same data side by side (one
 # table per relation, a large page cache, results to /dev/null), and the
 # composition also as a join of one indexed table of all triples
-# ("compose-i").
+# ("compose-i"). SQLITE=0 leaves the sqlite3 side out, for repeated runs
+# of norek alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -101,7 +102,7 @@ for i in "${!names[@]}"; do
 done
 rm -f result.txt
 
-command -v sqlite3 >/dev/null || exit 0
+[ "${SQLITE:-1}" != 0 ] && command -v sqlite3 >/dev/null || exit 0
 if [ ! -f facts.sqlite ]; then
   sqlite3 facts.sqlite <<'EOF'
 CREATE TABLE facts(rel TEXT, l TEXT, r TEXT);
