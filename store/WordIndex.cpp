@@ -84,9 +84,11 @@ bool WordIndex::Build(const tpair* items, int count) {
   if (count <= 0) return true;
   const std::size_t n = static_cast<std::size_t>(count);
   // The hash of each entry's text, in index order: an entry refers only to
-  // entries below it, whose hashes are known by then.
-  std::unique_ptr<std::uint64_t[]> hashes(new std::uint64_t[n]);
+  // entries below it, whose hashes are known by then. The sort's second
+  // buffer holds them until the sort needs it.
   std::unique_ptr<std::uint64_t[]> order(new std::uint64_t[n]);
+  std::unique_ptr<std::uint64_t[]> sorted(new std::uint64_t[n]);
+  std::uint64_t* const hashes = sorted.get();
   for (std::size_t i = 0; i < n; ++i) {
     const tpair& e = items[i];
     std::uint64_t hash;
@@ -95,9 +97,9 @@ bool WordIndex::Build(const tpair* items, int count) {
     } else if (!IsWholePiece(e.first.value)) {
       return false;
     } else if (e.second.IsRef()) {
-      const std::size_t rest = static_cast<std::size_t>(e.second.Entry());
       // The entry referred to lies below and so has passed this loop:
       // it is canonical.
+      const std::size_t rest = static_cast<std::size_t>(e.second.Entry());
       if (rest >= i) return false;
       hash = HashOn(e.first.value, hashes[rest]);
     } else if (IsPackedLastPiece(e.second)) {
@@ -108,22 +110,19 @@ bool WordIndex::Build(const tpair* items, int count) {
     hashes[i] = hash;
     order[i] = SlotOf(TagOfHash(hash), static_cast<int>(i));
   }
-  hashes.reset();
-  {
-    // Stable radix sort by the 32 tag bits.
-    std::unique_ptr<std::uint64_t[]> sorted(new std::uint64_t[n]);
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-    std::vector<std::size_t> start(kDigits + 1);
-    for (int shift = 32; shift < 64; shift += kDigitBits) {
-      std::fill(start.begin(), start.end(), 0);
-      for (std::size_t i = 0; i < n; ++i) ++start[((order[i] >> shift) & (kDigits - 1)) + 1];
-      for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
-      for (std::size_t i = 0; i < n; ++i)
-        sorted[start[(order[i] >> shift) & (kDigits - 1)]++] = order[i];
-      order.swap(sorted);
-    }
+  // Stable radix sort by the 32 tag bits.
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<std::size_t> start(kDigits + 1);
+  for (int shift = 32; shift < 64; shift += kDigitBits) {
+    std::fill(start.begin(), start.end(), 0);
+    for (std::size_t i = 0; i < n; ++i) ++start[((order[i] >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
+    for (std::size_t i = 0; i < n; ++i)
+      sorted[start[(order[i] >> shift) & (kDigits - 1)]++] = order[i];
+    order.swap(sorted);
   }
+  sorted.reset();
   // Entries of the same text have equal tags, so they lie in one run.
   for (std::size_t k = 1; k < n; ++k) {
     for (std::size_t j = k; j > 0 && TagOf(order[j - 1]) == TagOf(order[k]); --j) {
