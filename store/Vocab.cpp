@@ -103,6 +103,9 @@ std::size_t Vocab::Split(const char* word, std::size_t length) const {
 
 token Vocab::AppendNew(const tpair& e, std::uint64_t hash) {
   RoomOrRefuse();
+  // The index grows first, so that a failed allocation leaves no entry
+  // unindexed.
+  words_.Reserve(count + 1);
   Append(e);
   words_.Add(hash, count - 1);
   pending_.push_back(count - 1);
