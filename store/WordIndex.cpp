@@ -86,8 +86,10 @@ bool WordIndex::Build(const tpair* items, int count) {
   // The hash of each entry's text, in index order: an entry refers only to
   // entries below it, whose hashes are known by then. The sort's second
   // buffer holds them until the sort needs it.
-  std::unique_ptr<std::uint64_t[]> order(new std::uint64_t[n]);
-  std::unique_ptr<std::uint64_t[]> sorted(new std::uint64_t[n]);
+  // Both buffers on the system's huge pages: a million entries' buffers
+  // then cost a few page faults instead of thousands.
+  ZeroedBlock<std::uint64_t> order = MakeZeroedBlock<std::uint64_t>(n);
+  ZeroedBlock<std::uint64_t> sorted = MakeZeroedBlock<std::uint64_t>(n);
   std::uint64_t* const hashes = sorted.get();
   for (std::size_t i = 0; i < n; ++i) {
     const tpair& e = items[i];
@@ -139,7 +141,7 @@ void WordIndex::Settle() const {
   // A WordIndex lives inside its vocabulary and is never made const, so
   // the table may be completed behind a const lookup.
   auto& self = const_cast<WordIndex&>(*this);
-  std::unique_ptr<std::uint64_t[]> values = std::move(self.pending_);
+  ZeroedBlock<std::uint64_t> values = std::move(self.pending_);
   const std::size_t n = pendingCount_;
   self.pendingCount_ = 0;
   self.Reserve(static_cast<int>(n));

@@ -87,7 +87,7 @@ class WordIndex {
   std::size_t slotCount_ = 0;  // a power of two, or 0 before the first entry
   // Slot values Build sorted by hash bits, not yet in the table; null once
   // written.
-  std::unique_ptr<std::uint64_t[]> pending_;
+  ZeroedBlock<std::uint64_t> pending_;
   std::size_t pendingCount_ = 0;
   int homeShift_ = 32;  // 32 - log2(slot count)
   int size_ = 0;        // entries in the table
