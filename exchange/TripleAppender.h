@@ -38,7 +38,7 @@ class TripleAppender {
   long Added() const { return added_; }
 
  private:
-  static constexpr std::size_t kBatch = 256;
+  static constexpr std::size_t kBatch = 64;
   static constexpr std::size_t kCacheSlots = 4096;  // a power of two
 
   struct CachedWord {

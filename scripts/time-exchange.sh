@@ -7,7 +7,8 @@
 # opening the database alone is timed too, as the share of the export that
 # is the store's.
 #
-# usage: scripts/time-exchange.sh [N]   (norek from build/release)
+# usage: [RUNS=K] scripts/time-exchange.sh [N]   (norek from build/release,
+# or NOREK=path)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-1000000}
@@ -35,15 +36,23 @@ with open(work + "/x.nt", "w") as nt, open(work + "/x.txt", "w") as tsv:
 PY
 echo "$(wc -l < "$work/x.nt") triples, $(du -m "$work/x.nt" | cut -f1) MB of N-Triples"
 
+# Each command runs RUNS times (default 1); the least CPU time and the
+# largest peak are printed, as others' load only ever adds to them.
+runs=${RUNS:-1}
 run() {  # label, command...
-  local label=$1
+  local label=$1 best="" peak=0
   shift
-  /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" || {
-    cat "$work/err"
-    return 1
-  }
-  read -r user sys rss < "$work/time"
-  printf '%-44s %6.2f s CPU %8d KB peak\n' "$label" "$(echo "$user + $sys" | bc)" "$rss"
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" > /dev/null 2> "$work/err" || {
+      cat "$work/err"
+      return 1
+    }
+    read -r user sys rss < "$work/time"
+    cpu=$(echo "$user + $sys" | bc)
+    if [ -z "$best" ] || [ "$(echo "$cpu < $best" | bc)" = 1 ]; then best=$cpu; fi
+    if [ "$rss" -gt "$peak" ]; then peak=$rss; fi
+  done
+  printf '%-44s %6.2f s CPU %8d KB peak\n' "$label" "$best" "$peak"
 }
 
 cd "$work"
@@ -51,7 +60,7 @@ run "serdi -i ntriples -o ntriples x.nt" serdi -i ntriples -o ntriples x.nt
 if command -v rapper > /dev/null; then
   run "rapper -i ntriples -o ntriples x.nt" rapper -q -i ntriples -o ntriples x.nt
 fi
-norek=$(realpath "$OLDPWD/$norek")
+norek=$(cd "$OLDPWD" && realpath "$norek")
 run "norek --import x.nt --save x.ndb" "$norek" -q --log /dev/null --import x.nt --save x.ndb
 run "norek --import x.txt --save t.ndb (text)" "$norek" -q --log /dev/null --import x.txt --save t.ndb
 run "norek x.ndb (open only, part of export)" "$norek" -q --log /dev/null x.ndb

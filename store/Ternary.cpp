@@ -95,8 +95,9 @@ bool Ternary::ImportLiteral(std::istream& is, char sep) {
   // words will look up in the vocabulary is brought into the cache for all
   // of them side by side (Vocab::Warm): with a large vocabulary those
   // lookups are cache misses, and this lets them overlap. The lines are
-  // then stored in their order, exactly as one at a time.
-  constexpr int kBatch = 256;
+  // then stored in their order, exactly as one at a time. A batch is kept
+  // small enough that its warmed lines are still in the cache when stored.
+  constexpr int kBatch = 64;
   nulLine = 0;
   const auto lines = std::make_unique<LiteralLine[]>(kBatch);
   std::vector<const char*> words;

@@ -71,12 +71,82 @@ void Vocab::PrintElem(std::ostream& os, const tpair& e) {
 token Vocab::EncodePiece(std::uint32_t packed) {
   const token piece(packed);
   if (!piece.IsRef()) return piece;
-  return Store(tpair{piece, token()}, false);
+  if (!tree || !byText_) return Store(tpair{piece, token()}, false);
+  RoomOrRefuse();
+  return ShortEntryByText(packed, WordIndex::HashLast(packed));
+}
+
+void Vocab::RoomOrRefuse() {
+  if (!MakeRoom()) {
+    full = true;
+    throw DBError{DBErrorCode::Capacity};
+  }
+}
+
+std::size_t Vocab::Split(const char* word, std::size_t length) const {
+  const std::size_t n = (length - 1) / 4 + 1;
+  if (pieces_.size() < n) {
+    pieces_.resize(n);
+    hashes_.resize(n);
+  }
+  for (std::size_t k = 0; k + 1 < n; ++k) {
+    const auto* c = reinterpret_cast<const unsigned char*>(word + 4 * k);
+    pieces_[k] =
+        std::uint32_t{c[0]} << 24 | std::uint32_t{c[1]} << 16 | std::uint32_t{c[2]} << 8 | c[3];
+  }
+  pieces_[n - 1] = token::Pack(word + 4 * (n - 1));
+  hashes_[n - 1] = WordIndex::HashLast(pieces_[n - 1]);
+  for (std::size_t k = n - 1; k > 0; --k)
+    hashes_[k - 1] = WordIndex::HashOn(pieces_[k - 1], hashes_[k]);
+  return n;
+}
+
+token Vocab::AppendNew(const tpair& e, std::uint64_t hash) {
+  RoomOrRefuse();
+  // The index grows first, so that a failed allocation leaves no entry
+  // unindexed.
+  words_.Reserve(count + 1);
+  Append(e);
+  words_.Add(hash, count - 1);
+  pending_.push_back(count - 1);
+  return token::OfEntry(count - 1);
+}
+
+token Vocab::ShortEntryByText(std::uint32_t packed, std::uint64_t hash) {
+  const int found = words_.Find(items.get(), count, &packed, 1, hash);
+  return found >= 0 ? token::OfEntry(found) : AppendNew(tpair{token(packed), token()}, hash);
+}
+
+token Vocab::EncodeByText(const char* word, std::size_t length) {
+  // Refused when full even for a word held, as the search by content is.
+  RoomOrRefuse();
+  const std::size_t n = Split(word, length);
+  // The longest stored suffix; the entries before it are all new, stored
+  // from the tail forwards as the search by content stores them.
+  std::size_t k = 0;
+  int found = -1;
+  for (; k + 1 < n; ++k) {
+    found = words_.Find(items.get(), count, pieces_.data() + k, n - k, hashes_[k]);
+    if (found >= 0) break;
+  }
+  token rest;
+  if (found >= 0) {
+    rest = token::OfEntry(found);
+  } else {
+    const token last(pieces_[n - 1]);
+    rest = last.IsRef() ? ShortEntryByText(last.value, hashes_[n - 1]) : last;
+  }
+  while (k > 0) {
+    --k;
+    rest = AppendNew(tpair{token(pieces_[k]), rest}, hashes_[k]);
+  }
+  return rest;
 }
 
 token Vocab::Encode(const char* word) {
   const std::size_t length = std::strlen(word);
   if (length <= 4) return EncodePiece(token::Pack(word));
+  if (tree && byText_) return EncodeByText(word, length);
   // The entries are stored from the tail forwards, each pointing at the
   // rest stored before it. Every piece but the last has four characters
   // (none of them NUL), so it packs above every reference.
@@ -97,6 +167,11 @@ token Vocab::Encode(const char* word) {
 void Vocab::Prefetch(const char* word) const {
   const std::size_t length = std::strlen(word);
   if (!tree || length <= 4) return;
+  if (byText_) {
+    Split(word, length);
+    words_.Prefetch(hashes_[0]);
+    return;
+  }
   // Encode first looks for the entry of the last two pieces.
   const std::size_t last = (length - 1) / 4 * 4;
   const token rest(token::Pack(word + last));
@@ -105,8 +180,34 @@ void Vocab::Prefetch(const char* word) const {
   index_.Prefetch(tpair{piece, rest});
 }
 
+void Vocab::WarmByText(const char* const* words, std::size_t n) const {
+  // First the slot of every whole word, then the entry it names; for a
+  // word not stored, the slots of its suffixes, which Encode tries next.
+  std::vector<std::uint64_t> whole;
+  std::vector<const char*> longWords;
+  whole.reserve(n);
+  longWords.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t length = std::strlen(words[k]);
+    if (length <= 4) continue;
+    Split(words[k], length);
+    words_.Prefetch(hashes_[0]);
+    whole.push_back(hashes_[0]);
+    longWords.push_back(words[k]);
+  }
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    if (words_.PrefetchEntry(items.get(), count, whole[k])) continue;
+    const std::size_t pieces = Split(longWords[k], std::strlen(longWords[k]));
+    for (std::size_t i = 1; i + 1 < pieces; ++i) words_.Prefetch(hashes_[i]);
+  }
+}
+
 void Vocab::Warm(const char* const* words, std::size_t n) const {
   if (!tree || n == 0) return;
+  if (byText_) {
+    WarmByText(words, n);
+    return;
+  }
   // One walk per word, from the tail of its chain towards its head, as
   // Encode goes; a walk ends at the first piece not stored yet.
   struct Walk {
@@ -331,7 +432,9 @@ int Vocab::BuildTree() {
   tree = std::make_unique<Tree<token2>>();
   nodeOf_.clear();
   pending_.clear();
-  const int distinct = index_.Build(items.get(), count);
+  byText_ = words_.Build(items.get(), count);
+  const int distinct = byText_ ? count : index_.Build(items.get(), count);
+  if (byText_) index_.Clear();
   rebuildPending_ = true;
   rebuiltCount_ = count;
   // The levels of the balanced tree of `distinct` nodes Relink makes.
@@ -410,5 +513,7 @@ void Vocab::Empty() {
   pending_.clear();
   rebuildPending_ = false;
   index_.Clear();
+  words_.Clear();
+  byText_ = true;
   if (tree) tree = std::make_unique<Tree<token2>>();
 }

@@ -26,6 +26,7 @@
 #include "String.h"
 #include "Token.h"
 #include "Tree.h"
+#include "WordIndex.h"
 
 class Vocab : public tarr<tpair> {
  public:
@@ -216,7 +217,36 @@ class Vocab : public tarr<tpair> {
   // sides, then asks the tree.
   int OrderOfTexts(token x, token y) const;
 
-  EntryIndex index_;  // every entry the tree holds or will hold
+  // Encode of a word longer than four characters through the word index,
+  // which finds the word, or else its longest stored suffix, with one
+  // probe per suffix tried.
+  token EncodeByText(const char* word, std::size_t length);
+  // The pieces of `word` (length > 4) into pieces_ and the hash of the
+  // suffix from each piece on into hashes_; answers the number of pieces.
+  std::size_t Split(const char* word, std::size_t length) const;
+  // Warm through the word index.
+  void WarmByText(const char* const* words, std::size_t n) const;
+  // Throws DBError Capacity, with `full` set, unless an entry fits.
+  void RoomOrRefuse();
+  // The short entry holding `packed`, whose hash is `hash`, added when
+  // missing.
+  token ShortEntryByText(std::uint32_t packed, std::uint64_t hash);
+  // Appends `e`, whose text has hash `hash` and is held by no entry, and
+  // indexes it; DBError Capacity, with `full` set, when there is no room.
+  token AppendNew(const tpair& e, std::uint64_t hash);
+
+  // With the tree on, exactly one of the two indices is in use: the word
+  // index while every entry is in the form Encode makes (byText_), which
+  // holds for every vocabulary Encode built; otherwise, for a vocabulary
+  // read from a file written by other means, the entry index, which finds
+  // entries by content as the chains were always searched.
+  bool byText_ = true;
+  WordIndex words_;   // with byText_: every entry the tree holds or will hold
+  EntryIndex index_;  // without byText_, or without tree: as words_
+  // The word being encoded or warmed: its pieces, last piece last, and the
+  // hash of its suffix from each piece on.
+  mutable std::vector<std::uint32_t> pieces_;
+  mutable std::vector<std::uint64_t> hashes_;
 
   // The tree is brought up to date lazily (SyncTree); these members only
   // record how far it is, so syncing does not change what the vocabulary
