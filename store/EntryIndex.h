@@ -26,8 +26,8 @@
 #include <memory>
 #include <vector>
 
+#include "TaggedSlots.h"
 #include "Token.h"
-#include "ZeroedBlock.h"
 
 class EntryIndex {
  public:
@@ -64,12 +64,6 @@ class EntryIndex {
  private:
   // The 32 hash bits of a content kept in its slot.
   static std::uint32_t Tag(const tpair& e);
-  // Slot where the probe for a content with hash bits `tag` starts.
-  std::size_t Home(std::uint32_t tag) const;
-  std::size_t Next(std::size_t s) const { return (s + 1) & (slotCount_ - 1); }
-  // Makes the table 2^bits slots large (more than it has) and moves the
-  // entries over, once, however many doublings that stands for.
-  void Grow(int bits);
   // Writes the entries Build left waiting into the table. Every public
   // member but Build and Clear calls it first, so the table is whole
   // whenever it is looked at; it changes no answer, hence const.
@@ -82,18 +76,13 @@ class EntryIndex {
   static constexpr std::size_t kBatch = 256;
   static constexpr std::size_t kRecentSlots = 2 * kBatch;
 
-  // Per slot: hash bits << 32 | (entry index + 1); 0 marks a free slot.
-  // Zeroed by the system and on huge pages when large, so a new table
-  // costs no clearing pass and a lookup seldom misses the address
-  // translation.
-  ZeroedBlock<std::uint64_t> slots_;
-  std::size_t slotCount_ = 0;  // a power of two, or 0 before the first entry
+  // The table: the hash bits of each indexed entry's content are its tag.
+  TaggedSlots slots_;
   // Slot values Build sorted by hash bits, distinct, not yet in the table
   // (Settle); null once written.
   std::unique_ptr<std::uint64_t[]> pending_;
   std::size_t pendingCount_ = 0;
-  int homeShift_ = 32;  // 32 - log2(slot count)
-  int size_ = 0;        // entries in the table, not counting recent ones
+  int size_ = 0;  // entries in the table, not counting recent ones
   // Entries added by AddNew and not yet in the table, as slot values, in
   // the order they were added; at most kBatch.
   std::vector<std::uint64_t> recent_;

@@ -5,16 +5,12 @@
 
 namespace {
 
-constexpr int kFirstSlotBits = 6;
-
-constexpr std::uint64_t SlotOf(std::uint32_t tag, int i) {
-  return (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint32_t>(i) + 1u);
-}
-constexpr std::uint32_t TagOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot >> 32); }
+constexpr auto SlotOf = TaggedSlots::ValueOf;
+constexpr auto TagOf = TaggedSlots::TagOf;
+constexpr auto IndexOf = TaggedSlots::IndexOf;
 constexpr std::uint32_t TagOfHash(std::uint64_t hash) {
   return static_cast<std::uint32_t>(hash >> 32);
 }
-constexpr int IndexOf(std::uint64_t slot) { return static_cast<int>(slot & 0xffffffffu) - 1; }
 
 // splitmix64's finaliser.
 constexpr std::uint64_t Mix(std::uint64_t x) {
@@ -60,6 +56,25 @@ bool SameText(const tpair* items, int a, int b) {
   }
 }
 
+// True when the chain of canonical entry `at` holds the `n` pieces packed
+// in `pieces`; indexed entries are canonical, so the links descend and
+// stay below the entry the walk started from.
+bool Spells(const tpair* items, int at, const std::uint32_t* pieces, std::size_t n) {
+  const std::uint32_t last = pieces[n - 1];
+  if (n == 1) return IsShort(items[at]) && items[at].first.value == last;
+  for (std::size_t k = 0;; ++k) {
+    const tpair& e = items[at];
+    if (e.first.value != pieces[k]) return false;
+    if (k + 2 == n) {
+      if (!token(last).IsRef()) return e.second.value == last;
+      return e.second.IsRef() && e.second.Entry() < at && IsShort(items[e.second.Entry()]) &&
+             items[e.second.Entry()].first.value == last;
+    }
+    if (!e.second.IsRef() || e.second.Entry() >= at) return false;
+    at = e.second.Entry();
+  }
+}
+
 }  // namespace
 
 std::uint64_t WordIndex::HashLast(std::uint32_t packed) {
@@ -71,11 +86,9 @@ std::uint64_t WordIndex::HashOn(std::uint32_t first, std::uint64_t rest) {
 }
 
 void WordIndex::Clear() {
-  slots_.reset();
-  slotCount_ = 0;
+  slots_.Clear();
   pending_.reset();
   pendingCount_ = 0;
-  homeShift_ = 32;
   size_ = 0;
 }
 
@@ -113,17 +126,7 @@ bool WordIndex::Build(const tpair* items, int count) {
     order[i] = SlotOf(TagOfHash(hash), static_cast<int>(i));
   }
   // Stable radix sort by the 32 tag bits.
-  constexpr int kDigitBits = 11;
-  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
-  std::vector<std::size_t> start(kDigits + 1);
-  for (int shift = 32; shift < 64; shift += kDigitBits) {
-    std::fill(start.begin(), start.end(), 0);
-    for (std::size_t i = 0; i < n; ++i) ++start[((order[i] >> shift) & (kDigits - 1)) + 1];
-    for (std::size_t d = 1; d <= kDigits; ++d) start[d] += start[d - 1];
-    for (std::size_t i = 0; i < n; ++i)
-      sorted[start[(order[i] >> shift) & (kDigits - 1)]++] = order[i];
-    order.swap(sorted);
-  }
+  SortByTag(order, sorted, n);
   sorted.reset();
   // Entries of the same text have equal tags, so they lie in one run.
   for (std::size_t k = 1; k < n; ++k) {
@@ -146,11 +149,7 @@ void WordIndex::Settle() const {
   self.pendingCount_ = 0;
   self.Reserve(static_cast<int>(n));
   // Homes grow with the tags, so the table is written from start to end.
-  for (std::size_t k = 0; k < n; ++k) {
-    std::size_t s = Home(TagOf(values[k]));
-    while (slots_[s] != 0) s = Next(s);
-    self.slots_[s] = values[k];
-  }
+  for (std::size_t k = 0; k < n; ++k) self.slots_.Place(values[k]);
   self.size_ += static_cast<int>(n);
 }
 
@@ -161,96 +160,32 @@ void WordIndex::Reserve(int entries) {
   // little, while a smaller table costs fewer fresh pages and cache misses.
   const std::size_t wanted =
       static_cast<std::size_t>(entries) + static_cast<std::size_t>(entries) / 3 + 1;
-  if (wanted <= slotCount_) return;
-  int bits = slotCount_ == 0 ? kFirstSlotBits : 33 - homeShift_;
-  while ((std::size_t{1} << bits) < wanted) ++bits;
-  Grow(bits);
-}
-
-void WordIndex::Grow(int bits) {
-  ZeroedBlock<std::uint64_t> old = MakeZeroedBlock<std::uint64_t>(std::size_t{1} << bits);
-  old.swap(slots_);
-  const std::size_t oldCount = slotCount_;
-  slotCount_ = std::size_t{1} << bits;
-  homeShift_ = 32 - bits;
-  // The home is the tag's top bits, so the old slots' order is the new
-  // one's, and the new table is written from start to end.
-  for (std::size_t k = 0; k < oldCount; ++k) {
-    const std::uint64_t held = old[k];
-    if (held == 0) continue;
-    std::size_t s = Home(TagOf(held));
-    while (slots_[s] != 0) s = Next(s);
-    slots_[s] = held;
-  }
+  slots_.Reserve(wanted);
 }
 
 int WordIndex::Find(const tpair* items, int count, const std::uint32_t* pieces, std::size_t n,
                     std::uint64_t hash) const {
   Settle();
-  if (slotCount_ == 0) return -1;
-  const std::uint32_t tag = TagOfHash(hash);
-  const std::uint32_t last = pieces[n - 1];
-  for (std::size_t s = Home(tag);; s = Next(s)) {
-    const std::uint64_t held = slots_[s];
-    if (held == 0) return -1;
-    if (TagOf(held) != tag) continue;
-    const int found = IndexOf(held);
-    if (found >= count) continue;
-    // Walk the candidate's chain against the pieces; indexed entries are
-    // canonical, so the links descend and stay below `count`.
-    int at = found;
-    bool same = true;
-    for (std::size_t k = 0; same; ++k) {
-      const tpair& e = items[at];
-      if (n == 1) {
-        same = IsShort(e) && e.first.value == last;
-        break;
-      }
-      if (e.first.value != pieces[k]) {
-        same = false;
-      } else if (k + 2 == n) {
-        if (token(last).IsRef()) {
-          same = e.second.IsRef() && e.second.Entry() < at && IsShort(items[e.second.Entry()]) &&
-                 items[e.second.Entry()].first.value == last;
-        } else {
-          same = e.second.value == last;
-        }
-        break;
-      } else if (!e.second.IsRef() || e.second.Entry() >= at) {
-        same = false;
-      } else {
-        at = e.second.Entry();
-      }
-    }
-    if (same) return found;
-  }
+  return slots_.FindTagged(
+      TagOfHash(hash), [&](int found) { return found < count && Spells(items, found, pieces, n); });
 }
 
 void WordIndex::Add(std::uint64_t hash, int i) {
   Reserve(size_ + 1);
   const std::uint32_t tag = TagOfHash(hash);
-  std::size_t s = Home(tag);
-  while (slots_[s] != 0) s = Next(s);
-  slots_[s] = SlotOf(tag, i);
+  slots_.Place(SlotOf(tag, i));
   ++size_;
 }
 
 void WordIndex::Prefetch(std::uint64_t hash) const {
   Settle();
-  if (slotCount_ != 0) __builtin_prefetch(&slots_[Home(TagOfHash(hash))]);
+  slots_.Prefetch(TagOfHash(hash));
 }
 
 bool WordIndex::PrefetchEntry(const tpair* items, int count, std::uint64_t hash) const {
   Settle();
-  if (slotCount_ == 0) return false;
-  const std::uint32_t tag = TagOfHash(hash);
-  for (std::size_t s = Home(tag);; s = Next(s)) {
-    const std::uint64_t held = slots_[s];
-    if (held == 0) return false;
-    if (TagOf(held) != tag) continue;
-    const int i = IndexOf(held);
-    if (i >= count) return false;
-    __builtin_prefetch(&items[i]);
-    return true;
-  }
+  const int i = slots_.FindTagged(TagOfHash(hash), [](int) { return true; });
+  if (i < 0 || i >= count) return false;
+  __builtin_prefetch(&items[i]);
+  return true;
 }

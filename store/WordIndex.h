@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "TaggedSlots.h"
 #include "Token.h"
 #include "ZeroedBlock.h"
 
@@ -72,23 +73,15 @@ class WordIndex {
   bool PrefetchEntry(const tpair* items, int count, std::uint64_t hash) const;
 
  private:
-  std::size_t Home(std::uint32_t tag) const {
-    return static_cast<std::size_t>(static_cast<std::uint64_t>(tag) >> homeShift_);
-  }
-  std::size_t Next(std::size_t s) const { return (s + 1) & (slotCount_ - 1); }
-  // Makes the table 2^bits slots large and moves the entries over.
-  void Grow(int bits);
   // Writes the entries Build left waiting into the table; every lookup
   // calls it first, and it changes no answer, hence const.
   void Settle() const;
 
-  // Per slot: upper hash bits << 32 | (entry index + 1); 0 marks a free slot.
-  ZeroedBlock<std::uint64_t> slots_;
-  std::size_t slotCount_ = 0;  // a power of two, or 0 before the first entry
+  // The table: the upper 32 bits of each indexed entry's hash are its tag.
+  TaggedSlots slots_;
   // Slot values Build sorted by hash bits, not yet in the table; null once
   // written.
   ZeroedBlock<std::uint64_t> pending_;
   std::size_t pendingCount_ = 0;
-  int homeShift_ = 32;  // 32 - log2(slot count)
-  int size_ = 0;        // entries in the table
+  int size_ = 0;  // entries in the table
 };
