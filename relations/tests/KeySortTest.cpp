@@ -74,14 +74,18 @@ TEST(KeySortTest, SortsAsStdSort) {
                    << "n " << c.n << ", bits " << c.bits << ", layout "
                    << static_cast<int>(c.layout) << ", mode " << static_cast<int>(mode));
       std::vector<std::uint64_t> expected = MakeKeys(c, rng);
+      // No copy of no keys: an empty vector's data may be null, which
+      // memcpy must not be given even for zero bytes.
       std::vector<tpair> places(c.n);
-      std::memcpy(static_cast<void*>(places.data()), expected.data(), c.n * sizeof(tpair));
+      if (c.n > 0) {
+        std::memcpy(static_cast<void*>(places.data()), expected.data(), c.n * sizeof(tpair));
+      }
       parallel::SetMode(mode);
       keysort::SortKeys(places.data(), c.n, c.bits);
       parallel::SetMode(saved);
       std::sort(expected.begin(), expected.end());
       std::vector<std::uint64_t> sorted(c.n);
-      std::memcpy(sorted.data(), places.data(), c.n * sizeof(tpair));
+      if (c.n > 0) std::memcpy(sorted.data(), places.data(), c.n * sizeof(tpair));
       EXPECT_TRUE(sorted == expected);
     }
   }
