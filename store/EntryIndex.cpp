@@ -126,10 +126,10 @@ void EntryIndex::Flush() {
   // Far enough ahead for a fetch to arrive before its slot is written.
   constexpr std::size_t kAhead = 16;
   for (std::size_t k = 0; k < recent_.size() && k < kAhead; ++k) {
-    slots_.Prefetch(TagOf(recent_[k]), true);
+    slots_.PrefetchForWrite(TagOf(recent_[k]));
   }
   for (std::size_t k = 0; k < recent_.size(); ++k) {
-    if (k + kAhead < recent_.size()) slots_.Prefetch(TagOf(recent_[k + kAhead]), true);
+    if (k + kAhead < recent_.size()) slots_.PrefetchForWrite(TagOf(recent_[k + kAhead]));
     slots_.Place(recent_[k]);
   }
   size_ += static_cast<int>(recent_.size());

@@ -60,15 +60,13 @@ class TaggedSlots {
     while (slots_[s] != 0) s = Next(s);
     slots_[s] = value;
   }
-  // Starts fetching the home slot of `tag`, for reading or, with
-  // `forWrite`, for writing. Changes nothing.
-  void Prefetch(std::uint32_t tag, bool forWrite = false) const {
-    if (slotCount_ == 0) return;
-    if (forWrite) {
-      __builtin_prefetch(&slots_[Home(tag)], 1);
-    } else {
-      __builtin_prefetch(&slots_[Home(tag)]);
-    }
+  // Starts fetching the home slot of `tag`, for reading. Changes nothing.
+  void Prefetch(std::uint32_t tag) const {
+    if (slotCount_ != 0) __builtin_prefetch(slots_.get() + Home(tag), 0, 3);
+  }
+  // Starts fetching the home slot of `tag`, for writing. Changes nothing.
+  void PrefetchForWrite(std::uint32_t tag) const {
+    if (slotCount_ != 0) __builtin_prefetch(slots_.get() + Home(tag), 1, 3);
   }
 
  private:
