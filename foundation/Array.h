@@ -1,7 +1,7 @@
 // tarr<T>: fixed-capacity array with read, write and print hooks.
 //
 // Storage for `capacity` elements is allocated once (zeroed, see
-// ZeroedBlock: its pages cost nothing until written) and resized only by
+// ZeroedBlock: its pages cost nothing until written) and replaced only by
 // SetCapacity, or by growth when `growable` is on. T is a plain type whose
 // all-zero bytes are its value made without arguments. Elements
 // 0..count-1 are in use; 0 <= count <= capacity <= MaxCapacity() once grown.
@@ -119,9 +119,8 @@ class tarr {
     return true;
   }
 
-  // Makes the storage `n` slots large, keeping the elements and zeroing
-  // every slot past them, and clears `full`; nothing changes when `n` <
-  // count.
+  // Moves the elements into new zeroed storage of `n` slots and clears
+  // `full`; nothing changes when `n` < count.
   void SetCapacity(int n) {
     if (n < count) return;
     Reallocate(n);
@@ -129,13 +128,17 @@ class tarr {
   }
 
  private:
-  // Makes the storage `n` >= count slots large, keeping the elements in
-  // use and zeroing every other slot; a large array is resized by the
-  // system without a copy. Strong guarantee: std::bad_alloc leaves
-  // everything as it was.
+  // Moves the elements into new zeroed storage of `n` >= count slots.
+  // Strong guarantee: std::bad_alloc leaves everything as it was.
   void Reallocate(int n) {
-    const int kept = count < n ? count : n;
-    ResizeZeroedBlock(items, static_cast<std::size_t>(kept), static_cast<std::size_t>(n));
+    // The number of elements to move is taken before the allocation and
+    // bounded by `n`: the allocation may, as far as the compiler knows,
+    // change `count`, and the copy must provably stay inside the `n` new
+    // slots (callers guarantee count <= n, so nothing is left behind).
+    const int moved = count < n ? count : n;
+    ZeroedBlock<T> fresh = MakeZeroedBlock<T>(n);
+    for (int i = 0; i < moved; ++i) fresh[i] = items[i];
+    items = std::move(fresh);
     capacity = n;
   }
 };

@@ -7,9 +7,7 @@
 // given a large capacity) touches only the pages it fills, and filling it
 // takes one page fault per 2 MB instead of one per 4 KB. Smaller blocks come
 // zeroed from the heap. The deleter knows the block's size, so a
-// ZeroedBlock<T> frees what it holds whichever way it was made. A mapped
-// block is resized by the system in place or by moving its pages, so a
-// growing array is never copied.
+// ZeroedBlock<T> frees what it holds whichever way it was made.
 #pragma once
 
 #include <cstddef>
@@ -26,12 +24,6 @@ constexpr std::size_t kMappedFrom = std::size_t{4} << 20;
 NOREK_FOUNDATION_API void* Allocate(std::size_t bytes);
 // Gives back a block Allocate(bytes) made; nothing for null.
 NOREK_FOUNDATION_API void Free(void* block, std::size_t bytes) noexcept;
-// Makes `block`, which Allocate(bytes) made, `newBytes` large and answers
-// where it now is: its first `keptBytes` (at most both sizes) as they were,
-// every other byte zero. The old block is gone unless std::bad_alloc is
-// thrown, which leaves it as it was.
-NOREK_FOUNDATION_API void* Resize(void* block, std::size_t bytes, std::size_t newBytes,
-                                  std::size_t keptBytes);
 
 struct Deleter {
   std::size_t bytes = 0;
@@ -51,15 +43,4 @@ ZeroedBlock<T> MakeZeroedBlock(std::size_t n) {
                 "zeroed storage holds plain values only");
   const std::size_t bytes = n * sizeof(T);
   return ZeroedBlock<T>(static_cast<T*>(zeroed::Allocate(bytes)), zeroed::Deleter{bytes});
-}
-
-// Makes `block` hold `n` elements: its first `kept` (at most its old size
-// and `n`) as they were, the others zero. std::bad_alloc leaves it as it
-// was.
-template <class T>
-void ResizeZeroedBlock(ZeroedBlock<T>& block, std::size_t kept, std::size_t n) {
-  const std::size_t bytes = n * sizeof(T);
-  void* resized = zeroed::Resize(block.get(), block.get_deleter().bytes, bytes, kept * sizeof(T));
-  (void)block.release();
-  block = ZeroedBlock<T>(static_cast<T*>(resized), zeroed::Deleter{bytes});
 }

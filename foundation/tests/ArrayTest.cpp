@@ -92,38 +92,6 @@ TEST(Array, SetCapacityCases) {
   }
 }
 
-// Storage of a million ints or more is mapped from the system and resized
-// there; smaller storage comes from the heap. Each case leaves stale values
-// past the elements in use (as emptying an array does), which the new
-// storage must not show.
-TEST(Array, ResizedStorageKeepsTheElementsInUseAndZeroesEveryOtherSlot) {
-  struct Case {
-    int capacity;
-    int used;
-    int stale;
-    int newCapacity;
-  };
-  const Case cases[] = {
-      {1000, 300, 200, 2000},                        // heap to heap
-      {1000, 300, 200, 2'000'000},                   // heap to mapped
-      {1'500'000, 400'000, 1'000'000, 3'000'000},    // mapped, grown
-      {3'000'000, 1'200'000, 1'700'000, 1'500'000},  // mapped, shrunk
-      {2'000'000, 500, 1'000'000, 1000},             // mapped to heap
-  };
-  for (const Case& c : cases) {
-    tarr<int> a(c.capacity);
-    for (int i = 0; i < c.used + c.stale; ++i) a.Append(i + 1);
-    a.count = c.used;
-    a.SetCapacity(c.newCapacity);
-    ASSERT_EQ(a.capacity, c.newCapacity) << c.capacity;
-    int wrongKept = 0, notZero = 0;
-    for (int i = 0; i < c.used; ++i) wrongKept += a.items[i] != i + 1;
-    for (int i = c.used; i < a.capacity; ++i) notZero += a.items[i] != 0;
-    EXPECT_EQ(wrongKept, 0) << c.capacity << " -> " << c.newCapacity;
-    EXPECT_EQ(notZero, 0) << c.capacity << " -> " << c.newCapacity;
-  }
-}
-
 TEST(Array, GrownArrayAcceptsMoreAndShrinksWhenEmpty) {
   tarr<int> a(1);
   a.Append(1);
